@@ -1,0 +1,55 @@
+#include "number_draws.h"
+
+#include <cassert>
+#include <cmath>
+
+#include "random_source.h"
+
+Number applyFormula(Formula formula, float r)
+{
+    // Double arithmetic is exact for a float times a small integer, so the results
+    // never round up past the top of the range.
+    const double x = static_cast<double>(r);
+    switch (formula) {
+    case Formula::VantorMain: return static_cast<Number>(std::floor(x * 47.0) + 1.0);
+    case Formula::VantorMega: return static_cast<Number>(std::floor(x * 27.0) + 1.0);
+    case Formula::Tindra: return static_cast<Number>(std::nearbyint(x * 39.0 + 1.0));
+    }
+    return 0;
+}
+
+Number drawNumber(RandomSource& source, Formula formula)
+{
+    return applyFormula(formula, source.next());
+}
+
+namespace {
+
+// The later element of the first equal pair, taking pairs (1,2), (1,3) ... (k-1,k);
+// size when all differ.
+std::size_t firstCollision(std::span<const Number> set)
+{
+    for (std::size_t i = 0; i + 1 < set.size(); ++i) {
+        for (std::size_t j = i + 1; j < set.size(); ++j) {
+            if (set[i] == set[j]) {
+                return j;
+            }
+        }
+    }
+    return set.size();
+}
+
+}  // namespace
+
+void drawDistinct(RandomSource& source, std::span<const Formula> layout, std::span<Number> out)
+{
+    assert(out.size() >= layout.size());
+    const std::span<Number> set = out.first(layout.size());
+    std::size_t from = 0;
+    while (from < set.size()) {
+        for (std::size_t i = from; i < set.size(); ++i) {
+            set[i] = drawNumber(source, layout[i]);
+        }
+        from = firstCollision(set);
+    }
+}

@@ -1,0 +1,201 @@
+#include "simulation.h"
+
+#include <algorithm>
+
+#include "conversions.h"
+
+namespace {
+
+// Both games play five main numbers; Vantor's sixth element is checked on its own.
+constexpr std::size_t kMainNumbers = 5;
+
+constexpr std::string_view kOneTicketPerWeek = "1";
+
+// Draw cadence after a quick pick: whether this ticket gets a fresh draw.
+bool drawDueAfterQuickPick(Simulation& sim)
+{
+    if (sim.everyGameMode) {
+        sim.weekTicketCounter += 1;
+    }
+    if (sim.weekTicketCounter == 1) {
+        return true;
+    }
+    if (sim.weekTicketCounter < sim.ticketsPerWeek) {
+        return false;  // matched against the draw before it
+    }
+    if (sim.weekTicketCounter == sim.ticketsPerWeek) {
+        sim.weekTicketCounter = 0;
+    }
+    return true;
+}
+
+}  // namespace
+
+void onTimerTick(Simulation& sim, const GameRules& rules, RandomSource& source,
+                 WindowSurface& surface)
+{
+    const GameTraits& traits = rules.traits();
+    sim.pauseCounter = 0;
+    if (!sim.everyGameMode) {
+        sim.pickCounter += 1;
+    }
+    bool drawDue = true;
+    if (sim.pickCounter <= 1) {
+        drawDistinct(source, traits.layout, sim.playerNumbers);
+        for (std::size_t i = 0; i < traits.numberBoxes.size(); ++i) {
+            showFigure(surface, traits.numberBoxes[i], sim.playerNumbers[i]);
+        }
+        drawDue = drawDueAfterQuickPick(sim);
+    }
+    if (drawDue) {
+        drawDistinct(source, traits.layout, sim.drawnNumbers);
+    }
+    rules.evaluateTicket(sim, surface);
+}
+
+void showFigure(WindowSurface& surface, TextBox box, std::int64_t value)
+{
+    surface.setText(box, FigureText(value).view());
+}
+
+void countTicket(Simulation& sim, WindowSurface& surface)
+{
+    sim.ticketsPlayed += 1;
+    showFigure(surface, TextBox::txtTotalGames, sim.ticketsPlayed);
+}
+
+void countTallies(Simulation& sim)
+{
+    if (sim.mainMatches >= 1 && sim.mainMatches <= 5) {
+        sim.tally[static_cast<std::size_t>(sim.mainMatches)] += 1;
+    }
+}
+
+void weekFigures(Simulation& sim, WindowSurface& surface)
+{
+    const std::string typed = surface.getText(TextBox::txtText8);
+    std::string_view text = typed;
+    if (text.empty()) {
+        text = kOneTicketPerWeek;
+        surface.setText(TextBox::txtText8, text);
+    }
+    // Text that is not a whole number within 32 bits counts as one ticket a week and
+    // stays in the box as typed.
+    sim.ticketsPerWeek = textToInteger<std::int32_t>(text).value_or(1);
+    // Zero tickets a week still draws on every ticket, but weeks cannot divide by it.
+    const std::int64_t divisor = sim.ticketsPerWeek == 0 ? 1 : sim.ticketsPerWeek;
+    sim.weeks = sim.ticketsPlayed / divisor;
+    showFigure(surface, TextBox::txtWeeks, sim.weeks);
+    sim.years = static_cast<float>(static_cast<double>(sim.weeks) / 52.0);
+    if (sim.years < 1.0f) {
+        sim.years = 0.0f;
+    }
+    surface.setText(TextBox::txtyears, FigureText(sim.years).view());
+}
+
+void playToWin(RandomSource& source, WindowSurface& surface)
+{
+    source.reseed();
+    surface.setTimerEnabled(true);
+}
+
+void quickPick(Simulation& sim, const GameRules& rules, RandomSource& source,
+               WindowSurface& surface)
+{
+    if (rules.traits().reseedOnQuickPick) {
+        source.reseed();
+    }
+    sim.pickCounter = 0;
+    sim.everyGameMode = false;
+    surface.setText(TextBox::txtText8, kOneTicketPerWeek);
+    surface.setCaption(Label::lblQuickPick, captions::kQuickPick);
+    surface.setTimerEnabled(true);
+}
+
+void quickPickEveryGame(Simulation& sim, WindowSurface& surface)
+{
+    sim.everyGameMode = true;
+    sim.pickCounter = 0;
+    surface.setCaption(Label::lblQuickPick, captions::kQuickPickEveryGame);
+}
+
+void playOwnNumbers(Simulation& sim, const GameRules& rules, WindowSurface& surface)
+{
+    const GameTraits& traits = rules.traits();
+    // Set before any check: a running simulation keeps its numbers and makes no more
+    // quick picks even when the entry is refused.
+    sim.pickCounter = 2;
+    for (const BoxMessage& row : traits.emptyBoxMessages) {
+        if (surface.getText(row.box).empty()) {
+            surface.messageBox(row.message);
+        }
+    }
+    const auto mainBoxes = traits.numberBoxes.first(kMainNumbers);
+    if (std::any_of(mainBoxes.begin(), mainBoxes.end(),
+                    [&](TextBox box) { return surface.getText(box).empty(); })) {
+        return;
+    }
+
+    std::optional<Number> bonus;
+    if (traits.bonusCheck) {
+        const RangeCheck& check = *traits.bonusCheck;
+        const auto entry = parseDecimal(surface.getText(check.box));
+        // The range is checked on the number as typed, so 26.6 passes (and plays as 27)
+        // while 27.4 does not.
+        if (!entry || entry->compareWith(check.low) < 0 || entry->compareWith(check.high) > 0) {
+            surface.messageBox(check.message);
+            return;
+        }
+        bonus = static_cast<Number>(*entry->rounded());
+    }
+
+    std::array<Number, kMainNumbers> numbers{};
+    for (std::size_t i = 0; i < kMainNumbers; ++i) {
+        // Numbers outside the game's range are played as they stand; only text that is
+        // no 16-bit number at all is refused.
+        const auto value = textToInteger<Number>(surface.getText(mainBoxes[i]));
+        if (!value) {
+            surface.messageBox(traits.badNumberMessage);
+            return;
+        }
+        numbers[i] = *value;
+    }
+    std::copy(numbers.begin(), numbers.end(), sim.playerNumbers.begin());
+    if (bonus) {
+        sim.playerNumbers[kMegaElement] = *bonus;
+    }
+
+    surface.setText(TextBox::txtText8, kOneTicketPerWeek);
+    surface.setTimerEnabled(true);
+    surface.setCaption(Label::lblQuickPick, captions::kOwnNumbers);
+    sim.everyGameMode = false;
+}
+
+void pause(Simulation& sim, WindowSurface& surface)
+{
+    sim.pauseCounter += 1;
+    if (sim.pauseCounter == 1) {
+        surface.setTimerEnabled(false);
+    }
+    if (sim.pauseCounter == 2) {
+        surface.setTimerEnabled(true);
+    }
+}
+
+void clear(Simulation& sim, const GameRules& rules, WindowSurface& surface)
+{
+    std::fill_n(sim.playerNumbers.begin(), kMainNumbers, Number{0});
+    sim.pickCounter = 0;
+    sim.mainMatches = 0;
+    sim.tally = {};
+    sim.ticketsPlayed = 0;
+    sim.totalWon = 0;
+    sim.weeks = 0;
+    sim.years = 0.0f;
+    sim.megaTally = 0;
+    sim.megaMatched = false;
+    for (const TextBox box : rules.traits().clearedBoxes) {
+        surface.setText(box, {});
+    }
+    surface.setTimerEnabled(false);
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "number_draws.h"
+#include "random_source.h"
+#include "window_surface.h"
+
+// Where the Mega number sits in a Vantor set.
+inline constexpr std::size_t kMegaElement = 5;
+
+// Everything a main window knows about the running simulation. Counts and money are
+// 64-bit so that no run, however fast or long, wraps a figure.
+struct Simulation {
+    bool everyGameMode = false;
+    std::int64_t pickCounter = 0;  // a quick pick is due while this is at most 1
+    int pauseCounter = 0;          // Pause presses since the last tick
+    std::int64_t weekTicketCounter = 0;
+    std::int64_t ticketsPerWeek = 0;  // read from txtText8 at the end of the previous tick
+    std::int64_t ticketsPlayed = 0;
+    std::int64_t totalWon = 0;
+    std::int64_t weeks = 0;
+    float years = 0.0f;
+    // Sets in drawing (and box) order; a Vantor set holds its Mega number at kMegaElement.
+    std::array<Number, kMaxElements> playerNumbers{};
+    std::array<Number, kMaxElements> drawnNumbers{};
+    int mainMatches = 0;
+    std::array<std::int64_t, 6> tally{};  // tally[n]: tickets with exactly n matches, n >= 1
+
+    // Vantor only; they stay zero in Tindra.
+    bool megaMatched = false;
+    std::int64_t megaTally = 0;
+    std::int64_t ticketPrize = 0;
+
+    Number playerMega() const { return playerNumbers[kMegaElement]; }
+    Number drawnMega() const { return drawnNumbers[kMegaElement]; }
+};
+
+struct BoxMessage {
+    TextBox box;
+    std::string_view message;
+};
+
+// A number box whose value must lie in a range before own numbers are played.
+struct RangeCheck {
+    TextBox box;
+    int low;
+    int high;
+    std::string_view message;
+};
+
+// What sets one game apart from the other, as data the shared code walks.
+struct GameTraits {
+    std::span<const Formula> layout;     // one formula per element of a set
+    std::span<const TextBox> numberBoxes;  // the box showing each element, in element order
+    // Play Own Numbers: messages shown for empty boxes, in this order.
+    std::span<const BoxMessage> emptyBoxMessages;
+    // Shown when a main number box holds something that is not a number.
+    std::string_view badNumberMessage;
+    std::optional<RangeCheck> bonusCheck;
+    bool reseedOnQuickPick = false;
+    // Emptied by Clear, in this order.
+    std::span<const TextBox> clearedBoxes;
+};
+
+// The per-game half of a tick: matching, prizes and what is shown.
+class GameRules {
+public:
+    virtual ~GameRules() = default;
+
+    virtual const GameTraits& traits() const = 0;
+    virtual void evaluateTicket(Simulation& sim, WindowSurface& surface) const = 0;
+};
+
+// Plays one ticket: a quick pick and a draw when they are due, then the game's evaluation.
+void onTimerTick(Simulation& sim, const GameRules& rules, RandomSource& source,
+                 WindowSurface& surface);
+
+// Steps the game rules share.
+void countTicket(Simulation& sim, WindowSurface& surface);
+void countTallies(Simulation& sim);
+void weekFigures(Simulation& sim, WindowSurface& surface);
+void showFigure(WindowSurface& surface, TextBox box, std::int64_t value);
+
+// The six play commands.
+void playToWin(RandomSource& source, WindowSurface& surface);
+void quickPick(Simulation& sim, const GameRules& rules, RandomSource& source,
+               WindowSurface& surface);
+void quickPickEveryGame(Simulation& sim, WindowSurface& surface);
+void playOwnNumbers(Simulation& sim, const GameRules& rules, WindowSurface& surface);
+void pause(Simulation& sim, WindowSurface& surface);
+void clear(Simulation& sim, const GameRules& rules, WindowSurface& surface);
+
+// Texts shown by the commands.
+namespace captions {
+inline constexpr std::string_view kQuickPick = "Your Quick Pick Numbers";
+inline constexpr std::string_view kQuickPickEveryGame = "Your Quick Pick # Every Game";
+inline constexpr std::string_view kOwnNumbers = "Numbers You Picked";
+inline constexpr std::string_view kYouWon = " You Won!!";
+}  // namespace captions

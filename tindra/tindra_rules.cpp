@@ -1,0 +1,79 @@
+#include "tindra_rules.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr std::size_t kNumbers = 5;
+
+constexpr std::array kLayout{Formula::Tindra, Formula::Tindra, Formula::Tindra, Formula::Tindra,
+                             Formula::Tindra};
+
+constexpr std::array kNumberBoxes{TextBox::txtText6, TextBox::txtSec, TextBox::txtThird,
+                                  TextBox::txtFourth, TextBox::txtFith};
+
+constexpr std::array kEmptyBoxMessages{
+    BoxMessage{TextBox::txtText6, " You must Enter Numbers Between 1 and 40 to play in all 5 boxes!"},
+};
+
+constexpr std::array kClearedBoxes{
+    TextBox::txtCost,   TextBox::txtText1,  TextBox::txtText2,    TextBox::txtText3,
+    TextBox::txtText4,  TextBox::txtText5,  TextBox::txtText6,    TextBox::txtText7,
+    TextBox::txtSec,    TextBox::txtThird,  TextBox::txtFourth,   TextBox::txtFith,
+    TextBox::txtyears,  TextBox::txtWeeks,  TextBox::txtTotalwon, TextBox::txtTotalGames};
+
+constexpr std::array kTallyBoxes{TextBox::txtText1, TextBox::txtText2, TextBox::txtText3,
+                                 TextBox::txtText4, TextBox::txtText5};
+
+const GameTraits kTraits{
+    .layout = kLayout,
+    .numberBoxes = kNumberBoxes,
+    .emptyBoxMessages = kEmptyBoxMessages,
+    .badNumberMessage = kEmptyBoxMessages[0].message,
+    .bonusCheck = std::nullopt,
+    .reseedOnQuickPick = false,
+    .clearedBoxes = kClearedBoxes,
+};
+
+}  // namespace
+
+const GameTraits& TindraRules::traits() const
+{
+    return kTraits;
+}
+
+std::int64_t TindraRules::totalWon(const Simulation& sim)
+{
+    return 12 * sim.tally[3] + 300 * sim.tally[4] + 50000 * sim.tally[5];
+}
+
+void TindraRules::evaluateTicket(Simulation& sim, WindowSurface& surface) const
+{
+    countTicket(sim, surface);
+    sim.mainMatches = 0;
+    const auto drawn = std::span(sim.drawnNumbers).first(kNumbers);
+    // A number typed twice counts once for each copy found in the draw.
+    for (std::size_t i = 0; i < kNumbers; ++i) {
+        if (std::find(drawn.begin(), drawn.end(), sim.playerNumbers[i]) != drawn.end()) {
+            sim.mainMatches += 1;
+        }
+    }
+    countTallies(sim);
+    const bool jackpot = sim.mainMatches == 5;
+    if (jackpot) {
+        surface.setCaption(Label::lbl5Times, captions::kYouWon);
+        surface.beep();
+    }
+    for (std::size_t n = 1; n <= kTallyBoxes.size(); ++n) {
+        showFigure(surface, kTallyBoxes[n - 1], sim.tally[n]);
+    }
+    showFigure(surface, TextBox::txtText7, sim.tally[2]);  // replays
+    weekFigures(sim, surface);
+    sim.totalWon = totalWon(sim);
+    showFigure(surface, TextBox::txtTotalwon, sim.totalWon);
+    if (jackpot) {
+        surface.setTimerEnabled(false);
+    }
+    showFigure(surface, TextBox::txtCost, sim.ticketsPlayed - sim.tally[2]);
+}
