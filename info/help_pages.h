@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <span>
+
+#include "info/program_info.h"
+
+// The Instructions window's page, held as data so both programs share one renderer.
+struct HelpPage {
+    struct Entry {
+        const char* heading;
+        const char* text;
+    };
+    struct Odds {
+        const char* prize;
+        const char* chance;  // "1 in 185"
+    };
+
+    const char* title;
+    std::span<const Entry> entries;
+    std::span<const Odds> odds;
+};
+
+const HelpPage& helpPage(Program program);
+
+// The page as rich text for a QTextBrowser: title, instructions, then the odds table.
+QString helpPageHtml(const HelpPage& page);

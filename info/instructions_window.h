@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QDialog>
+
+#include "info/program_info.h"
+
+// The Instructions window (frmInfo): the help page as selectable text and an OK button.
+// It deletes itself when closed.
+class InstructionsWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    InstructionsWindow(Program program, QWidget* parent);
+};
