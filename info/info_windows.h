@@ -16,7 +16,7 @@ class InfoWindows : public QObject {
 public:
     InfoWindows(Program program, QWidget* mainWindow);
 
-    // At start-up: the About window beside the main window, which stays usable.
+    // At start-up: the About window over the main window, which stays usable meanwhile.
     void showAboutModeless();
     // Help > About: the About window, blocking until it is closed. An About window still
     // open from start-up becomes the modal one rather than a second appearing.
