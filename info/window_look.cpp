@@ -17,17 +17,24 @@ void setButtonFace(QPushButton* button, const QColor& colour)
 {
     const QString face = colour.name();
     const QString pressed = colour.darker(130).name();
+    // Black text is lost on a dark face such as Play Own Numbers' blue.
+    const double luma = 0.299 * colour.redF() + 0.587 * colour.greenF() + 0.114 * colour.blueF();
+    const QString text = luma < 0.45 ? QStringLiteral("white") : QStringLiteral("black");
     // The focus frame keeps keyboard users able to see which button Enter presses.
-    button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
+    button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %3;"
                                          " border: 1px solid #404040; border-radius: 2px; }"
                                          " QPushButton:focus { border: 2px solid black; }"
                                          " QPushButton:pressed { background-color: %2; }")
-                              .arg(face, pressed));
+                              .arg(face, pressed, text));
 }
 
 QFont sansFont(qreal pointSize, bool bold)
 {
-    QFont font(QStringLiteral("Sans Serif"));
+    QFont font(QStringLiteral("MS Sans Serif"));
+    // Liberation Sans has Arial's metrics, close to the narrow MS Sans Serif the layouts were
+    // measured with; the generic family is the last resort.
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Arial"), QStringLiteral("Sans Serif")});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(pointSize);
     font.setBold(bold);

@@ -10,7 +10,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fonts-dancingscript
+  fonts-dejavu-core fonts-liberation2 fonts-dancingscript
 )
 if [[ "$preset" == asan ]]; then
   packages+=(libclang-rt-14-dev)

@@ -1,0 +1,289 @@
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "info/info_windows.h"
+#include "tindra/tindra_window.h"
+#include "vantor/vantor_window.h"
+
+namespace {
+
+// Hands out the same values over and over, so a quick pick and the draw after it are the
+// same set: the first ticket hits the jackpot.
+class RepeatingSource final : public RandomSource {
+public:
+    explicit RepeatingSource(std::vector<float> values) : m_values(std::move(values)) {}
+    float next() override { return m_values[m_next++ % m_values.size()]; }
+    void reseed() override {}
+
+private:
+    std::vector<float> m_values;
+    std::size_t m_next = 0;
+};
+
+struct ShownMessage {
+    QString title;
+    QString text;
+};
+
+QString text(const QWidget* window, const char* box)
+{
+    return window->findChild<QLineEdit*>(QLatin1String(box))->text();
+}
+
+QString caption(const QWidget* window, const char* label)
+{
+    return window->findChild<QLabel*>(QLatin1String(label))->text();
+}
+
+void click(const QWidget* window, const char* control)
+{
+    auto* button = window->findChild<QAbstractButton*>(QLatin1String(control));
+    QVERIFY2(button, control);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, 4));
+}
+
+void type(const QWidget* window, const char* box, const QString& typed)
+{
+    auto* edit = window->findChild<QLineEdit*>(QLatin1String(box));
+    edit->clear();
+    QTest::keyClicks(edit, typed);
+}
+
+// Presses OK on the modal window once it is up.
+void pressOkWhenModal(const char* button)
+{
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, button] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            if (auto* ok = modal->findChild<QAbstractButton*>(QLatin1String(button))) {
+                poll->deleteLater();
+                ok->click();
+            }
+        }
+    });
+    poll->start(10);
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_messages.clear();
+        MainWindow::setMessageBoxHook(
+            [this](QWidget*, const QString& title, const QString& text) {
+                m_messages.push_back({title, text});
+            });
+    }
+
+    // Every control stands where the game's table puts it, named as in the table.
+    void controlsStandWhereTheTableSays()
+    {
+        for (const WindowSpec* spec : {&vantorWindowSpec(), &tindraWindowSpec()}) {
+            const auto window = spec == &vantorWindowSpec()
+                                    ? makeFrmVantor(std::make_unique<StdRandomSource>())
+                                    : makeFrmTindra(std::make_unique<StdRandomSource>());
+            for (const ControlSpec& control : spec->controls) {
+                const QString name = QString::fromUtf8(control.name.data(),
+                                                       static_cast<qsizetype>(control.name.size()));
+                auto* widget = window->findChild<QWidget*>(name);
+                QVERIFY2(widget, qPrintable(name));
+                QCOMPARE(widget->geometry(), QRect(control.left / 15, control.top / 15,
+                                                   control.width / 15, control.height / 15));
+            }
+            QCOMPARE(window->timer()->interval(), 10);
+            QCOMPARE(window->timer()->timerType(), Qt::PreciseTimer);
+            QVERIFY(!window->timer()->isActive());
+        }
+        const auto vantor = makeFrmVantor(std::make_unique<StdRandomSource>());
+        QCOMPARE(vantor->findChild<QWidget*>("txtText5")->geometry(), QRect(120, 264, 49, 25));
+        QCOMPARE(vantor->findChild<QWidget*>("cmdPlay")->geometry(), QRect(336, 248, 81, 33));
+    }
+
+    // A quick-picked ticket reads element 5 first from the left, then 1 to 4 and the Mega.
+    void fifthNumberBoxStandsLeftOfTheFirst()
+    {
+        const std::vector<float> values{2.5f / 47, 13.5f / 47, 21.5f / 47, 34.5f / 47,
+                                        40.5f / 47, 8.5f / 27};
+        const auto window = makeFrmVantor(std::make_unique<RepeatingSource>(values));
+        window->show();
+        click(window.get(), "cmdQuickPick");
+        window->onTimerTick();
+        std::vector<QLineEdit*> boxes;
+        for (const char* name : {"txtText6", "txtSec", "txtThird", "txtFourth", "txtFith", "txtSix"}) {
+            boxes.push_back(window->findChild<QLineEdit*>(QLatin1String(name)));
+        }
+        std::sort(boxes.begin(), boxes.end(),
+                  [](QLineEdit* a, QLineEdit* b) { return a->x() < b->x(); });
+        QStringList leftToRight;
+        for (QLineEdit* box : boxes) {
+            leftToRight << box->text();
+        }
+        QCOMPARE(leftToRight, QStringList({"41", "3", "14", "22", "35", "9"}));
+    }
+
+    // The commands change the boxes, captions and timer a user sees.
+    void commandsChangeWhatTheUserSees()
+    {
+        const auto window = makeFrmTindra(std::make_unique<StdRandomSource>());
+        window->show();
+        type(window.get(), "txtText8", "12");
+        click(window.get(), "cmdQuickPick");
+        QCOMPARE(text(window.get(), "txtText8"), QString("1"));
+        QCOMPARE(caption(window.get(), "lblQuickPick"), QString("Your Quick Pick Numbers"));
+        QVERIFY(window->timer()->isActive());
+
+        // Ticks come from the real timer.
+        QTRY_VERIFY(text(window.get(), "txtTotalGames").toInt() >= 3);
+        QCOMPARE(text(window.get(), "txtText2"), text(window.get(), "txtText7"));
+
+        click(window.get(), "cmdPause");
+        QVERIFY(!window->timer()->isActive());
+        const QString played = text(window.get(), "txtTotalGames");
+        click(window.get(), "cmdPause");
+        QVERIFY(window->timer()->isActive());
+
+        click(window.get(), "chkQuickpickEveryGame");
+        QCOMPARE(caption(window.get(), "lblQuickPick"), QString("Your Quick Pick # Every Game"));
+        QVERIFY(window->findChild<QCheckBox*>("chkQuickpickEveryGame")->isChecked());
+
+        click(window.get(), "cmdClear");
+        QVERIFY(!window->timer()->isActive());
+        for (const char* box : {"txtTotalGames", "txtCost", "txtText1", "txtText7", "txtText6",
+                                "txtyears", "txtWeeks", "txtTotalwon"}) {
+            QCOMPARE(text(window.get(), box), QString());
+        }
+        QCOMPARE(text(window.get(), "txtText8"), QString("1"));
+
+        click(window.get(), "cmdPlay");
+        QVERIFY(window->timer()->isActive());
+        QTRY_VERIFY(!text(window.get(), "txtTotalGames").isEmpty());
+        QVERIFY(window->simulation().everyGameMode);
+    }
+
+    // Play Own Numbers answers empty boxes and a bad Mega number with message boxes.
+    void playOwnNumbersReportsBadEntries()
+    {
+        const auto window = makeFrmVantor(std::make_unique<StdRandomSource>());
+        window->show();
+        click(window.get(), "cmdPlayown");
+        QCOMPARE(m_messages.size(), std::size_t{3});
+        QCOMPARE(m_messages[0].title, QString("Vantor Lotto Simulator"));
+        QVERIFY(m_messages[2].text.startsWith("You Must Enter Numbers From 1 to 47"));
+        QVERIFY(!window->timer()->isActive());
+
+        m_messages.clear();
+        const char* boxes[] = {"txtText6", "txtSec", "txtThird", "txtFourth", "txtFith"};
+        const char* numbers[] = {"3", "14", "22", "35", "41"};
+        for (int i = 0; i < 5; ++i) {
+            type(window.get(), boxes[i], numbers[i]);
+        }
+        type(window.get(), "txtSix", "28");
+        click(window.get(), "cmdPlayown");
+        QCOMPARE(m_messages.size(), std::size_t{1});
+        QCOMPARE(m_messages[0].text, QString(" You Must Enter A Bonus Number From 1 to 27!"));
+        QVERIFY(!window->timer()->isActive());
+
+        m_messages.clear();
+        type(window.get(), "txtSix", "9");
+        type(window.get(), "txtText8", "30");
+        click(window.get(), "cmdPlayown");
+        QVERIFY(m_messages.empty());
+        QVERIFY(window->timer()->isActive());
+        QCOMPARE(caption(window.get(), "lblQuickPick"), QString("Numbers You Picked"));
+        QCOMPARE(text(window.get(), "txtText8"), QString("1"));
+        window->onTimerTick();
+        QCOMPARE(text(window.get(), "txtText6"), QString("3"));  // own numbers stay as typed
+    }
+
+    // The jackpot shows its captions and stops the timer, with the totals on screen.
+    void jackpotStopsTheRun()
+    {
+        const auto vantor = makeFrmVantor(std::make_unique<RepeatingSource>(
+            std::vector<float>{0.5f / 47, 1.5f / 47, 2.5f / 47, 3.5f / 47, 4.5f / 47, 5.5f / 27}));
+        vantor->show();
+        click(vantor.get(), "cmdQuickPick");
+        QTRY_VERIFY(!vantor->timer()->isActive());
+        QCOMPARE(caption(vantor.get(), "lbl5Times"), QString(" You Won!!"));
+        QCOMPARE(caption(vantor.get(), "lbl5PlusMega"),
+                 QString(" You Got 5 of 5 Plus The Mega Number! You Won!"));
+        QCOMPARE(text(vantor.get(), "txtTotalwon"), QString("2367000"));
+        QCOMPARE(text(vantor.get(), "txtCost"), QString("-2367000"));
+
+        const auto tindra = makeFrmTindra(std::make_unique<RepeatingSource>(
+            std::vector<float>{0.0f, 1.0f / 39, 2.0f / 39, 3.0f / 39, 4.0f / 39}));
+        tindra->show();
+        click(tindra.get(), "cmdQuickPick");
+        QTRY_VERIFY(!tindra->timer()->isActive());
+        QCOMPARE(caption(tindra.get(), "lbl5Times"), QString(" You Won!!"));
+        QCOMPARE(text(tindra.get(), "txtTotalwon"), QString("50000"));
+    }
+
+    // Figures are announced by their captions; the typed boxes are editable, figures not.
+    void figuresCarryAccessibleNames()
+    {
+        const auto window = makeFrmVantor(std::make_unique<StdRandomSource>());
+        auto* games = window->findChild<QLineEdit*>("txtTotalGames");
+        QCOMPARE(games->accessibleName(), QString("Total Number of Tickets Played:"));
+        QVERIFY(games->isReadOnly());
+        QCOMPARE(window->findChild<QLineEdit*>("txtText1")->accessibleName(),
+                 QString("Picked One out of Five"));
+        QCOMPARE(window->findChild<QLineEdit*>("txtSix")->accessibleName(), QString("Mega number"));
+        QVERIFY(!window->findChild<QLineEdit*>("txtText8")->isReadOnly());
+        QCOMPARE(window->findChild<QAbstractButton*>("cmdPlayown")->accessibleName(),
+                 QString("Play Own Numbers"));
+    }
+
+    // Help opens one About and one Instructions window at a time.
+    void helpMenuOpensOneWindowOfEachKind()
+    {
+        const auto window = makeFrmTindra(std::make_unique<StdRandomSource>());
+        window->load();
+        QVERIFY(window->isMaximized() || window->windowState() & Qt::WindowMaximized);
+        QDialog* about = window->infoWindows().aboutWindow();
+        QVERIFY(about && about->isVisible() && !about->isModal());
+
+        auto* instructions = window->findChild<QAction*>("mnuHelpAboutInstructions");
+        instructions->trigger();
+        instructions->trigger();
+        QCOMPARE(window->findChildren<QDialog*>("frmInfo").size(), 1);
+
+        pressOkWhenModal("cmdOK");
+        window->findChild<QAction*>("mnuHelpAbout")->trigger();  // returns once OK is pressed
+        QTRY_VERIFY(window->infoWindows().aboutWindow() == nullptr);
+        QCOMPARE(window->findChildren<QDialog*>("frmCredit2").size(), 0);
+    }
+
+    // Closing the main window takes its About and Instructions windows with it.
+    void closingTheMainWindowClosesTheOthers()
+    {
+        auto window = makeFrmVantor(std::make_unique<StdRandomSource>());
+        window->load();
+        window->findChild<QAction*>("mnuHelpAboutInstructions")->trigger();
+        QPointer<QDialog> about = window->infoWindows().aboutWindow();
+        QPointer<QDialog> instructions = window->infoWindows().instructionsWindow();
+        QVERIFY(about && instructions);
+        window->close();
+        QTRY_VERIFY((!about || !about->isVisible()) &&
+                    (!instructions || !instructions->isVisible()));
+    }
+
+private:
+    std::vector<ShownMessage> m_messages;
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

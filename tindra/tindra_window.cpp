@@ -1,0 +1,103 @@
+#include "tindra/tindra_window.h"
+
+#include <array>
+
+#include "tindra/tindra_rules.h"
+
+namespace {
+
+using K = ControlKind;
+
+constexpr std::int32_t kGreen = 0x00C000;
+
+// Left, top, width and height in twips.
+constexpr std::array kControls{
+    ControlSpec{"lblLarge", K::Label, "Tindra              5/40", 120, 240, 4575, 1095,
+                kNoColour, {FontFace::Script, 24, true}},
+
+    ControlSpec{"txtText6", K::Entry, "Number 1", 4920, 1800, 495, 495},
+    ControlSpec{"txtSec", K::Entry, "Number 2", 5640, 1800, 495, 495},
+    ControlSpec{"txtThird", K::Entry, "Number 3", 6360, 1800, 495, 495},
+    ControlSpec{"txtFourth", K::Entry, "Number 4", 7080, 1800, 495, 495},
+    ControlSpec{"txtFith", K::Entry, "Number 5", 7800, 1800, 495, 495},
+    ControlSpec{"lblQuickPick", K::Label, "Your Quick Pick Numbers", 4800, 2400, 4095, 495,
+                kNoColour, sansBold(9.75)},
+
+    ControlSpec{"lblone", K::Label, "Picked One out of Five", 600, 1680, 1215, 495, 0xC0FFC0,
+                sansBold(8.25)},
+    ControlSpec{"txtText1", K::Figure, {}, 1800, 1800, 1575, 375, kNoColour, {}, "lblone"},
+    ControlSpec{"lbl1Times", K::Label, "Times", 3360, 1800, 1215, 375, kNoColour, sansBold(12)},
+    ControlSpec{"lbltwo", K::Label, "Picked Two out of Five", 600, 2400, 1215, 495, 0xFF80FF,
+                sansBold(8.25)},
+    ControlSpec{"txtText2", K::Figure, {}, 1800, 2520, 1335, 375, kNoColour, {}, "lbltwo"},
+    ControlSpec{"lbl2Times", K::Label, "Times", 3120, 2520, 1215, 375, kNoColour, sansBold(12)},
+    ControlSpec{"lblThree", K::Label, "Picked Three out of Five", 720, 3240, 1215, 495, 0xFF8000,
+                sansBold(8.25)},
+    ControlSpec{"txtText3", K::Figure, {}, 1920, 3360, 1095, 375, kNoColour, {}, "lblThree"},
+    ControlSpec{"lbl3Times", K::Label, "Times", 3000, 3360, 1215, 375, kNoColour, sansBold(12)},
+    ControlSpec{"lblFour", K::Label, "Picked Four out of Five", 720, 4080, 1215, 495, 0x8080FF,
+                sansBold(8.25)},
+    ControlSpec{"txtText4", K::Figure, {}, 1920, 4200, 735, 375, kNoColour, {}, "lblFour"},
+    ControlSpec{"lbl4Times", K::Label, "Times", 2760, 4200, 975, 375, kNoColour, sansBold(12)},
+    ControlSpec{"lblFive", K::Label, "Picked Five out of Five", 720, 4800, 1215, 495, 0xFFFF00,
+                sansBold(8.25)},
+    ControlSpec{"txtText5", K::Figure, {}, 1920, 4800, 735, 375, kNoColour, {}, "lblFive"},
+    ControlSpec{"lbl5Times", K::Label, "Times", 2640, 4800, 2295, 495, kNoColour, sansBold(12)},
+    ControlSpec{"lblReplays", K::Label, "Total Replays        Won =", 2520, 5880, 1215, 495,
+                kNoColour, sansBold(8.25)},
+    ControlSpec{"txtText7", K::Figure, {}, 3600, 6090, 1215, 285, kNoColour, {}, "lblReplays"},
+
+    ControlSpec{"lblNoPerWeek", K::Label, "Number Of Tickets Played Per Week=", 4800, 720, 1815,
+                495},
+    ControlSpec{"txtText8", K::Entry, {}, 6240, 840, 1935, 375, kNoColour, {}, "lblNoPerWeek"},
+    ControlSpec{"lblTotalGames", K::Label, "Total Number of Tickets Played:", 8520, 1800, 2655,
+                495, kNoColour, sansBold(9.75)},
+    ControlSpec{"txtTotalGames", K::Figure, {}, 9360, 2040, 1695, 375, kNoColour, {},
+                "lblTotalGames"},
+    ControlSpec{"lblNoYears", K::Label, "Number of Years It Takes to win Jackpot", 8520, 3000,
+                1215, 855, kNoColour, sansBold(8.25)},
+    ControlSpec{"txtyears", K::Figure, {}, 9840, 3240, 1215, 375, kNoColour, {}, "lblNoYears"},
+    ControlSpec{"lblWeeks", K::Label, "Number Of weeks to Win Jackpot", 8640, 4200, 1215, 735,
+                kNoColour, sansBold(8.25)},
+    ControlSpec{"txtWeeks", K::Figure, {}, 9840, 4320, 1215, 375, kNoColour, {}, "lblWeeks"},
+    ControlSpec{"lblWinnings", K::Label, "Total Winnings:", 5160, 5280, 2055, 495, kNoColour,
+                sansBold(12)},
+    ControlSpec{"txtTotalwon", K::Figure, {}, 7200, 5280, 1455, 375, kNoColour, {},
+                "lblWinnings"},
+    ControlSpec{"lblTotalcost", K::Label, "Total Cost To Play:", 5160, 6000, 2055, 495,
+                kNoColour, sansBold(9.75)},
+    ControlSpec{"txtCost", K::Figure, {}, 7200, 6000, 1455, 375, kNoColour, {}, "lblTotalcost"},
+
+    ControlSpec{"cmdQuickPick", K::Button, "Quick Pick", 5040, 3000, 1215, 495, 0xFF80FF,
+                sansBold(9.75)},
+    ControlSpec{"chkQuickpickEveryGame", K::CheckBox, "Quick Pick Every Game", 6600, 3000, 1215,
+                495, kGreen},
+    ControlSpec{"cmdPlay", K::Button, "Play to Win", 5040, 3840, 1215, 495, 0xFFFF00,
+                sansBold(9.75)},
+    ControlSpec{"cmdPause", K::Button, "Pause", 6600, 3840, 1215, 495, 0xFF0000, sansBold(9.75)},
+    ControlSpec{"cmdClear", K::Button, "Clear", 5040, 4560, 1215, 495, 0x00C0C0, sansBold(9.75)},
+    ControlSpec{"cmdPlayown", K::Button, "Play Own Numbers", 6600, 4560, 1215, 495, 0x0000FF,
+                sansBold(8.25)},
+};
+
+const WindowSpec kWindow{
+    .objectName = "frmTindra",
+    .caption = "Dunmere  Tindra Lottery Simulator V2.0          Copyright \u00a9 Dunmere Software",
+    .programTitle = "Tindra Lottery Simulator",
+    .background = kGreen,
+    .program = Program::Tindra,
+    .controls = kControls,
+};
+
+}  // namespace
+
+const WindowSpec& tindraWindowSpec()
+{
+    return kWindow;
+}
+
+std::unique_ptr<MainWindow> makeFrmTindra(std::unique_ptr<RandomSource> source)
+{
+    return std::make_unique<MainWindow>(kWindow, std::make_unique<TindraRules>(),
+                                        std::move(source));
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <memory>
+
+#include "core/random_source.h"
+#include "ui/main_window.h"
+
+// The Tindra main window's controls, places and colours.
+const WindowSpec& tindraWindowSpec();
+
+// frmTindra: the shared main window with the Tindra table and rules.
+std::unique_ptr<MainWindow> makeFrmTindra(std::unique_ptr<RandomSource> source);

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "info/program_info.h"
+
+// One row a control; a main window is built by walking its game's table.
+enum class ControlKind : std::uint8_t {
+    Entry,     // a text box the user types into
+    Figure,    // a text box the simulation writes; read-only to the user
+    Label,
+    Button,
+    CheckBox,
+};
+
+enum class FontFace : std::uint8_t {
+    Default,  // the toolkit's default: MS Sans Serif 8.25 on the original form
+    Sans,     // "MS Sans Serif" on the original form
+    Script,   // "Lucida Handwriting"
+};
+
+struct FontSpec {
+    FontFace face = FontFace::Default;
+    double points = 0.0;
+    bool bold = false;
+};
+
+inline constexpr FontSpec kDefaultFont{};
+constexpr FontSpec sansBold(double points)
+{
+    return {FontFace::Sans, points, true};
+}
+constexpr FontSpec sans(double points)
+{
+    return {FontFace::Sans, points, false};
+}
+
+// A colour as 0xRRGGBB; kNoColour keeps the toolkit's (boxes) or the window's (labels).
+inline constexpr std::int32_t kNoColour = -1;
+
+struct ControlSpec {
+    std::string_view name;
+    ControlKind kind;
+    // Shown text for labels, buttons and the check box. For boxes, the accessible name
+    // used when no label captions the box.
+    std::string_view caption;
+    int left;
+    int top;
+    int width;
+    int height;
+    std::int32_t background = kNoColour;
+    FontSpec font = kDefaultFont;
+    // For boxes: the label whose caption names the box for screen readers.
+    std::string_view buddy = {};
+};
+
+struct WindowSpec {
+    std::string_view objectName;  // "frmVantor"
+    std::string_view caption;     // the window title
+    std::string_view programTitle;  // message box captions
+    std::int32_t background;
+    Program program;
+    std::span<const ControlSpec> controls;
+};

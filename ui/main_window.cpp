@@ -1,0 +1,338 @@
+#include "ui/main_window.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QStyle>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "info/info_windows.h"
+#include "info/twips.h"
+#include "info/window_look.h"
+
+namespace {
+
+constexpr int kTickMilliseconds = 10;
+// About 40 refreshes a second: smooth to the eye, and far fewer repaints than ticks.
+constexpr int kRefreshMilliseconds = 25;
+
+MainWindow::MessageBoxHook& messageBoxHook()
+{
+    static MainWindow::MessageBoxHook hook = [](QWidget* parent, const QString& title,
+                                                const QString& text) {
+        QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+        box.exec();
+    };
+    return hook;
+}
+
+QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QColor colour(std::int32_t rgb)
+{
+    return QColor::fromRgb(static_cast<QRgb>(0xFF000000u | static_cast<std::uint32_t>(rgb)));
+}
+
+QFont fontFor(const FontSpec& spec)
+{
+    switch (spec.face) {
+    // The original toolkit's default face was MS Sans Serif 8.25.
+    case FontFace::Default: return sansFont(8.25, false);
+    case FontFace::Sans: return sansFont(spec.points, spec.bold);
+    case FontFace::Script: {
+        QFont font(QStringLiteral("Lucida Handwriting"));
+        // Debian has no Lucida Handwriting; Dancing Script is the nearest free script face.
+        font.setFamilies({QStringLiteral("Lucida Handwriting"), QStringLiteral("Dancing Script")});
+        font.setStyleHint(QFont::Cursive);
+        font.setPointSizeF(spec.points);
+        font.setBold(spec.bold);
+        // Its blanks are far narrower than Lucida's; widen them so that the banners' runs
+        // of blanks still break them onto a second line where the originals broke.
+        if (!QFontInfo(font).family().contains(QLatin1String("Lucida"))) {
+            font.setWordSpacing(QFontInfo(font).pixelSize() * 0.3);
+        }
+        return font;
+    }
+    }
+    return {};
+}
+
+// Breaks a caption onto lines that fit the width, as the original form's buttons and check
+// box did; Qt's buttons never wrap by themselves.
+QString wrapToWidth(const QString& text, const QFontMetrics& metrics, int width)
+{
+    QString wrapped;
+    QString line;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(candidate) > width) {
+            wrapped += line + QLatin1Char('\n');
+            line = word;
+        } else {
+            line = candidate;
+        }
+    }
+    return wrapped + line;
+}
+
+QRect placeOf(const ControlSpec& spec)
+{
+    return {twipsToPixels(spec.left), twipsToPixels(spec.top), twipsToPixels(spec.width),
+            twipsToPixels(spec.height)};
+}
+
+// The room a button or check box leaves for its caption.
+int captionWidth(const QAbstractButton* button)
+{
+    if (qobject_cast<const QCheckBox*>(button)) {
+        const QStyle* style = button->style();
+        return button->width() - style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button) -
+               style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button);
+    }
+    constexpr int kButtonMargin = 6;
+    return button->width() - 2 * kButtonMargin;
+}
+
+}  // namespace
+
+void MainWindow::setMessageBoxHook(MessageBoxHook hook)
+{
+    messageBoxHook() = std::move(hook);
+}
+
+MainWindow::MainWindow(const WindowSpec& spec, std::unique_ptr<GameRules> rules,
+                       std::unique_ptr<RandomSource> source, QWidget* parent)
+    : QMainWindow(parent),
+      m_spec(spec),
+      m_rules(std::move(rules)),
+      m_source(std::move(source)),
+      m_timer(new QTimer(this)),
+      m_refresh(new QTimer(this))
+{
+    setObjectName(toQString(spec.objectName));
+    setWindowTitle(toQString(spec.caption));
+    m_timer->setObjectName(QStringLiteral("tmrTimer1"));
+    m_timer->setInterval(kTickMilliseconds);
+    m_timer->setTimerType(Qt::PreciseTimer);
+    connect(m_timer, &QTimer::timeout, this, &MainWindow::onTimerTick);
+    m_refresh->setInterval(kRefreshMilliseconds);
+    m_refresh->setSingleShot(true);
+    connect(m_refresh, &QTimer::timeout, this, &MainWindow::showPendingFigures);
+
+    buildControls();
+    buildMenu();
+    bindCommands();
+    m_info = new InfoWindows(spec.program, this);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::load()
+{
+    m_source->reseed();
+    showMaximized();
+    m_info->showAboutModeless();
+}
+
+void MainWindow::onTimerTick()
+{
+    ::onTimerTick(m_sim, *m_rules, *m_source, *this);
+}
+
+void MainWindow::buildControls()
+{
+    auto* form = new QWidget(this);
+    form->setObjectName(QStringLiteral("form"));
+    setSolidBackground(form, colour(m_spec.background));
+    QRect extent;
+    for (const ControlSpec& spec : m_spec.controls) {
+        QWidget* control = createControl(spec, form);
+        control->setObjectName(toQString(spec.name));
+        control->setGeometry(placeOf(spec));
+        control->setFont(fontFor(spec.font));
+        if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            button->setText(wrapToWidth(button->text(), button->fontMetrics(),
+                                        captionWidth(button)));
+        }
+        extent = extent.united(control->geometry());
+    }
+    // Labels lie under the boxes they caption, as on the original form.
+    for (QLabel* label : form->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        label->lower();
+    }
+    for (const ControlSpec& spec : m_spec.controls) {
+        if (spec.buddy.empty()) {
+            continue;
+        }
+        auto* box = form->findChild<QLineEdit*>(toQString(spec.name));
+        auto* label = form->findChild<QLabel*>(toQString(spec.buddy));
+        Q_ASSERT(box && label);
+        label->setBuddy(box);
+        box->setAccessibleName(label->text().simplified());
+    }
+    for (int i = 0; i < kTextBoxCount; ++i) {
+        m_boxes[static_cast<std::size_t>(i)] =
+            form->findChild<QLineEdit*>(toQString(controlName(static_cast<TextBox>(i))));
+    }
+    for (int i = 0; i < kLabelCount; ++i) {
+        m_labels[static_cast<std::size_t>(i)] =
+            form->findChild<QLabel*>(toQString(controlName(static_cast<Label>(i))));
+    }
+    form->setMinimumSize(extent.right() + twipsToPixels(240), extent.bottom() + twipsToPixels(240));
+    setCentralWidget(form);
+}
+
+QWidget* MainWindow::createControl(const ControlSpec& spec, QWidget* parent)
+{
+    const QString caption = toQString(spec.caption);
+    switch (spec.kind) {
+    case ControlKind::Entry:
+    case ControlKind::Figure: {
+        auto* box = new QLineEdit(parent);
+        box->setReadOnly(spec.kind == ControlKind::Figure);
+        // A box covers the part of its caption label it overlaps and never moves, so the
+        // label and form under it need no repaint when only its text changes.
+        box->setAttribute(Qt::WA_OpaquePaintEvent);
+        box->setAccessibleName(caption);
+        if (spec.background != kNoColour) {
+            QPalette palette = box->palette();
+            palette.setColor(QPalette::Base, colour(spec.background));
+            box->setPalette(palette);
+        }
+        return box;
+    }
+    case ControlKind::Label: {
+        auto* label = new QLabel(caption, parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        if (spec.background != kNoColour) {
+            setSolidBackground(label, colour(spec.background));
+        }
+        return label;
+    }
+    case ControlKind::Button: {
+        auto* button = new QPushButton(caption, parent);
+        setButtonFace(button, colour(spec.background));
+        button->setAccessibleName(caption);
+        return button;
+    }
+    case ControlKind::CheckBox: {
+        auto* box = new QCheckBox(caption, parent);
+        if (spec.background != kNoColour) {
+            box->setBackgroundRole(QPalette::Window);
+            setSolidBackground(box, colour(spec.background));
+        }
+        box->setAccessibleName(caption);
+        return box;
+    }
+    }
+    return nullptr;
+}
+
+void MainWindow::buildMenu()
+{
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    QAction* about = help->addAction(tr("&About"));
+    about->setObjectName(QStringLiteral("mnuHelpAbout"));
+    connect(about, &QAction::triggered, this, [this] { m_info->displayAbout(); });
+    QAction* instructions = help->addAction(tr("&Instructions"));
+    instructions->setObjectName(QStringLiteral("mnuHelpAboutInstructions"));
+    connect(instructions, &QAction::triggered, this, [this] {
+        show();
+        raise();
+        activateWindow();
+        m_info->showInstructions();
+    });
+}
+
+void MainWindow::bindCommands()
+{
+    const auto bind = [this](const char* name, auto command) {
+        auto* control = findChild<QAbstractButton*>(QLatin1String(name));
+        Q_ASSERT(control);
+        connect(control, &QAbstractButton::clicked, this, command);
+    };
+    bind("cmdPlay", [this] { playToWin(*m_source, *this); });
+    bind("cmdQuickPick", [this] { quickPick(m_sim, *m_rules, *m_source, *this); });
+    bind("chkQuickpickEveryGame", [this] { quickPickEveryGame(m_sim, *this); });
+    bind("cmdPlayown", [this] { playOwnNumbers(m_sim, *m_rules, *this); });
+    bind("cmdPause", [this] { pause(m_sim, *this); });
+    bind("cmdClear", [this] { clear(m_sim, *m_rules, *this); });
+}
+
+std::string MainWindow::getText(TextBox box) const
+{
+    const auto index = static_cast<std::size_t>(box);
+    const QString& text = m_pendingFigures[index] ? *m_pendingFigures[index] : m_boxes[index]->text();
+    return text.toStdString();
+}
+
+void MainWindow::setText(TextBox box, std::string_view text)
+{
+    const auto index = static_cast<std::size_t>(box);
+    QLineEdit* edit = m_boxes[index];
+    QString value = toQString(text);
+    if (edit->isReadOnly() && m_timer->isActive()) {
+        m_pendingFigures[index] = std::move(value);
+        if (!m_refresh->isActive()) {
+            m_refresh->start();
+        }
+        return;
+    }
+    m_pendingFigures[index].reset();
+    // Figures often repeat themselves from one ticket to the next; skip the repaint then.
+    if (edit->text() != value) {
+        edit->setText(value);
+    }
+}
+
+void MainWindow::showPendingFigures()
+{
+    m_refresh->stop();
+    for (std::size_t i = 0; i < m_pendingFigures.size(); ++i) {
+        if (auto& pending = m_pendingFigures[i]) {
+            if (m_boxes[i]->text() != *pending) {
+                m_boxes[i]->setText(*pending);
+            }
+            pending.reset();
+        }
+    }
+}
+
+void MainWindow::setCaption(Label label, std::string_view caption)
+{
+    m_labels[static_cast<std::size_t>(label)]->setText(toQString(caption));
+}
+
+void MainWindow::setTimerEnabled(bool enabled)
+{
+    if (enabled && !m_timer->isActive()) {
+        m_timer->start();
+    } else if (!enabled) {
+        m_timer->stop();
+        // A stopped run shows its last ticket at once.
+        showPendingFigures();
+    }
+}
+
+void MainWindow::beep()
+{
+    QApplication::beep();
+}
+
+void MainWindow::messageBox(std::string_view text)
+{
+    showPendingFigures();
+    messageBoxHook()(this, toQString(m_spec.programTitle), toQString(text));
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "core/simulation.h"
+#include "ui/control_table.h"
+
+class QLabel;
+class QLineEdit;
+class QTimer;
+class InfoWindows;
+
+// The main window both programs share: built from a game's control table, it shows the
+// simulation's figures, runs its commands and plays one ticket per timer tick.
+class MainWindow final : public QMainWindow, private WindowSurface {
+    Q_OBJECT
+
+public:
+    // Every message box of the program goes through this; tests replace it.
+    using MessageBoxHook =
+        std::function<void(QWidget* parent, const QString& title, const QString& text)>;
+    static void setMessageBoxHook(MessageBoxHook hook);
+
+    MainWindow(const WindowSpec& spec, std::unique_ptr<GameRules> rules,
+               std::unique_ptr<RandomSource> source, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Program start: reseed, show maximised, greet with the About window.
+    void load();
+
+    const Simulation& simulation() const { return m_sim; }
+    QTimer* timer() const { return m_timer; }
+    InfoWindows& infoWindows() const { return *m_info; }
+    // One timer tick, as tmrTimer1 delivers it.
+    void onTimerTick();
+
+private:
+    void showPendingFigures();
+    void buildControls();
+    void buildMenu();
+    void bindCommands();
+    QWidget* createControl(const ControlSpec& spec, QWidget* parent);
+
+    std::string getText(TextBox box) const override;
+    void setText(TextBox box, std::string_view text) override;
+    void setCaption(Label label, std::string_view caption) override;
+    void setTimerEnabled(bool enabled) override;
+    void beep() override;
+    void messageBox(std::string_view text) override;
+
+    const WindowSpec& m_spec;
+    std::unique_ptr<GameRules> m_rules;
+    std::unique_ptr<RandomSource> m_source;
+    Simulation m_sim;
+    QTimer* m_timer = nullptr;
+    InfoWindows* m_info = nullptr;  // a child of this window
+    std::array<QLineEdit*, kTextBoxCount> m_boxes{};
+    // While the timer runs, figures are shown at the refresh pace rather than every tick.
+    QTimer* m_refresh = nullptr;
+    std::array<std::optional<QString>, kTextBoxCount> m_pendingFigures;
+    std::array<QLabel*, kLabelCount> m_labels{};
+};

@@ -1,0 +1,108 @@
+#include "vantor/vantor_window.h"
+
+#include <array>
+
+#include "vantor/vantor_rules.h"
+
+namespace {
+
+using K = ControlKind;
+
+constexpr std::int32_t kOrange = 0xFF8000;
+
+// Left, top, width and height in twips.
+constexpr std::array kControls{
+    ControlSpec{"lblLarge", K::Label, "   Vantor Lotto             Plus ", 120, 240, 4575, 1215,
+                kNoColour, {FontFace::Script, 24, true}},
+
+    // The number boxes in screen order; the fifth number stands left of the first.
+    ControlSpec{"txtFith", K::Entry, "Number 5", 4440, 1800, 495, 495, 0xFFFFFF},
+    ControlSpec{"txtText6", K::Entry, "Number 1", 5040, 1800, 495, 495},
+    ControlSpec{"txtSec", K::Entry, "Number 2", 5640, 1800, 495, 495},
+    ControlSpec{"txtThird", K::Entry, "Number 3", 6240, 1800, 495, 495},
+    ControlSpec{"txtFourth", K::Entry, "Number 4", 6840, 1800, 495, 495},
+    ControlSpec{"txtSix", K::Entry, "Mega number", 7560, 1800, 495, 495, 0xFFFF00},
+    ControlSpec{"lblMega", K::Label, "MEGA #", 7440, 1560, 735, 255, kNoColour, sansBold(8.25)},
+    ControlSpec{"lblQuickPick", K::Label, "Your Quick Pick Numbers", 4800, 2400, 4095, 495,
+                kNoColour, sansBold(9.75)},
+
+    ControlSpec{"lblone", K::Label, "Picked One out of Five", 600, 1920, 1215, 495, 0xC0FFC0,
+                sansBold(8.25)},
+    ControlSpec{"txtText1", K::Figure, {}, 1800, 2040, 1575, 375, kNoColour, {}, "lblone"},
+    ControlSpec{"lbl1Times", K::Label, "Times", 3360, 2040, 1215, 375, kNoColour, sansBold(12)},
+    ControlSpec{"lbltwo", K::Label, "Picked Two out of Five", 600, 2400, 1215, 495, 0xFF80FF,
+                sansBold(8.25)},
+    ControlSpec{"txtText2", K::Figure, {}, 1800, 2520, 1335, 375, kNoColour, {}, "lbltwo"},
+    ControlSpec{"lbl2Times", K::Label, "Times", 3120, 2520, 1215, 375, kNoColour, sansBold(12)},
+    ControlSpec{"lblThree", K::Label, "Picked Three out of Five", 600, 2880, 1215, 495, 0xFFC080,
+                sansBold(8.25)},
+    ControlSpec{"txtText3", K::Figure, {}, 1800, 3000, 1095, 375, kNoColour, {}, "lblThree"},
+    ControlSpec{"lbl3Times", K::Label, "Times", 3000, 3000, 1215, 375, kNoColour, sansBold(12)},
+    ControlSpec{"lblFour", K::Label, "Picked Four out of Five", 600, 3360, 1215, 495, 0x8080FF,
+                sansBold(8.25)},
+    ControlSpec{"txtText4", K::Figure, {}, 1800, 3480, 735, 375, kNoColour, {}, "lblFour"},
+    ControlSpec{"lbl4Times", K::Label, "Times", 2640, 3480, 975, 375, kNoColour, sansBold(12)},
+    ControlSpec{"lblFive", K::Label, "Picked Five out of Five", 600, 3840, 1215, 495, 0xFFFF00,
+                sansBold(8.25)},
+    ControlSpec{"txtText5", K::Figure, {}, 1800, 3960, 735, 375, kNoColour, {}, "lblFive"},
+    ControlSpec{"Label1", K::Label, "Times", 2520, 3960, 975, 495, kNoColour, sansBold(12)},
+    ControlSpec{"lblSix", K::Label, "Picked Mega Number!!", 600, 4320, 1215, 495, 0xFF0000,
+                sansBold(8.25)},
+    ControlSpec{"txtBonusTot", K::Figure, {}, 1800, 4440, 735, 375, kNoColour, {}, "lblSix"},
+    ControlSpec{"lbl5Times", K::Label, "Times", 2640, 4440, 2175, 495, kNoColour, sansBold(12)},
+    ControlSpec{"lbl5PlusMega", K::Label, {}, 1920, 5520, 2775, 495, kNoColour, sansBold(8.25)},
+
+    ControlSpec{"lblNoPerWeek", K::Label, "Number Of Tickets Played Per Week=", 4680, 720, 1815,
+                495, kNoColour, sansBold(8.25)},
+    ControlSpec{"txtText8", K::Entry, {}, 6240, 840, 1935, 375, kNoColour, {}, "lblNoPerWeek"},
+    ControlSpec{"lblTotalGames", K::Label, "Total Number of Tickets Played:", 8520, 1800, 2655,
+                495, kNoColour, sansBold(9.75)},
+    ControlSpec{"txtTotalGames", K::Figure, {}, 9360, 2040, 1695, 375, kNoColour, {},
+                "lblTotalGames"},
+    ControlSpec{"lblNoYears", K::Label, "Number of Years It Takes to win Jackpot", 8520, 3000,
+                1215, 855, kNoColour, sansBold(8.25)},
+    ControlSpec{"txtyears", K::Figure, {}, 9840, 3240, 1215, 375, kNoColour, {}, "lblNoYears"},
+    ControlSpec{"lblWeeks", K::Label, "Number Of weeks to Win Jackpot", 8640, 4200, 1215, 735,
+                kNoColour, sansBold(8.25)},
+    ControlSpec{"txtWeeks", K::Figure, {}, 9840, 4320, 1215, 375, kNoColour, {}, "lblWeeks"},
+    ControlSpec{"lblWinnings", K::Label, "Total Winnings:", 5160, 5280, 2055, 495, kNoColour,
+                sansBold(12)},
+    ControlSpec{"txtTotalwon", K::Figure, {}, 7200, 5280, 1815, 375, kNoColour, {},
+                "lblWinnings"},
+    ControlSpec{"lblTotalcost", K::Label, "Total Cost To Play:", 5160, 6000, 2055, 495,
+                kNoColour, sansBold(9.75)},
+    ControlSpec{"txtCost", K::Figure, {}, 7200, 6000, 1455, 375, kNoColour, {}, "lblTotalcost"},
+
+    ControlSpec{"cmdQuickPick", K::Button, "Quick Pick", 5040, 3000, 1215, 495, 0xFF80FF,
+                sansBold(9.75)},
+    ControlSpec{"chkQuickpickEveryGame", K::CheckBox, "Quick Pick Every Game", 6600, 3000, 1215,
+                495, 0x00C000},
+    ControlSpec{"cmdPlay", K::Button, "Play to Win", 5040, 3720, 1215, 495, 0xFFFF00,
+                sansBold(9.75)},
+    ControlSpec{"cmdPause", K::Button, "Pause", 6600, 3840, 1215, 495, 0xFF0000, sansBold(9.75)},
+    ControlSpec{"cmdClear", K::Button, "Clear", 5040, 4560, 1215, 495, 0x00C0C0, sansBold(9.75)},
+    ControlSpec{"cmdPlayown", K::Button, "Play Own Numbers", 6600, 4560, 1215, 495, 0x0000FF,
+                sansBold(8.25)},
+};
+
+const WindowSpec kWindow{
+    .objectName = "frmVantor",
+    .caption = "Dunmere Vantor Lotto Simulator V3.0          Copyright \u00a9 Dunmere Software",
+    .programTitle = "Vantor Lotto Simulator",
+    .background = kOrange,
+    .program = Program::Vantor,
+    .controls = kControls,
+};
+
+}  // namespace
+
+const WindowSpec& vantorWindowSpec()
+{
+    return kWindow;
+}
+
+std::unique_ptr<MainWindow> makeFrmVantor(std::unique_ptr<RandomSource> source)
+{
+    return std::make_unique<MainWindow>(kWindow, std::make_unique<VantorRules>(),
+                                        std::move(source));
+}

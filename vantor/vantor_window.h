@@ -1,0 +1,12 @@
+#pragma once
+
+#include <memory>
+
+#include "core/random_source.h"
+#include "ui/main_window.h"
+
+// The Vantor main window's controls, places and colours.
+const WindowSpec& vantorWindowSpec();
+
+// frmVantor: the shared main window with the Vantor table and rules.
+std::unique_ptr<MainWindow> makeFrmVantor(std::unique_ptr<RandomSource> source);
