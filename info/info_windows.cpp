@@ -61,9 +61,10 @@ QDialog* InfoWindows::ensureAbout()
 
 bool InfoWindows::eventFilter(QObject* watched, QEvent* event)
 {
-    // A closing main window hides without a spontaneous event, unlike one being minimised;
-    // its About and Instructions windows then have nothing left to belong to.
-    if (watched == m_mainWindow && event->type() == QEvent::Hide && !event->spontaneous()) {
+    // Once the main window closes, its About and Instructions windows have nothing left to
+    // belong to. Hide events are no guide: a window manager may hide and re-show a window
+    // while maximising it at start-up.
+    if (watched == m_mainWindow && event->type() == QEvent::Close) {
         if (m_about != nullptr) {
             m_about->close();
         }

@@ -55,10 +55,12 @@ QFont fontFor(const FontSpec& spec)
         font.setStyleHint(QFont::Cursive);
         font.setPointSizeF(spec.points);
         font.setBold(spec.bold);
-        // Its blanks are far narrower than Lucida's; widen them so that the banners' runs
-        // of blanks still break them onto a second line where the originals broke.
+        // Its letters and blanks are far narrower than Lucida's; widened to about Lucida's
+        // breadth, the banners break their runs of blanks onto a second line where the
+        // originals broke.
         if (!QFontInfo(font).family().contains(QLatin1String("Lucida"))) {
-            font.setWordSpacing(QFontInfo(font).pixelSize() * 0.3);
+            constexpr int kLucidaBreadth = 130;  // per cent
+            font.setStretch(kLucidaBreadth);
         }
         return font;
     }

@@ -135,6 +135,21 @@ private slots:
         QCOMPARE(leftToRight, QStringList({"41", "3", "14", "22", "35", "9"}));
     }
 
+    // Each banner's run of blanks breaks it onto two lines, its last word on the second.
+    void bannersWrapTheirLastWord()
+    {
+        const auto vantor = makeFrmVantor(std::make_unique<StdRandomSource>());
+        const auto tindra = makeFrmTindra(std::make_unique<StdRandomSource>());
+        for (const QWidget* window : {static_cast<QWidget*>(vantor.get()),
+                                      static_cast<QWidget*>(tindra.get())}) {
+            const auto* banner = window->findChild<QLabel*>(QStringLiteral("lblLarge"));
+            const QFontMetrics metrics(banner->font());
+            const QRect lines = metrics.boundingRect(QRect(0, 0, banner->width(), 10'000),
+                                                     Qt::TextWordWrap, banner->text());
+            QCOMPARE(lines.height() / metrics.lineSpacing(), 2);
+        }
+    }
+
     // The commands change the boxes, captions and timer a user sees.
     void commandsChangeWhatTheUserSees()
     {
