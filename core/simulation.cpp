@@ -55,7 +55,7 @@ void onTimerTick(Simulation& sim, const GameRules& rules, RandomSource& source,
 
 void showFigure(WindowSurface& surface, TextBox box, std::int64_t value)
 {
-    surface.setText(box, FigureText(value).view());
+    surface.setFigure(box, value);
 }
 
 void countTicket(Simulation& sim, WindowSurface& surface)
@@ -90,7 +90,7 @@ void weekFigures(Simulation& sim, WindowSurface& surface)
     if (sim.years < 1.0f) {
         sim.years = 0.0f;
     }
-    surface.setText(TextBox::txtyears, FigureText(sim.years).view());
+    surface.setYearsFigure(TextBox::txtyears, sim.years);
 }
 
 void playToWin(RandomSource& source, WindowSurface& surface)

@@ -81,6 +81,10 @@ public:
     // The box's text exactly as typed or last set; empty for an empty box.
     virtual std::string getText(TextBox box) const = 0;
     virtual void setText(TextBox box, std::string_view text) = 0;
+    // A figure for a box: by default formatted and shown through setText. A surface that
+    // only shows the last of many figures may keep the value and format it once.
+    virtual void setFigure(TextBox box, std::int64_t value);
+    virtual void setYearsFigure(TextBox box, float years);
     virtual void setCaption(Label label, std::string_view caption) = 0;
     // Repeating the current state changes nothing.
     virtual void setTimerEnabled(bool enabled) = 0;
