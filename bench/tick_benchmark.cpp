@@ -1,5 +1,13 @@
+// Nanoseconds per ticket for each game and way of playing: one tick at a time, through the
+// batch path of the faster speeds, and a bare loop that only draws and matches, as the
+// floor the batch path is measured against.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "core/batch.h"
 #include "core/simulation.h"
 #include "support/null_surface.h"
 #include "tindra/tindra_rules.h"
@@ -9,13 +17,9 @@ namespace {
 
 enum class Way { OneQuickPick, EveryGame, OwnNumbers };
 
-template <typename Rules>
-void ticks(benchmark::State& state, Way way)
+void start(Simulation& sim, const GameRules& rules, RandomSource& source, WindowSurface& surface,
+           Way way)
 {
-    const Rules rules;
-    Simulation sim;
-    NullSurface surface;
-    StdRandomSource source(12345);
     switch (way) {
     case Way::OneQuickPick: quickPick(sim, rules, source, surface); break;
     case Way::EveryGame: quickPickEveryGame(sim, surface); break;
@@ -24,6 +28,16 @@ void ticks(benchmark::State& state, Way way)
         sim.pickCounter = 2;
         break;
     }
+}
+
+template <typename Rules>
+void ticks(benchmark::State& state, Way way)
+{
+    const Rules rules;
+    Simulation sim;
+    NullSurface surface;
+    StdRandomSource source(12345);
+    start(sim, rules, source, surface, way);
     for (auto _ : state) {
         onTimerTick(sim, rules, source, surface);
         benchmark::DoNotOptimize(sim.ticketsPlayed);
@@ -32,23 +46,80 @@ void ticks(benchmark::State& state, Way way)
     state.SetItemsProcessed(state.iterations());
 }
 
-void vantorTicks(benchmark::State& state, Way way)
+template <typename Rules>
+void batches(benchmark::State& state, Way way)
 {
-    ticks<VantorRules>(state, way);
+    constexpr std::int64_t kBatch = 100'000;
+    const Rules rules;
+    Simulation sim;
+    NullSurface surface;
+    StdRandomSource source(12345);
+    start(sim, rules, source, surface, way);
+    std::int64_t played = 0;
+    for (auto _ : state) {
+        played += playBatch(sim, rules, source, surface, kBatch);
+    }
+    state.SetItemsProcessed(played);
 }
 
-void tindraTicks(benchmark::State& state, Way way)
+// Draws and matches, nothing else: no simulation state, no figures, no window.
+template <typename Rules>
+void bareLoop(benchmark::State& state, Way way)
 {
-    ticks<TindraRules>(state, way);
+    const Rules rules;
+    const auto layout = rules.traits().layout;
+    const auto mains = layout.size() == kMaxElements ? layout.size() - 1 : layout.size();
+    StdRandomSource source(12345);
+    std::array<Number, kMaxElements> player{3, 14, 22, 35, 40, 9};
+    std::array<Number, kMaxElements> drawn{};
+    const auto picked = std::span(player).first(layout.size());
+    const auto draw = std::span(drawn).first(layout.size());
+    if (way == Way::OneQuickPick) {
+        drawDistinct(source, layout, picked);
+    }
+    for (auto _ : state) {
+        if (way == Way::EveryGame) {
+            drawDistinct(source, layout, picked);
+        }
+        drawDistinct(source, layout, draw);
+        int matches = 0;
+        for (std::size_t i = 0; i < mains; ++i) {
+            matches += std::find(draw.begin(), draw.end(), player[i]) != draw.end() ? 1 : 0;
+        }
+        bool bonus = false;
+        if (mains < layout.size()) {
+            bonus = std::find(draw.begin(), draw.end(), player[mains]) != draw.end();
+        }
+        benchmark::DoNotOptimize(matches);
+        benchmark::DoNotOptimize(bonus);
+    }
+    state.SetItemsProcessed(state.iterations());
 }
 
-BENCHMARK_CAPTURE(vantorTicks, one_quick_pick, Way::OneQuickPick);
-BENCHMARK_CAPTURE(vantorTicks, every_game, Way::EveryGame);
-BENCHMARK_CAPTURE(vantorTicks, own_numbers, Way::OwnNumbers);
-BENCHMARK_CAPTURE(tindraTicks, one_quick_pick, Way::OneQuickPick);
-BENCHMARK_CAPTURE(tindraTicks, every_game, Way::EveryGame);
-BENCHMARK_CAPTURE(tindraTicks, own_numbers, Way::OwnNumbers);
+using Measure = void (*)(benchmark::State&, Way);
+
+void registerAll(const char* kind, Measure vantor, Measure tindra)
+{
+    const std::pair<const char*, Way> ways[] = {{"one_quick_pick", Way::OneQuickPick},
+                                                {"every_game", Way::EveryGame},
+                                                {"own_numbers", Way::OwnNumbers}};
+    for (const auto& [game, measure] : {std::pair{"vantor", vantor}, std::pair{"tindra", tindra}}) {
+        for (const auto& [wayName, way] : ways) {
+            const std::string name = std::string(kind) + "/" + game + "_" + wayName;
+            benchmark::RegisterBenchmark(name.c_str(), measure, way);
+        }
+    }
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    registerAll("ticks", ticks<VantorRules>, ticks<TindraRules>);
+    registerAll("batches", batches<VantorRules>, batches<TindraRules>);
+    registerAll("bare_loop", bareLoop<VantorRules>, bareLoop<TindraRules>);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

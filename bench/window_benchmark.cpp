@@ -1,7 +1,11 @@
-// Opens a main window, presses Play to Win and lets the real timer run for a while, then
-// prints how many ticks arrived per second and what they cost in CPU time.
+// Opens a main window and lets the real timer run, as a user would see it.
 //
-//   window_benchmark [vantor|tindra] [seconds]
+//   window_benchmark [vantor|tindra] [seconds] [normal|fast|maximum]
+//     presses Play to Win at the given speed and prints ticks and tickets per second, what
+//     they cost in CPU time and how often the figures were repainted;
+//   window_benchmark [vantor|tindra] jackpots [runs]
+//     at Maximum, presses Quick Pick and times the run to its jackpot, over and over, and
+//     prints the median time.
 #include <sys/resource.h>
 
 #include <QAbstractButton>
@@ -9,8 +13,12 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <QLineEdit>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "tindra/tindra_window.h"
 #include "vantor/vantor_window.h"
@@ -34,6 +42,74 @@ long peakKilobytes()
     return usage.ru_maxrss;
 }
 
+// Counts the repaints of one box.
+class PaintCounter final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+    long paints = 0;
+};
+
+MainWindow::Speed speedNamed(const char* name)
+{
+    if (std::strcmp(name, "fast") == 0) {
+        return MainWindow::Speed::Fast;
+    }
+    if (std::strcmp(name, "maximum") == 0) {
+        return MainWindow::Speed::Maximum;
+    }
+    return MainWindow::Speed::Normal;
+}
+
+int timeJackpots(QApplication& app, MainWindow& window, int runs)
+{
+    window.setSpeed(MainWindow::Speed::Maximum);
+    std::vector<double> seconds;
+    std::vector<double> tickets;
+    QElapsedTimer run;
+    const auto click = [&window](const char* name) {
+        window.findChild<QAbstractButton*>(QLatin1String(name))->click();
+    };
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, &app, [&] {
+        if (window.timer()->isActive()) {
+            return;
+        }
+        if (run.isValid()) {
+            seconds.push_back(static_cast<double>(run.nsecsElapsed()) / 1e9);
+            tickets.push_back(static_cast<double>(window.simulation().ticketsPlayed));
+            std::printf("jackpot %2zu after %.2f s, %.0f tickets\n", seconds.size(),
+                        seconds.back(), tickets.back());
+            std::fflush(stdout);
+        }
+        if (static_cast<int>(seconds.size()) == runs) {
+            app.quit();
+            return;
+        }
+        click("cmdClear");
+        run.start();
+        click("cmdQuickPick");
+    });
+    QTimer::singleShot(500, &poll, qOverload<>(&QTimer::start));
+    QApplication::exec();
+
+    std::sort(seconds.begin(), seconds.end());
+    std::sort(tickets.begin(), tickets.end());
+    const auto median = [](const std::vector<double>& sorted) {
+        const std::size_t n = sorted.size();
+        return n % 2 == 1 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2.0;
+    };
+    std::printf("median time to jackpot    %.2f s over %d runs\n", median(seconds), runs);
+    std::printf("median tickets to jackpot %.0f\n", median(tickets));
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -43,11 +119,23 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     const bool tindra = argc > 1 && std::strcmp(argv[1], "tindra") == 0;
-    const int seconds = argc > 2 ? std::atoi(argv[2]) : 30;
+    const bool jackpots = argc > 2 && std::strcmp(argv[2], "jackpots") == 0;
+    const int seconds = argc > 2 && !jackpots ? std::atoi(argv[2]) : 30;
+    const MainWindow::Speed speed = argc > 3 ? speedNamed(argv[3]) : MainWindow::Speed::Normal;
 
     const auto window = tindra ? makeFrmTindra(std::make_unique<StdRandomSource>())
                                : makeFrmVantor(std::make_unique<StdRandomSource>());
     window->load();
+    if (jackpots) {
+        return timeJackpots(app, *window, argc > 3 ? std::atoi(argv[3]) : 15);
+    }
+    window->setSpeed(speed);
+    PaintCounter repaints;
+    window->findChild<QLineEdit*>(QStringLiteral("txtTotalGames"))->installEventFilter(&repaints);
+    long paintsAtPlay = 0;
+    long ticksAtPlay = 0;
+    long ticks = 0;
+    QObject::connect(window->timer(), &QTimer::timeout, &app, [&ticks] { ++ticks; });
     qint64 startupMs = 0;
     double cpuAtPlay = 0;
     std::int64_t ticketsAtPlay = 0;
@@ -59,6 +147,8 @@ int main(int argc, char* argv[])
         QTimer::singleShot(500, window.get(), [&] {
             cpuAtPlay = cpuSeconds();
             ticketsAtPlay = window->simulation().ticketsPlayed;
+            ticksAtPlay = ticks;
+            paintsAtPlay = repaints.paints;
             running.start();
             window->findChild<QAbstractButton*>(QStringLiteral("cmdPlay"))->click();
             QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
@@ -68,15 +158,20 @@ int main(int argc, char* argv[])
 
     const double wall = static_cast<double>(running.nsecsElapsed()) / 1e9;
     const double cpu = cpuSeconds() - cpuAtPlay;
-    const auto ticks = static_cast<double>(window->simulation().ticketsPlayed - ticketsAtPlay);
+    const auto tickets = static_cast<double>(window->simulation().ticketsPlayed - ticketsAtPlay);
+    const auto ticked = static_cast<double>(ticks - ticksAtPlay);
     std::printf("program            %s\n", tindra ? "tindra" : "vantor");
+    std::printf("speed              %s\n", argc > 3 ? argv[3] : "normal");
     std::printf("start-up           %lld ms (to the first event-loop turn)\n",
                 static_cast<long long>(startupMs));
     std::printf("ran                %.1f s\n", wall);
-    std::printf("ticks              %.0f\n", ticks);
-    std::printf("ticks per second   %.2f\n", ticks / wall);
-    std::printf("CPU per 1000 ticks %.4f s (%.2f%% of one core)\n", cpu / ticks * 1000.0,
+    std::printf("ticks              %.0f\n", ticked);
+    std::printf("ticks per second   %.2f\n", ticked / wall);
+    std::printf("tickets per second %.0f\n", tickets / wall);
+    std::printf("CPU per 1000 ticks %.4f s (%.2f%% of one core)\n", cpu / ticked * 1000.0,
                 cpu / wall * 100.0);
+    std::printf("figure repaints    %.1f per second\n",
+                static_cast<double>(repaints.paints - paintsAtPlay) / wall);
     std::printf("peak memory        %ld KiB\n", peakKilobytes());
     return 0;
 }

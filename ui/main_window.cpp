@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QStyle>
@@ -12,6 +13,11 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <chrono>
+#include <limits>
+#include <utility>
+
+#include "core/batch.h"
 #include "info/info_windows.h"
 #include "info/twips.h"
 #include "info/window_look.h"
@@ -21,6 +27,10 @@ namespace {
 constexpr int kTickMilliseconds = 10;
 // About 40 refreshes a second: smooth to the eye, and far fewer repaints than ticks.
 constexpr int kRefreshMilliseconds = 25;
+// Tickets per tick at Fast, and how long a tick may play at Maximum: most of each tick,
+// leaving the event loop time to repaint and answer the user.
+constexpr std::int64_t kFastTickets = 1000;
+constexpr std::chrono::milliseconds kMaximumBatchTime{15};
 
 MainWindow::MessageBoxHook& messageBoxHook()
 {
@@ -147,7 +157,25 @@ void MainWindow::load()
 
 void MainWindow::onTimerTick()
 {
-    ::onTimerTick(m_sim, *m_rules, *m_source, *this);
+    switch (m_speed) {
+    case Speed::Normal: ::onTimerTick(m_sim, *m_rules, *m_source, *this); break;
+    case Speed::Fast: playBatch(m_sim, *m_rules, *m_source, *this, kFastTickets); break;
+    case Speed::Maximum:
+        playBatch(m_sim, *m_rules, *m_source, *this, std::numeric_limits<std::int64_t>::max(),
+                  BatchClock::now() + kMaximumBatchTime);
+        // Each batch is shown as soon as it ends, some 60 times a second.
+        showPendingFigures();
+        break;
+    }
+}
+
+void MainWindow::setSpeed(Speed speed)
+{
+    m_speed = speed;
+    const auto index = static_cast<int>(speed);
+    if (QAction* choice = m_speedChoices->actions().value(index)) {
+        choice->setChecked(true);
+    }
 }
 
 void MainWindow::buildControls()
@@ -243,6 +271,23 @@ QWidget* MainWindow::createControl(const ControlSpec& spec, QWidget* parent)
 
 void MainWindow::buildMenu()
 {
+    QMenu* speed = menuBar()->addMenu(tr("&Speed"));
+    speed->setObjectName(QStringLiteral("mnuSpeed"));
+    m_speedChoices = new QActionGroup(this);
+    const std::pair<QString, const char*> choices[] = {{tr("&Normal"), "mnuSpeedNormal"},
+                                                       {tr("&Fast"), "mnuSpeedFast"},
+                                                       {tr("&Maximum"), "mnuSpeedMaximum"}};
+    for (const auto& [caption, name] : choices) {
+        QAction* choice = speed->addAction(caption);
+        choice->setObjectName(QLatin1String(name));
+        choice->setCheckable(true);
+        m_speedChoices->addAction(choice);
+    }
+    m_speedChoices->actions().constFirst()->setChecked(true);
+    connect(m_speedChoices, &QActionGroup::triggered, this, [this](QAction* choice) {
+        setSpeed(static_cast<Speed>(m_speedChoices->actions().indexOf(choice)));
+    });
+
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     QAction* about = help->addAction(tr("&About"));

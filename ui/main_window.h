@@ -11,6 +11,7 @@
 #include "core/simulation.h"
 #include "ui/control_table.h"
 
+class QActionGroup;
 class QLabel;
 class QLineEdit;
 class QTimer;
@@ -34,10 +35,15 @@ public:
     // Program start: reseed, show maximised, greet with the About window.
     void load();
 
+    // Tickets per timer tick: one, as the game was made, or batches for quicker runs.
+    enum class Speed { Normal, Fast, Maximum };
+    Speed speed() const { return m_speed; }
+    void setSpeed(Speed speed);
+
     const Simulation& simulation() const { return m_sim; }
     QTimer* timer() const { return m_timer; }
     InfoWindows& infoWindows() const { return *m_info; }
-    // One timer tick, as tmrTimer1 delivers it.
+    // One timer tick, as tmrTimer1 delivers it: one ticket, or a batch at the faster speeds.
     void onTimerTick();
 
 private:
@@ -58,6 +64,8 @@ private:
     std::unique_ptr<GameRules> m_rules;
     std::unique_ptr<RandomSource> m_source;
     Simulation m_sim;
+    Speed m_speed = Speed::Normal;
+    QActionGroup* m_speedChoices = nullptr;  // Normal, Fast, Maximum in that order
     QTimer* m_timer = nullptr;
     InfoWindows* m_info = nullptr;  // a child of this window
     std::array<QLineEdit*, kTextBoxCount> m_boxes{};

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QTimer>
 #include <QtTest>
 
@@ -245,6 +246,41 @@ private slots:
         QTRY_VERIFY(!tindra->timer()->isActive());
         QCOMPARE(caption(tindra.get(), "lbl5Times"), QString(" You Won!!"));
         QCOMPARE(text(tindra.get(), "txtTotalwon"), QString("50000"));
+    }
+
+    // Speed > Fast plays a thousand tickets a tick and Maximum more, each batch shown
+    // whole; a jackpot still ends the run on its own ticket.
+    void speedMenuChangesTicketsPerTick()
+    {
+        const auto window = makeFrmTindra(std::make_unique<StdRandomSource>(7));
+        window->show();
+        auto* normal = window->findChild<QAction*>("mnuSpeedNormal");
+        QVERIFY(normal->isChecked());
+        QCOMPARE(window->speed(), MainWindow::Speed::Normal);
+        QCOMPARE(window->menuBar()->actions().first()->text(), QString("&Speed"));
+
+        window->findChild<QAction*>("mnuSpeedFast")->trigger();
+        QCOMPARE(window->speed(), MainWindow::Speed::Fast);
+        QVERIFY(!normal->isChecked());
+        click(window.get(), "chkQuickpickEveryGame");
+        window->onTimerTick();
+        QCOMPARE(text(window.get(), "txtTotalGames"), QString("1000"));
+        QCOMPARE(text(window.get(), "txtWeeks"), QString("1000"));
+
+        window->findChild<QAction*>("mnuSpeedMaximum")->trigger();
+        window->onTimerTick();
+        QVERIFY(text(window.get(), "txtTotalGames").toLongLong() > 1000);
+        QCOMPARE(text(window.get(), "txtText2"), text(window.get(), "txtText7"));
+
+        const auto lucky = makeFrmTindra(std::make_unique<RepeatingSource>(
+            std::vector<float>{0.0f, 1.0f / 39, 2.0f / 39, 3.0f / 39, 4.0f / 39}));
+        lucky->show();
+        lucky->setSpeed(MainWindow::Speed::Fast);
+        QVERIFY(lucky->findChild<QAction*>("mnuSpeedFast")->isChecked());
+        click(lucky.get(), "cmdQuickPick");
+        QTRY_VERIFY(!lucky->timer()->isActive());
+        QCOMPARE(text(lucky.get(), "txtTotalGames"), QString("1"));
+        QCOMPARE(caption(lucky.get(), "lbl5Times"), QString(" You Won!!"));
     }
 
     // Figures are announced by their captions; the typed boxes are editable, figures not.
