@@ -150,7 +150,16 @@ int main(int argc, char* argv[])
             ticksAtPlay = ticks;
             paintsAtPlay = repaints.paints;
             running.start();
-            window->findChild<QAbstractButton*>(QStringLiteral("cmdPlay"))->click();
+            auto* play = window->findChild<QAbstractButton*>(QStringLiteral("cmdPlay"));
+            play->click();
+            // A jackpot stops the run; press Play to Win again and carry on measuring.
+            auto* replay = new QTimer(&app);
+            QObject::connect(replay, &QTimer::timeout, play, [&window, play] {
+                if (!window->timer()->isActive()) {
+                    play->click();
+                }
+            });
+            replay->start(5);
             QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
         });
     });
