@@ -174,6 +174,15 @@ int DecimalNumber::compareWith(std::int64_t n) const
 
 std::optional<std::int64_t> parseRoundedInteger(std::string_view text)
 {
+    // Plain digits, as nearly every box holds, are read straight away: the tickets-a-week
+    // box is read on every ticket.
+    constexpr std::size_t kSafeDigits = 18;  // below 2^63
+    if (!text.empty() && text.size() <= kSafeDigits &&
+        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        std::int64_t value = 0;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        return value;
+    }
     const auto number = parseDecimal(text);
     return number ? number->rounded() : std::nullopt;
 }
