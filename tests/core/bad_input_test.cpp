@@ -1,23 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "core/simulation.h"
-#include "support/game_messages.h"
 #include "support/recording_surface.h"
 #include "support/typed_inputs.h"
 #include "tindra/tindra_rules.h"
 #include "vantor/vantor_rules.h"
 
 namespace {
-
-using messages::kVantorFirst;
-using messages::kVantorMega;
-using messages::kVantorSecond;
-using messages::kVantorThird;
 
 constexpr std::array kMainBoxes{TextBox::txtText6, TextBox::txtSec, TextBox::txtThird,
                                 TextBox::txtFourth, TextBox::txtFith};
@@ -27,18 +20,13 @@ constexpr const char* kGoodMega = "9";
 struct Game {
     const char* name;
     const GameRules& rules;
-    std::string badNumberMessage;
-    // The message an empty main box gets; the others get none.
-    std::map<TextBox, std::string> emptyBoxMessages;
+    bool vantor;
 };
 
 const VantorRules kVantorRules;
 const TindraRules kTindraRules;
-const Game kVantor{"vantor", kVantorRules, kVantorFirst,
-                   {{TextBox::txtText6, kVantorFirst},
-                    {TextBox::txtSec, kVantorSecond},
-                    {TextBox::txtThird, kVantorThird}}};
-const Game kTindra{"tindra", kTindraRules, messages::kTindra, {{TextBox::txtText6, messages::kTindra}}};
+const Game kVantor{"vantor", kVantorRules, true};
+const Game kTindra{"tindra", kTindraRules, false};
 
 // A window in the middle of a quick-pick run: figures on screen, timer on, good numbers
 // typed into every number box.
@@ -95,15 +83,7 @@ TEST(BadInputTest, MainNumberBoxes)
 
                 playOwnNumbers(w.sim, game->rules, w.surface);
 
-                std::vector<std::string> expectedMessages;
-                if (input.text.empty()) {
-                    if (const auto it = game->emptyBoxMessages.find(box);
-                        it != game->emptyBoxMessages.end()) {
-                        expectedMessages.push_back(it->second);
-                    }
-                } else if (!input.asNumber) {
-                    expectedMessages.push_back(game->badNumberMessage);
-                }
+                const auto expectedMessages = ownNumbersMessages(game->vantor, box, input);
                 EXPECT_EQ(w.surface.messages, expectedMessages);
                 EXPECT_TRUE(w.surface.timerEnabled);
                 EXPECT_EQ(w.surface.texts, expectedTexts);  // txtText8 already shows "1"
@@ -134,12 +114,11 @@ TEST(BadInputTest, VantorMegaBox)
 
         EXPECT_EQ(w.surface.texts, expectedTexts);
         EXPECT_TRUE(w.surface.timerEnabled);
+        EXPECT_EQ(w.surface.messages, ownNumbersMessages(true, TextBox::txtSix, input));
         if (input.asMega) {
-            EXPECT_TRUE(w.surface.messages.empty());
             EXPECT_EQ(w.sim.playerMega(), *input.asMega);
             EXPECT_EQ(w.sim.playerNumbers[0], 3);
         } else {
-            EXPECT_EQ(w.surface.messages, std::vector<std::string>{kVantorMega});
             EXPECT_EQ(w.sim.playerNumbers, before.playerNumbers);
         }
         expectTotalsCarryOn(w, before);

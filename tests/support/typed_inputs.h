@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/window_surface.h"
+#include "game_messages.h"
+
 // A text a user might type into any box, with what each kind of box makes of it.
 struct TypedInput {
     std::string name;
@@ -39,4 +42,26 @@ inline const std::vector<TypedInput>& typedInputs()
         {"accented letters", "z\xC3\xA9ro", std::nullopt, std::nullopt, 1},  // "zéro"
     };
     return inputs;
+}
+
+// The messages Play Own Numbers shows when `box` holds the input and every other number
+// box a number the game plays.
+inline std::vector<std::string> ownNumbersMessages(bool vantor, TextBox box, const TypedInput& input)
+{
+    if (box == TextBox::txtSix) {
+        return input.asMega ? std::vector<std::string>{} : std::vector{messages::kVantorMega};
+    }
+    if (input.text.empty()) {
+        // Only the first three Vantor boxes and the first Tindra box have an empty-box message.
+        switch (box) {
+        case TextBox::txtText6: return {vantor ? messages::kVantorFirst : messages::kTindra};
+        case TextBox::txtSec: return vantor ? std::vector{messages::kVantorSecond} : std::vector<std::string>{};
+        case TextBox::txtThird: return vantor ? std::vector{messages::kVantorThird} : std::vector<std::string>{};
+        default: return {};
+        }
+    }
+    if (input.asNumber) {
+        return {};
+    }
+    return {vantor ? messages::kVantorFirst : messages::kTindra};
 }
