@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what the build needs (Debian packages, only those missing), then configures
-# and builds the given preset (default: dev).
+# and builds the given preset (default: dev; also release, asan, fuzz).
 set -euo pipefail
 
 preset="${1:-dev}"
@@ -12,9 +12,12 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 fonts-dancingscript
 )
-if [[ "$preset" == asan ]]; then
-  packages+=(libclang-rt-14-dev)
-fi
+case "$preset" in
+  # GCC's sanitizer runtimes; g++ pulls them in already, named here to say what asan uses.
+  asan) packages+=(libasan8 libubsan1 liblsan0) ;;
+  # The fuzz targets build with clang and link libFuzzer and its sanitizer runtimes.
+  fuzz) packages=(clang libclang-rt-14-dev cmake ninja-build) ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

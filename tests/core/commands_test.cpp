@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/simulation.h"
+#include "support/game_messages.h"
 #include "support/recording_surface.h"
 #include "support/scripted_random_source.h"
 #include "tindra/tindra_rules.h"
@@ -12,17 +13,11 @@
 
 namespace {
 
-const std::string kVantorFirst =
-    " You must Enter Numbers from 1  to 47 to play in 5 boxes & Bonus Number from 1 to 27 in "
-    "Gold Box!";
-const std::string kVantorSecond =
-    " You Must Enter Numbers from 1 to 47 to Play in 5 Boxes & Bonus Number From 1 to 27 in "
-    "Gold Box!";
-const std::string kVantorThird =
-    "You Must Enter Numbers From 1 to 47 to Play In 5 Boxes and Bonus Number From 1 to 27 in "
-    "Gold Box!";
-const std::string kVantorMega = " You Must Enter A Bonus Number From 1 to 27!";
-const std::string kTindraMessage = " You must Enter Numbers Between 1 and 40 to play in all 5 boxes!";
+using messages::kVantorFirst;
+using messages::kVantorMega;
+using messages::kVantorSecond;
+using messages::kVantorThird;
+const std::string& kTindraMessage = messages::kTindra;
 
 constexpr std::array kMainBoxes{TextBox::txtText6, TextBox::txtSec, TextBox::txtThird,
                                 TextBox::txtFourth, TextBox::txtFith};

@@ -15,6 +15,7 @@
 #include "info/info_windows.h"
 #include "tindra/tindra_window.h"
 #include "vantor/vantor_window.h"
+#include "windows/window_driver.h"
 
 namespace {
 
@@ -35,45 +36,6 @@ struct ShownMessage {
     QString title;
     QString text;
 };
-
-QString text(const QWidget* window, const char* box)
-{
-    return window->findChild<QLineEdit*>(QLatin1String(box))->text();
-}
-
-QString caption(const QWidget* window, const char* label)
-{
-    return window->findChild<QLabel*>(QLatin1String(label))->text();
-}
-
-void click(const QWidget* window, const char* control)
-{
-    auto* button = window->findChild<QAbstractButton*>(QLatin1String(control));
-    QVERIFY2(button, control);
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, 4));
-}
-
-void type(const QWidget* window, const char* box, const QString& typed)
-{
-    auto* edit = window->findChild<QLineEdit*>(QLatin1String(box));
-    edit->clear();
-    QTest::keyClicks(edit, typed);
-}
-
-// Presses OK on the modal window once it is up.
-void pressOkWhenModal(const char* button)
-{
-    auto* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, button] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            if (auto* ok = modal->findChild<QAbstractButton*>(QLatin1String(button))) {
-                poll->deleteLater();
-                ok->click();
-            }
-        }
-    });
-    poll->start(10);
-}
 
 }  // namespace
 

@@ -1,8 +1,16 @@
 find_package(Qt6 REQUIRED COMPONENTS Test)
 
-add_executable(window_tests)
-target_sources(window_tests PRIVATE windows/main_window_test.cpp)
-target_link_libraries(window_tests PRIVATE vantor_window tindra_window Qt6::Test)
-set_target_properties(window_tests PROPERTIES AUTOMOC ON)
-add_test(NAME window_tests COMMAND window_tests)
-set_tests_properties(window_tests PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+# Each window suite is its own program, run offscreen.
+function(lottery_window_test name source)
+  add_executable(${name})
+  target_sources(${name} PRIVATE ${source})
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE vantor_window tindra_window Qt6::Test)
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${ARGN})
+endfunction()
+
+lottery_window_test(window_tests windows/main_window_test.cpp)
+lottery_window_test(window_bad_input_tests windows/bad_input_window_test.cpp TIMEOUT 600)
+lottery_window_test(gui_session_tests windows/gui_session_test.cpp)

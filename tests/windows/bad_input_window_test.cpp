@@ -1,0 +1,200 @@
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QtTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/typed_inputs.h"
+#include "tindra/tindra_window.h"
+#include "vantor/vantor_window.h"
+#include "windows/window_driver.h"
+
+namespace {
+
+const char* const kNumberBoxes[] = {"txtText6", "txtSec", "txtThird", "txtFourth", "txtFith", "txtSix"};
+const char* const kGoodNumbers[] = {"3", "14", "22", "35", "41", "9"};
+
+QString toQString(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+TextBox textBoxNamed(const QString& name)
+{
+    for (int i = 0; i < kTextBoxCount; ++i) {
+        const auto box = static_cast<TextBox>(i);
+        if (name == QLatin1String(controlName(box).data(), static_cast<qsizetype>(controlName(box).size()))) {
+            return box;
+        }
+    }
+    qFatal("no text box %s", qPrintable(name));
+}
+
+// Types short ASCII texts key by key; pastes long and non-ASCII ones, as a user would.
+void enter(QWidget* window, const QString& box, const std::string& typed)
+{
+    auto* edit = window->findChild<QLineEdit*>(box);
+    edit->clear();
+    const bool keyable = typed.size() <= 64 &&
+                         std::all_of(typed.begin(), typed.end(), [](char c) { return c >= ' ' && c < 0x7F; });
+    if (keyable) {
+        QTest::keyClicks(edit, toQString(typed));
+    } else {
+        QGuiApplication::clipboard()->setText(toQString(typed));
+        QTest::keySequence(edit, QKeySequence::Paste);
+    }
+}
+
+// A window in the middle of a quick-pick run, paused with its figures on screen and good
+// numbers typed into every number box.
+std::unique_ptr<MainWindow> pausedRun(bool vantor)
+{
+    auto window = vantor ? makeFrmVantor(std::make_unique<StdRandomSource>(20240613))
+                         : makeFrmTindra(std::make_unique<StdRandomSource>(20240613));
+    window->show();
+    click(window.get(), "cmdQuickPick");
+    for (int i = 0; i < 25; ++i) {
+        window->onTimerTick();
+    }
+    click(window.get(), "cmdPause");
+    for (int i = 0; i < (vantor ? 6 : 5); ++i) {
+        type(window.get(), kNumberBoxes[i], QLatin1String(kGoodNumbers[i]));
+    }
+    return window;
+}
+
+QMap<QString, QString> boxTexts(const QWidget* window)
+{
+    QMap<QString, QString> texts;
+    for (const QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+        texts.insert(edit->objectName(), edit->text());
+    }
+    return texts;
+}
+
+void addColumns()
+{
+    QTest::addColumn<bool>("vantor");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("input");
+}
+
+void addRows(bool vantor, const std::vector<const char*>& boxes)
+{
+    for (const char* box : boxes) {
+        for (std::size_t i = 0; i < typedInputs().size(); ++i) {
+            const std::string row = std::string(vantor ? "vantor " : "tindra ") + box + ", " +
+                                    typedInputs()[i].name;
+            QTest::newRow(row.c_str()) << vantor << QString::fromLatin1(box) << static_cast<int>(i);
+        }
+    }
+}
+
+// The current row: a paused run with the row's text typed into the row's box.
+struct Row {
+    bool vantor;
+    QString box;
+    const TypedInput& typed;
+    std::unique_ptr<MainWindow> window;
+};
+
+Row typedRow()
+{
+    QFETCH(bool, vantor);
+    QFETCH(QString, box);
+    QFETCH(int, input);
+    Row row{vantor, box, typedInputs()[static_cast<std::size_t>(input)], pausedRun(vantor)};
+    enter(row.window.get(), box, row.typed.text);
+    return row;
+}
+
+}  // namespace
+
+class BadInputWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_messages.clear();
+        MainWindow::setMessageBoxHook(
+            [this](QWidget*, const QString&, const QString& text) { m_messages << text; });
+    }
+
+    void numberBoxes_data()
+    {
+        addColumns();
+        addRows(true, {std::begin(kNumberBoxes), std::end(kNumberBoxes)});
+        addRows(false, {std::begin(kNumberBoxes), std::end(kNumberBoxes) - 1});
+    }
+
+    // Play Own Numbers answers any text in a number box or the Mega box with the game's
+    // message, or plays it; no box changes and the run goes on from the same totals.
+    void numberBoxes()
+    {
+        const auto [vantor, box, typed, window] = typedRow();
+        QCOMPARE(text(window.get(), qPrintable(box)), toQString(typed.text));
+        const QMap<QString, QString> before = boxTexts(window.get());
+        const Simulation simBefore = window->simulation();
+
+        click(window.get(), "cmdPlayown");
+
+        QStringList expected;
+        for (const std::string& message : ownNumbersMessages(vantor, textBoxNamed(box), typed)) {
+            expected << toQString(message);
+        }
+        QCOMPARE(m_messages, expected);
+        QCOMPARE(boxTexts(window.get()), before);
+        const bool mega = box == QLatin1String("txtSix");
+        const std::optional<int> played = mega ? typed.asMega : typed.asNumber;
+        const bool starts = played.has_value();
+        QCOMPARE(window->timer()->isActive(), starts);
+        if (starts) {
+            const auto element = static_cast<std::size_t>(
+                std::find(std::begin(kNumberBoxes), std::end(kNumberBoxes), box) - std::begin(kNumberBoxes));
+            QCOMPARE(window->simulation().playerNumbers[element], *played);
+        } else {
+            QCOMPARE(window->simulation().playerNumbers, simBefore.playerNumbers);
+        }
+
+        // The next ticket counts on from the totals shown before.
+        window->onTimerTick();
+        if (window->timer()->isActive()) {
+            click(window.get(), "cmdPause");  // shows the figures at once
+        }
+        QCOMPARE(text(window.get(), "txtTotalGames").toLongLong(), simBefore.ticketsPlayed + 1);
+    }
+
+    void ticketsPerWeekBox_data()
+    {
+        addColumns();
+        addRows(true, {"txtText8"});
+        addRows(false, {"txtText8"});
+    }
+
+    // Whatever txtText8 holds, the next ticket keeps the text, counts weeks at the
+    // documented tickets a week and shows no message.
+    void ticketsPerWeekBox()
+    {
+        const auto [vantor, box, typed, window] = typedRow();
+        const std::int64_t played = window->simulation().ticketsPlayed;
+
+        window->onTimerTick();
+
+        QVERIFY(m_messages.isEmpty());
+        QCOMPARE(text(window.get(), "txtText8"), typed.text.empty() ? QString("1") : toQString(typed.text));
+        QCOMPARE(window->simulation().ticketsPerWeek, typed.asTicketsPerWeek);
+        const std::int64_t divisor = typed.asTicketsPerWeek == 0 ? 1 : typed.asTicketsPerWeek;
+        QCOMPARE(text(window.get(), "txtTotalGames").toLongLong(), played + 1);
+        QCOMPARE(text(window.get(), "txtWeeks").toLongLong(), (played + 1) / divisor);
+    }
+
+private:
+    QStringList m_messages;
+};
+
+QTEST_MAIN(BadInputWindowTest)
+#include "bad_input_window_test.moc"
