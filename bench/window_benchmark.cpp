@@ -84,10 +84,13 @@ int flatOut(bool tindra, int seconds)
     host.show();
     Statistics statistics(sim, rules, &host);
 
-    // A slice of tickets per event-loop turn, as a batch of ticks would run.
+    // A slice of tickets per event-loop turn, as a batch of ticks would run. The UI thread's
+    // time outside the slices is what the windows and the event loop take from the run.
     QTimer player;
     player.setInterval(0);
+    double playingCpu = 0;
     QObject::connect(&player, &QTimer::timeout, [&] {
+        const double before = threadCpuSeconds();
         QElapsedTimer slice;
         slice.start();
         do {
@@ -95,6 +98,7 @@ int flatOut(bool tindra, int seconds)
                 onTimerTick(sim, rules, source, surface);
             }
         } while (slice.nsecsElapsed() < 5'000'000);
+        playingCpu += threadCpuSeconds() - before;
     });
     player.start();
 
@@ -102,6 +106,8 @@ int flatOut(bool tindra, int seconds)
     const int roundMs = std::max(500, seconds * 1000 / (2 * kRounds));
     std::vector<double> rates[2];
     std::vector<double> cpuRates[2];
+    std::vector<double> overheads[2];  // share of the UI thread's time spent not playing
+    double playingAtStart = 0;
     int phase = 0;
     std::int64_t ticketsAtStart = 0;
     double cpuAtStart = 0;
@@ -115,6 +121,7 @@ int flatOut(bool tindra, int seconds)
         }
         ticketsAtStart = sim.ticketsPlayed;
         cpuAtStart = threadCpuSeconds();
+        playingAtStart = playingCpu;
         phaseTimer.start();
     };
     QTimer phases;
@@ -123,7 +130,9 @@ int flatOut(bool tindra, int seconds)
         const double wall = static_cast<double>(phaseTimer.nsecsElapsed()) / 1e9;
         const auto tickets = static_cast<double>(sim.ticketsPlayed - ticketsAtStart);
         rates[phase % 2].push_back(tickets / wall);
-        cpuRates[phase % 2].push_back(tickets / (threadCpuSeconds() - cpuAtStart));
+        const double cpu = threadCpuSeconds() - cpuAtStart;
+        cpuRates[phase % 2].push_back(tickets / cpu);
+        overheads[phase % 2].push_back(1 - (playingCpu - playingAtStart) / cpu);
         if (++phase == 2 * kRounds) {
             QApplication::quit();
             return;
@@ -157,6 +166,11 @@ int flatOut(bool tindra, int seconds)
     std::printf("per UI-thread CPU s     closed %.4g, open %.4g: %.2f%% slower\n",
                 mean(cpuRates[0]), mean(cpuRates[1]),
                 (1 - mean(cpuRates[1]) / mean(cpuRates[0])) * 100);
+    const double closedOverhead = mean(overheads[0]);
+    const double openOverhead = mean(overheads[1]);
+    std::printf("UI thread not playing   closed %.2f%%, open %.2f%%: the window takes %.2f%%\n",
+                closedOverhead * 100, openOverhead * 100,
+                (openOverhead - closedOverhead) / (1 - closedOverhead) * 100);
     std::printf("chart points            %zu\n", statistics.history().points().size());
 
     // What one refresh of the open window costs on the UI thread, and its repaint.

@@ -64,7 +64,14 @@ CountRange likelyCounts(std::int64_t tickets, double chance, double level)
         return exactRange(tickets, chance, tail);
     }
     const double mean = n * chance;
-    const double spread = upperQuantile(tail) * std::sqrt(variance);
+    // Asked a dozen times a refresh, nearly always at the same level.
+    thread_local double lastTail = -1;
+    thread_local double lastZ = 0;
+    if (tail != lastTail) {
+        lastTail = tail;
+        lastZ = upperQuantile(tail);
+    }
+    const double spread = lastZ * std::sqrt(variance);
     // Half a count of continuity correction either side.
     return {static_cast<std::int64_t>(std::floor(mean - spread + 0.5)),
             static_cast<std::int64_t>(std::ceil(mean + spread - 0.5))};

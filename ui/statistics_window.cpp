@@ -62,9 +62,18 @@ AxisScale scaleFor(double largest)
     return {1.0, {}};
 }
 
-void setRange(QValueAxis* axis, const QString& title, double low, double high)
+// Rescales the axis only when the values have outgrown it or shrunk well inside it: a new
+// range lays the whole chart out again.
+void fitRange(QValueAxis* axis, const QString& title, double low, double high)
 {
     const AxisScale scale = scaleFor(std::max(std::abs(low), std::abs(high)));
+    const double shownLow = axis->min() * scale.divisor;
+    const double shownHigh = axis->max() * scale.divisor;
+    const bool fits = axis->titleText() == title + scale.unit && low >= shownLow &&
+                      high <= shownHigh && (high - low) * 2.5 >= shownHigh - shownLow;
+    if (fits) {
+        return;
+    }
     axis->setTitleText(title + scale.unit);
     axis->setRange(low / scale.divisor, high / scale.divisor);
     axis->applyNiceNumbers();
@@ -237,8 +246,8 @@ void StatisticsWindow::refreshChart()
         lowCost = std::min(lowCost, static_cast<double>(p.cost));
         highCost = std::max(highCost, static_cast<double>(p.cost));
     }
-    setRange(m_ticketAxis, tr("Tickets played"), 0, lastTickets);
-    setRange(m_costAxis, tr("Dollars"), lowCost, highCost);
+    fitRange(m_ticketAxis, tr("Tickets played"), 0, lastTickets);
+    fitRange(m_costAxis, tr("Dollars"), lowCost, highCost);
     const double ticketUnit = scaleFor(lastTickets).divisor;
     const double costUnit = scaleFor(std::max(std::abs(lowCost), highCost)).divisor;
     QList<QPointF> shown;
