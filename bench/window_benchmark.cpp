@@ -6,9 +6,11 @@
 //   window_benchmark [vantor|tindra] jackpots [runs]
 //     at Maximum, presses Quick Pick and times the run to its jackpot, over and over, and
 //     prints the median time.
+// With --statistics the Statistics window is open and live all the while.
 #include <sys/resource.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -16,6 +18,7 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <string_view>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -118,16 +121,29 @@ int main(int argc, char* argv[])
     sinceStart.start();
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
-    const bool tindra = argc > 1 && std::strcmp(argv[1], "tindra") == 0;
-    const bool jackpots = argc > 2 && std::strcmp(argv[2], "jackpots") == 0;
-    const int seconds = argc > 2 && !jackpots ? std::atoi(argv[2]) : 30;
-    const MainWindow::Speed speed = argc > 3 ? speedNamed(argv[3]) : MainWindow::Speed::Normal;
+    std::vector<const char*> args;
+    bool withStatistics = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--statistics") {
+            withStatistics = true;
+        } else {
+            args.push_back(argv[i]);
+        }
+    }
+    const auto arg = [&args](std::size_t i) { return i < args.size() ? args[i] : nullptr; };
+    const bool tindra = arg(0) && std::strcmp(arg(0), "tindra") == 0;
+    const bool jackpots = arg(1) && std::strcmp(arg(1), "jackpots") == 0;
+    const int seconds = arg(1) && !jackpots ? std::atoi(arg(1)) : 30;
+    const MainWindow::Speed speed = arg(2) ? speedNamed(arg(2)) : MainWindow::Speed::Normal;
 
     const auto window = tindra ? makeFrmTindra(std::make_unique<StdRandomSource>())
                                : makeFrmVantor(std::make_unique<StdRandomSource>());
     window->load();
+    if (withStatistics) {
+        window->findChild<QAction*>(QStringLiteral("mnuHelpStatistics"))->trigger();
+    }
     if (jackpots) {
-        return timeJackpots(app, *window, argc > 3 ? std::atoi(argv[3]) : 15);
+        return timeJackpots(app, *window, arg(2) ? std::atoi(arg(2)) : 15);
     }
     window->setSpeed(speed);
     PaintCounter repaints;
@@ -170,7 +186,8 @@ int main(int argc, char* argv[])
     const auto tickets = static_cast<double>(window->simulation().ticketsPlayed - ticketsAtPlay);
     const auto ticked = static_cast<double>(ticks - ticksAtPlay);
     std::printf("program            %s\n", tindra ? "tindra" : "vantor");
-    std::printf("speed              %s\n", argc > 3 ? argv[3] : "normal");
+    std::printf("speed              %s%s\n", arg(2) ? arg(2) : "normal",
+                withStatistics ? ", Statistics window open" : "");
     std::printf("start-up           %lld ms (to the first event-loop turn)\n",
                 static_cast<long long>(startupMs));
     std::printf("ran                %.1f s\n", wall);

@@ -69,6 +69,7 @@ void countTallies(Simulation& sim)
     if (sim.mainMatches >= 1 && sim.mainMatches <= 5) {
         sim.tally[static_cast<std::size_t>(sim.mainMatches)] += 1;
     }
+    sim.outcomes.add(sim.mainMatches, sim.megaMatched);
 }
 
 void weekFigures(Simulation& sim, WindowSurface& surface)
@@ -196,6 +197,7 @@ void clear(Simulation& sim, const GameRules& rules, WindowSurface& surface)
     sim.years = 0.0f;
     sim.megaTally = 0;
     sim.megaMatched = false;
+    sim.outcomes = {};
     for (const TextBox box : rules.traits().clearedBoxes) {
         surface.setText(box, {});
     }

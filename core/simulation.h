@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "number_draws.h"
+#include "outcome_counts.h"
 #include "random_source.h"
 #include "window_surface.h"
 
@@ -35,6 +36,9 @@ struct Simulation {
     bool megaMatched = false;
     std::int64_t megaTally = 0;
     std::int64_t ticketPrize = 0;
+
+    // Every ticket since Clear by outcome; the window's figures never read these.
+    OutcomeCounts outcomes;
 
     Number playerMega() const { return playerNumbers[kMegaElement]; }
     Number drawnMega() const { return drawnNumbers[kMegaElement]; }
@@ -65,6 +69,8 @@ struct GameTraits {
     bool reseedOnQuickPick = false;
     // Emptied by Clear, in this order.
     std::span<const TextBox> clearedBoxes;
+    // Total Cost To Play as txtCost shows it: what the player is out of pocket.
+    std::int64_t (*netCost)(const Simulation& sim) = nullptr;
 };
 
 // The per-game half of a tick: matching, prizes and what is shown.

@@ -34,6 +34,7 @@ const GameTraits kTraits{
     .bonusCheck = std::nullopt,
     .reseedOnQuickPick = false,
     .clearedBoxes = kClearedBoxes,
+    .netCost = &TindraRules::netCost,
 };
 
 }  // namespace
@@ -46,6 +47,11 @@ const GameTraits& TindraRules::traits() const
 std::int64_t TindraRules::totalWon(const Simulation& sim)
 {
     return 12 * sim.tally[3] + 300 * sim.tally[4] + 50000 * sim.tally[5];
+}
+
+std::int64_t TindraRules::netCost(const Simulation& sim)
+{
+    return sim.ticketsPlayed - sim.tally[2];
 }
 
 void TindraRules::evaluateTicket(Simulation& sim, WindowSurface& surface) const
@@ -75,5 +81,5 @@ void TindraRules::evaluateTicket(Simulation& sim, WindowSurface& surface) const
     if (jackpot) {
         surface.setTimerEnabled(false);
     }
-    showFigure(surface, TextBox::txtCost, sim.ticketsPlayed - sim.tally[2]);
+    showFigure(surface, TextBox::txtCost, netCost(sim));
 }

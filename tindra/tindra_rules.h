@@ -11,4 +11,6 @@ public:
 
     // Winnings follow from the tallies alone.
     static std::int64_t totalWon(const Simulation& sim);
+    // Tickets paid less the replays.
+    static std::int64_t netCost(const Simulation& sim);
 };

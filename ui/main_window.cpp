@@ -21,6 +21,7 @@
 #include "info/info_windows.h"
 #include "info/twips.h"
 #include "info/window_look.h"
+#include "ui/statistics.h"
 
 namespace {
 
@@ -301,6 +302,7 @@ void MainWindow::buildMenu()
         activateWindow();
         m_info->showInstructions();
     });
+    Statistics::install(help, this, m_sim, *m_rules);
 }
 
 void MainWindow::bindCommands()

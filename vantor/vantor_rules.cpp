@@ -51,6 +51,7 @@ const GameTraits kTraits{
     .bonusCheck = RangeCheck{TextBox::txtSix, 1, 27, vantor::kBonusMessage},
     .reseedOnQuickPick = true,
     .clearedBoxes = kClearedBoxes,
+    .netCost = &VantorRules::netCost,
 };
 
 bool inDraw(const Simulation& sim, Number n)
@@ -64,6 +65,11 @@ bool inDraw(const Simulation& sim, Number n)
 const GameTraits& VantorRules::traits() const
 {
     return kTraits;
+}
+
+std::int64_t VantorRules::netCost(const Simulation& sim)
+{
+    return sim.ticketsPlayed - (sim.totalWon + sim.megaTally);
 }
 
 std::int64_t VantorRules::prize(int mainMatches, bool megaMatched)
@@ -109,5 +115,5 @@ void VantorRules::evaluateTicket(Simulation& sim, WindowSurface& surface) const
     }
     // Each found Mega number gives a dollar back on top of the prize, so this is what the
     // player is out of pocket, negative when ahead.
-    showFigure(surface, TextBox::txtCost, sim.ticketsPlayed - (sim.totalWon + sim.megaTally));
+    showFigure(surface, TextBox::txtCost, netCost(sim));
 }

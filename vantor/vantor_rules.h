@@ -11,6 +11,8 @@ public:
 
     // Dollars for one ticket with this many main matches, with or without the Mega number.
     static std::int64_t prize(int mainMatches, bool megaMatched);
+    // Tickets paid less prizes and the dollar back for each Mega number found.
+    static std::int64_t netCost(const Simulation& sim);
 };
 
 namespace vantor {

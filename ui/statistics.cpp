@@ -1,0 +1,71 @@
+#include "ui/statistics.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
+#include <QTimer>
+#include <QWidget>
+
+#include "ui/statistics_window.h"
+
+Statistics::Statistics(const Simulation& sim, const GameRules& rules, QWidget* mainWindow)
+    : QObject(mainWindow),
+      m_sim(sim),
+      m_rules(rules),
+      m_mainWindow(mainWindow),
+      m_timer(new QTimer(this)),
+      m_history(kChartPoints)
+{
+    setObjectName(QStringLiteral("statistics"));
+    m_timer->setInterval(kRefreshMilliseconds);
+    connect(m_timer, &QTimer::timeout, this, &Statistics::sample);
+    m_timer->start();
+    sample();
+}
+
+Statistics* Statistics::install(QMenu* menu, QWidget* mainWindow, const Simulation& sim,
+                                const GameRules& rules)
+{
+    auto* statistics = new Statistics(sim, rules, mainWindow);
+    QAction* action = menu->addAction(tr("&Statistics"));
+    action->setObjectName(QStringLiteral("mnuHelpStatistics"));
+    connect(action, &QAction::triggered, statistics, &Statistics::showWindow);
+    if (auto* clear = mainWindow->findChild<QAbstractButton*>(QStringLiteral("cmdClear"))) {
+        // Queued, so that it runs after Clear itself, whichever was connected first.
+        connect(clear, &QAbstractButton::clicked, statistics, &Statistics::startOver,
+                Qt::QueuedConnection);
+    }
+    return statistics;
+}
+
+void Statistics::showWindow()
+{
+    if (!m_window) {
+        m_window = new StatisticsWindow(m_sim, m_rules, m_history, m_mainWindow);
+        m_window->refresh();
+    }
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+StatisticsWindow* Statistics::window() const
+{
+    return m_window;
+}
+
+void Statistics::sample()
+{
+    if (const auto netCost = m_rules.traits().netCost) {
+        m_history.add(m_sim.ticketsPlayed, netCost(m_sim));
+    }
+    if (m_window && m_window->isVisible()) {
+        m_window->refresh();
+    }
+}
+
+void Statistics::startOver()
+{
+    m_history.clear();
+    sample();
+}
