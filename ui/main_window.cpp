@@ -128,8 +128,7 @@ MainWindow::MainWindow(const WindowSpec& spec, std::unique_ptr<GameRules> rules,
       m_spec(spec),
       m_rules(std::move(rules)),
       m_source(std::move(source)),
-      m_timer(new QTimer(this)),
-      m_refresh(new QTimer(this))
+      m_timer(new QTimer(this))
 {
     setObjectName(toQString(spec.objectName));
     setWindowTitle(toQString(spec.caption));
@@ -137,9 +136,7 @@ MainWindow::MainWindow(const WindowSpec& spec, std::unique_ptr<GameRules> rules,
     m_timer->setInterval(kTickMilliseconds);
     m_timer->setTimerType(Qt::PreciseTimer);
     connect(m_timer, &QTimer::timeout, this, &MainWindow::onTimerTick);
-    m_refresh->setInterval(kRefreshMilliseconds);
-    m_refresh->setSingleShot(true);
-    connect(m_refresh, &QTimer::timeout, this, &MainWindow::showPendingFigures);
+    m_sinceShown.start();
 
     buildControls();
     buildMenu();
@@ -164,9 +161,12 @@ void MainWindow::onTimerTick()
     case Speed::Maximum:
         playBatch(m_sim, *m_rules, *m_source, *this, std::numeric_limits<std::int64_t>::max(),
                   BatchClock::now() + kMaximumBatchTime);
-        // Each batch is shown as soon as it ends, some 60 times a second.
-        showPendingFigures();
         break;
+    }
+    // Shown from the tick itself, so showing costs the program no wake-ups of its own. A
+    // batch at Maximum outlasts the refresh pace and is shown as soon as it ends.
+    if (m_sinceShown.hasExpired(kRefreshMilliseconds)) {
+        showPendingFigures();
     }
 }
 
@@ -334,9 +334,6 @@ void MainWindow::setText(TextBox box, std::string_view text)
     QString value = toQString(text);
     if (edit->isReadOnly() && m_timer->isActive()) {
         m_pendingFigures[index] = std::move(value);
-        if (!m_refresh->isActive()) {
-            m_refresh->start();
-        }
         return;
     }
     m_pendingFigures[index].reset();
@@ -348,7 +345,7 @@ void MainWindow::setText(TextBox box, std::string_view text)
 
 void MainWindow::showPendingFigures()
 {
-    m_refresh->stop();
+    m_sinceShown.restart();
     for (std::size_t i = 0; i < m_pendingFigures.size(); ++i) {
         if (auto& pending = m_pendingFigures[i]) {
             if (m_boxes[i]->text() != *pending) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -69,8 +70,9 @@ private:
     QTimer* m_timer = nullptr;
     InfoWindows* m_info = nullptr;  // a child of this window
     std::array<QLineEdit*, kTextBoxCount> m_boxes{};
-    // While the timer runs, figures are shown at the refresh pace rather than every tick.
-    QTimer* m_refresh = nullptr;
+    // While the timer runs, figures are shown at the refresh pace rather than every tick;
+    // this times the pace.
+    QElapsedTimer m_sinceShown;
     std::array<std::optional<QString>, kTextBoxCount> m_pendingFigures;
     std::array<QLabel*, kLabelCount> m_labels{};
 };
