@@ -165,7 +165,7 @@ void MainWindow::onTimerTick()
     }
     // Shown from the tick itself, so showing costs the program no wake-ups of its own. A
     // batch at Maximum outlasts the refresh pace and is shown as soon as it ends.
-    if (m_sinceShown.hasExpired(kRefreshMilliseconds)) {
+    if (m_speed == Speed::Maximum || m_sinceShown.hasExpired(kRefreshMilliseconds)) {
         showPendingFigures();
     }
 }
