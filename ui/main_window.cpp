@@ -170,6 +170,11 @@ void MainWindow::onTimerTick()
     }
 }
 
+QString MainWindow::programTitle() const
+{
+    return toQString(m_spec.programTitle);
+}
+
 void MainWindow::setSpeed(Speed speed)
 {
     m_speed = speed;
@@ -380,5 +385,5 @@ void MainWindow::beep()
 void MainWindow::messageBox(std::string_view text)
 {
     showPendingFigures();
-    messageBoxHook()(this, toQString(m_spec.programTitle), toQString(text));
+    messageBoxHook()(this, programTitle(), toQString(text));
 }

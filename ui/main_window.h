@@ -42,6 +42,8 @@ public:
     void setSpeed(Speed speed);
 
     const Simulation& simulation() const { return m_sim; }
+    // The program's name, as message boxes show it.
+    QString programTitle() const;
     QTimer* timer() const { return m_timer; }
     InfoWindows& infoWindows() const { return *m_info; }
     // One timer tick, as tmrTimer1 delivers it: one ticket, or a batch at the faster speeds.

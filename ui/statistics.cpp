@@ -3,8 +3,12 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QMenu>
+#include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
 
 #include "ui/statistics_window.h"
 
@@ -43,6 +47,13 @@ void Statistics::showWindow()
     if (!m_window) {
         m_window = new StatisticsWindow(m_sim, m_rules, m_history, m_mainWindow);
         m_window->refresh();
+        // The game's controls fill the left of the main window; open at the right, clear
+        // of them, where the screen allows.
+        const QRect screen = m_mainWindow->screen()->availableGeometry();
+        const int margin = m_window->style()->pixelMetric(QStyle::PM_LayoutRightMargin);
+        m_window->move(
+            std::max(screen.left(), screen.right() - m_window->width() - 2 * margin),
+            screen.top() + margin);
     }
     m_window->show();
     m_window->raise();

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "core/count_range.h"
+#include "ui/main_window.h"
 
 namespace {
 
@@ -89,8 +90,11 @@ StatisticsWindow::StatisticsWindow(const Simulation& sim, const GameRules& rules
       m_odds(drawModel(rules.traits().layout))
 {
     setObjectName(QStringLiteral("frmStatistics"));
-    setWindowTitle(parent ? parent->windowTitle() + QStringLiteral(" - Statistics")
-                          : QStringLiteral("Statistics"));
+    // The main window's caption is long and carries the copyright; the program's own name
+    // reads better here.
+    const auto* mainWindow = qobject_cast<const MainWindow*>(parent);
+    setWindowTitle(mainWindow ? tr("Statistics - %1").arg(mainWindow->programTitle())
+                              : tr("Statistics"));
     const bool hasMega = m_odds.model().hasMega();
     for (int n = kMaxMainMatches; n >= 0; --n) {
         if (hasMega) {
