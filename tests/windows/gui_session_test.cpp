@@ -87,6 +87,18 @@ private slots:
         click(instructions, "cmdReturn");
         QTRY_VERIFY(!instructions);
 
+        // The faster speeds and the live Statistics window, until a jackpot or enough tickets.
+        window->findChild<QAction*>("mnuHelpStatistics")->trigger();
+        for (const char* speed : {"mnuSpeedFast", "mnuSpeedMaximum"}) {
+            window->findChild<QAction*>(QLatin1String(speed))->trigger();
+            if (!window->timer()->isActive()) {
+                click(window.get(), "cmdPlay");  // after a jackpot
+            }
+            const qint64 before = played();
+            QTRY_VERIFY(played() >= before + 2000 || !window->timer()->isActive());
+        }
+        window->findChild<QAction*>("mnuSpeedNormal")->trigger();
+
         click(window.get(), "cmdPause");
         window->close();
         window.reset();
