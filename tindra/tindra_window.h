@@ -6,7 +6,7 @@
 #include "ui/main_window.h"
 
 // The Tindra main window's controls, places and colours.
-const WindowSpec& tindraWindowSpec();
+const FormTable& tindraForm();
 
 // frmTindra: the shared main window with the Tindra table and rules.
 std::unique_ptr<MainWindow> makeFrmTindra(std::unique_ptr<RandomSource> source);

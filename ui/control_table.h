@@ -21,18 +21,18 @@ enum class FontFace : std::uint8_t {
     Script,   // "Lucida Handwriting"
 };
 
-struct FontSpec {
+struct FontStyle {
     FontFace face = FontFace::Default;
     double points = 0.0;
     bool bold = false;
 };
 
-inline constexpr FontSpec kDefaultFont{};
-constexpr FontSpec sansBold(double points)
+inline constexpr FontStyle kDefaultFont{};
+constexpr FontStyle sansBold(double points)
 {
     return {FontFace::Sans, points, true};
 }
-constexpr FontSpec sans(double points)
+constexpr FontStyle sans(double points)
 {
     return {FontFace::Sans, points, false};
 }
@@ -40,7 +40,7 @@ constexpr FontSpec sans(double points)
 // A colour as 0xRRGGBB; kNoColour keeps the toolkit's (boxes) or the window's (labels).
 inline constexpr std::int32_t kNoColour = -1;
 
-struct ControlSpec {
+struct ControlRow {
     std::string_view name;
     ControlKind kind;
     // Shown text for labels, buttons and the check box. For boxes, the accessible name
@@ -51,16 +51,16 @@ struct ControlSpec {
     int width;
     int height;
     std::int32_t background = kNoColour;
-    FontSpec font = kDefaultFont;
+    FontStyle font = kDefaultFont;
     // For boxes: the label whose caption names the box for screen readers.
     std::string_view buddy = {};
 };
 
-struct WindowSpec {
+struct FormTable {
     std::string_view objectName;  // "frmVantor"
     std::string_view caption;     // the window title
     std::string_view programTitle;  // message box captions
     std::int32_t background;
     Program program;
-    std::span<const ControlSpec> controls;
+    std::span<const ControlRow> controls;
 };

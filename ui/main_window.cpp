@@ -53,19 +53,19 @@ QColor colour(std::int32_t rgb)
     return QColor::fromRgb(static_cast<QRgb>(0xFF000000u | static_cast<std::uint32_t>(rgb)));
 }
 
-QFont fontFor(const FontSpec& spec)
+QFont fontFor(const FontStyle& style)
 {
-    switch (spec.face) {
+    switch (style.face) {
     // The original toolkit's default face was MS Sans Serif 8.25.
     case FontFace::Default: return sansFont(8.25, false);
-    case FontFace::Sans: return sansFont(spec.points, spec.bold);
+    case FontFace::Sans: return sansFont(style.points, style.bold);
     case FontFace::Script: {
         QFont font(QStringLiteral("Lucida Handwriting"));
         // Debian has no Lucida Handwriting; Dancing Script is the nearest free script face.
         font.setFamilies({QStringLiteral("Lucida Handwriting"), QStringLiteral("Dancing Script")});
         font.setStyleHint(QFont::Cursive);
-        font.setPointSizeF(spec.points);
-        font.setBold(spec.bold);
+        font.setPointSizeF(style.points);
+        font.setBold(style.bold);
         // Its letters and blanks are far narrower than Lucida's; widened to about Lucida's
         // breadth, the banners break their runs of blanks onto a second line where the
         // originals broke.
@@ -97,10 +97,10 @@ QString wrapToWidth(const QString& text, const QFontMetrics& metrics, int width)
     return wrapped + line;
 }
 
-QRect placeOf(const ControlSpec& spec)
+QRect placeOf(const ControlRow& row)
 {
-    return {twipsToPixels(spec.left), twipsToPixels(spec.top), twipsToPixels(spec.width),
-            twipsToPixels(spec.height)};
+    return {twipsToPixels(row.left), twipsToPixels(row.top), twipsToPixels(row.width),
+            twipsToPixels(row.height)};
 }
 
 // The room a button or check box leaves for its caption.
@@ -122,16 +122,16 @@ void MainWindow::setMessageBoxHook(MessageBoxHook hook)
     messageBoxHook() = std::move(hook);
 }
 
-MainWindow::MainWindow(const WindowSpec& spec, std::unique_ptr<GameRules> rules,
+MainWindow::MainWindow(const FormTable& table, std::unique_ptr<GameRules> rules,
                        std::unique_ptr<RandomSource> source, QWidget* parent)
     : QMainWindow(parent),
-      m_spec(spec),
+      m_table(table),
       m_rules(std::move(rules)),
       m_source(std::move(source)),
       m_timer(new QTimer(this))
 {
-    setObjectName(toQString(spec.objectName));
-    setWindowTitle(toQString(spec.caption));
+    setObjectName(toQString(table.objectName));
+    setWindowTitle(toQString(table.caption));
     m_timer->setObjectName(QStringLiteral("tmrTimer1"));
     m_timer->setInterval(kTickMilliseconds);
     m_timer->setTimerType(Qt::PreciseTimer);
@@ -141,7 +141,7 @@ MainWindow::MainWindow(const WindowSpec& spec, std::unique_ptr<GameRules> rules,
     buildControls();
     buildMenu();
     bindCommands();
-    m_info = new InfoWindows(spec.program, this);
+    m_info = new InfoWindows(table.program, this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -172,7 +172,7 @@ void MainWindow::onTimerTick()
 
 QString MainWindow::programTitle() const
 {
-    return toQString(m_spec.programTitle);
+    return toQString(m_table.programTitle);
 }
 
 void MainWindow::setSpeed(Speed speed)
@@ -188,13 +188,13 @@ void MainWindow::buildControls()
 {
     auto* form = new QWidget(this);
     form->setObjectName(QStringLiteral("form"));
-    setSolidBackground(form, colour(m_spec.background));
+    setSolidBackground(form, colour(m_table.background));
     QRect extent;
-    for (const ControlSpec& spec : m_spec.controls) {
-        QWidget* control = createControl(spec, form);
-        control->setObjectName(toQString(spec.name));
-        control->setGeometry(placeOf(spec));
-        control->setFont(fontFor(spec.font));
+    for (const ControlRow& row : m_table.controls) {
+        QWidget* control = createControl(row, form);
+        control->setObjectName(toQString(row.name));
+        control->setGeometry(placeOf(row));
+        control->setFont(fontFor(row.font));
         if (auto* button = qobject_cast<QAbstractButton*>(control)) {
             button->setText(wrapToWidth(button->text(), button->fontMetrics(),
                                         captionWidth(button)));
@@ -205,12 +205,12 @@ void MainWindow::buildControls()
     for (QLabel* label : form->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
         label->lower();
     }
-    for (const ControlSpec& spec : m_spec.controls) {
-        if (spec.buddy.empty()) {
+    for (const ControlRow& row : m_table.controls) {
+        if (row.buddy.empty()) {
             continue;
         }
-        auto* box = form->findChild<QLineEdit*>(toQString(spec.name));
-        auto* label = form->findChild<QLabel*>(toQString(spec.buddy));
+        auto* box = form->findChild<QLineEdit*>(toQString(row.name));
+        auto* label = form->findChild<QLabel*>(toQString(row.buddy));
         Q_ASSERT(box && label);
         label->setBuddy(box);
         box->setAccessibleName(label->text().simplified());
@@ -227,21 +227,21 @@ void MainWindow::buildControls()
     setCentralWidget(form);
 }
 
-QWidget* MainWindow::createControl(const ControlSpec& spec, QWidget* parent)
+QWidget* MainWindow::createControl(const ControlRow& row, QWidget* parent)
 {
-    const QString caption = toQString(spec.caption);
-    switch (spec.kind) {
+    const QString caption = toQString(row.caption);
+    switch (row.kind) {
     case ControlKind::Entry:
     case ControlKind::Figure: {
         auto* box = new QLineEdit(parent);
-        box->setReadOnly(spec.kind == ControlKind::Figure);
+        box->setReadOnly(row.kind == ControlKind::Figure);
         // A box covers the part of its caption label it overlaps and never moves, so the
         // label and form under it need no repaint when only its text changes.
         box->setAttribute(Qt::WA_OpaquePaintEvent);
         box->setAccessibleName(caption);
-        if (spec.background != kNoColour) {
+        if (row.background != kNoColour) {
             QPalette palette = box->palette();
-            palette.setColor(QPalette::Base, colour(spec.background));
+            palette.setColor(QPalette::Base, colour(row.background));
             box->setPalette(palette);
         }
         return box;
@@ -251,22 +251,22 @@ QWidget* MainWindow::createControl(const ControlSpec& spec, QWidget* parent)
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        if (spec.background != kNoColour) {
-            setSolidBackground(label, colour(spec.background));
+        if (row.background != kNoColour) {
+            setSolidBackground(label, colour(row.background));
         }
         return label;
     }
     case ControlKind::Button: {
         auto* button = new QPushButton(caption, parent);
-        setButtonFace(button, colour(spec.background));
+        setButtonFace(button, colour(row.background));
         button->setAccessibleName(caption);
         return button;
     }
     case ControlKind::CheckBox: {
         auto* box = new QCheckBox(caption, parent);
-        if (spec.background != kNoColour) {
+        if (row.background != kNoColour) {
             box->setBackgroundRole(QPalette::Window);
-            setSolidBackground(box, colour(spec.background));
+            setSolidBackground(box, colour(row.background));
         }
         box->setAccessibleName(caption);
         return box;

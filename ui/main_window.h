@@ -29,7 +29,7 @@ public:
         std::function<void(QWidget* parent, const QString& title, const QString& text)>;
     static void setMessageBoxHook(MessageBoxHook hook);
 
-    MainWindow(const WindowSpec& spec, std::unique_ptr<GameRules> rules,
+    MainWindow(const FormTable& table, std::unique_ptr<GameRules> rules,
                std::unique_ptr<RandomSource> source, QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -54,7 +54,7 @@ private:
     void buildControls();
     void buildMenu();
     void bindCommands();
-    QWidget* createControl(const ControlSpec& spec, QWidget* parent);
+    QWidget* createControl(const ControlRow& row, QWidget* parent);
 
     std::string getText(TextBox box) const override;
     void setText(TextBox box, std::string_view text) override;
@@ -63,7 +63,7 @@ private:
     void beep() override;
     void messageBox(std::string_view text) override;
 
-    const WindowSpec& m_spec;
+    const FormTable& m_table;
     std::unique_ptr<GameRules> m_rules;
     std::unique_ptr<RandomSource> m_source;
     Simulation m_sim;

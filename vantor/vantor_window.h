@@ -6,7 +6,7 @@
 #include "ui/main_window.h"
 
 // The Vantor main window's controls, places and colours.
-const WindowSpec& vantorWindowSpec();
+const FormTable& vantorForm();
 
 // frmVantor: the shared main window with the Vantor table and rules.
 std::unique_ptr<MainWindow> makeFrmVantor(std::unique_ptr<RandomSource> source);

@@ -55,11 +55,11 @@ private slots:
     // Every control stands where the game's table puts it, named as in the table.
     void controlsStandWhereTheTableSays()
     {
-        for (const WindowSpec* spec : {&vantorWindowSpec(), &tindraWindowSpec()}) {
-            const auto window = spec == &vantorWindowSpec()
+        for (const FormTable* table : {&vantorForm(), &tindraForm()}) {
+            const auto window = table == &vantorForm()
                                     ? makeFrmVantor(std::make_unique<StdRandomSource>())
                                     : makeFrmTindra(std::make_unique<StdRandomSource>());
-            for (const ControlSpec& control : spec->controls) {
+            for (const ControlRow& control : table->controls) {
                 const QString name = QString::fromUtf8(control.name.data(),
                                                        static_cast<qsizetype>(control.name.size()));
                 auto* widget = window->findChild<QWidget*>(name);
