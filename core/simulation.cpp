@@ -85,9 +85,7 @@ void weekFigures(Simulation& sim, WindowSurface& surface)
     sim.ticketsPerWeek = textToInteger<std::int32_t>(text).value_or(1);
     // Zero tickets a week still draws on every ticket, but weeks cannot divide by it.
     const std::int64_t divisor = sim.ticketsPerWeek == 0 ? 1 : sim.ticketsPerWeek;
-    // One ticket a week is the usual case, and a 64-bit division costs more than the rest
-    // of the figure.
-    sim.weeks = divisor == 1 ? sim.ticketsPlayed : sim.ticketsPlayed / divisor;
+    sim.weeks = sim.ticketsPlayed / divisor;
     showFigure(surface, TextBox::txtWeeks, sim.weeks);
     sim.years = static_cast<float>(static_cast<double>(sim.weeks) / 52.0);
     if (sim.years < 1.0f) {

@@ -26,7 +26,8 @@
 namespace {
 
 constexpr int kTickMilliseconds = 10;
-// About 40 refreshes a second: smooth to the eye, and far fewer repaints than ticks.
+// Figures shown every third tick or so, about 33 times a second: smooth to the eye, and
+// far fewer repaints than ticks.
 constexpr int kRefreshMilliseconds = 25;
 // Tickets per tick at Fast, and how long a tick may play at Maximum: most of each tick,
 // leaving the event loop time to repaint and answer the user.
