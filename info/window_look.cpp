@@ -1,7 +1,10 @@
 #include "info/window_look.h"
 
+#include <QDialog>
+#include <QKeySequence>
 #include <QPalette>
 #include <QPushButton>
+#include <QShortcut>
 #include <QWidget>
 
 void setSolidBackground(QWidget* widget, const QColor& colour)
@@ -26,6 +29,30 @@ void setButtonFace(QPushButton* button, const QColor& colour)
                                          " QPushButton:focus { border: 2px solid black; }"
                                          " QPushButton:pressed { background-color: %2; }")
                               .arg(face, pressed, text));
+}
+
+void setFocusMark(QWidget* widget)
+{
+    widget->setStyleSheet(QStringLiteral("%1:focus { border: 2px solid black; }")
+                              .arg(QLatin1String(widget->metaObject()->className())));
+}
+
+void addCloseKeys(QWidget* window)
+{
+    QList<QKeySequence> keys{QKeySequence(Qt::CTRL | Qt::Key_W)};
+    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Close)) {
+        if (!keys.contains(key)) {
+            keys.append(key);
+        }
+    }
+    // A dialog closes on Escape by itself; a second binding would make the key ambiguous.
+    if (!qobject_cast<QDialog*>(window)) {
+        keys.append(QKeySequence(Qt::Key_Escape));
+    }
+    auto* shortcut = new QShortcut(window);
+    shortcut->setObjectName(QStringLiteral("closeKeys"));
+    shortcut->setKeys(keys);
+    QObject::connect(shortcut, &QShortcut::activated, window, &QWidget::close);
 }
 
 QFont sansFont(qreal pointSize, bool bold)

@@ -14,5 +14,12 @@ void setSolidBackground(QWidget* widget, const QColor& colour);
 // a style sheet is honoured by all of them.
 void setButtonFace(QPushButton* button, const QColor& colour);
 
+// A plain black frame round a check box or text box while it has the keyboard focus: the
+// style's own marks are faint on the forms' strong colours.
+void setFocusMark(QWidget* widget);
+
+// Escape (unless a dialog already takes it) and Ctrl+W close a secondary window.
+void addCloseKeys(QWidget* window);
+
 // The system's sans family at the given size, standing in for "MS Sans Serif".
 QFont sansFont(qreal pointSize, bool bold);

@@ -80,13 +80,46 @@ constexpr std::array kControls{
                 sansBold(8.25)},
 };
 
+constexpr std::string_view kNumberTip =
+    "One of your five numbers, 1 to 40: type your own for Play Own Numbers. A quick pick shows "
+    "its numbers here.";
+
+constexpr std::array kTips{
+    ControlTip{"txtText8", shared_tips::kTicketsPerWeek},
+    ControlTip{"txtText6", kNumberTip},
+    ControlTip{"txtSec", kNumberTip},
+    ControlTip{"txtThird", kNumberTip},
+    ControlTip{"txtFourth", kNumberTip},
+    ControlTip{"txtFith", kNumberTip},
+    ControlTip{"txtText1", "Tickets with exactly one of your numbers among the five drawn."},
+    ControlTip{"txtText2", "Tickets with exactly two of your numbers among the five drawn; each "
+                           "earns a free replay."},
+    ControlTip{"txtText3", "Tickets with exactly three of your numbers among the five drawn; each "
+                           "pays 12 dollars."},
+    ControlTip{"txtText4", "Tickets with exactly four of your numbers among the five drawn; each "
+                           "pays 300 dollars."},
+    ControlTip{"txtText5", "Tickets with all five of your numbers drawn: the jackpot, 50,000 "
+                           "dollars."},
+    ControlTip{"txtText7", "Free replays won: one for every ticket with two matches."},
+    ControlTip{"txtTotalGames", shared_tips::kTicketsPlayed},
+    ControlTip{"txtyears", shared_tips::kYears},
+    ControlTip{"txtWeeks", shared_tips::kWeeks},
+    ControlTip{"txtTotalwon", "Prize dollars won: 12 for three matches, 300 for four, 50,000 for "
+                              "five."},
+    ControlTip{"txtCost",
+               "What the tickets cost you: the tickets played less the free replays won. Prizes "
+               "are not taken off here; Total Winnings shows them."},
+};
+
 const FormTable kWindow{
     .objectName = "frmTindra",
     .caption = "Dunmere  Tindra Lottery Simulator V2.0          Copyright \u00a9 Dunmere Software",
     .programTitle = "Tindra Lottery Simulator",
+    .gameName = "Tindra",
     .background = kGreen,
     .program = Program::Tindra,
     .controls = kControls,
+    .tips = kTips,
 };
 
 }  // namespace

@@ -56,11 +56,32 @@ struct ControlRow {
     std::string_view buddy = {};
 };
 
+// What a control counts or asks for, in this game's terms: its tooltip.
+struct ControlTip {
+    std::string_view name;
+    std::string_view text;
+};
+
+// Tips that read the same in both games.
+namespace shared_tips {
+inline constexpr std::string_view kTicketsPerWeek =
+    "Tickets you play a week (1 when left empty). Weeks and years are worked out from it, and "
+    "with Quick Pick Every Game a fresh draw comes on the first and the last ticket of each "
+    "week.";
+inline constexpr std::string_view kTicketsPlayed = "Tickets played since Clear, one dollar each.";
+inline constexpr std::string_view kYears =
+    "Years of play it took: the weeks divided by 52, shown from the first whole year.";
+inline constexpr std::string_view kWeeks =
+    "Weeks of play it took: the tickets played divided by the tickets a week.";
+}  // namespace shared_tips
+
 struct FormTable {
     std::string_view objectName;  // "frmVantor"
     std::string_view caption;     // the window title
     std::string_view programTitle;  // message box captions
+    std::string_view gameName;      // "Vantor", as notes on the status bar name the game
     std::int32_t background;
     Program program;
     std::span<const ControlRow> controls;
+    std::span<const ControlTip> tips = {};
 };

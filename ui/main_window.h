@@ -2,7 +2,6 @@
 
 #include <QElapsedTimer>
 #include <QMainWindow>
-#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -11,15 +10,21 @@
 
 #include "core/simulation.h"
 #include "ui/control_table.h"
+#include "ui/game_actions.h"
+#include "ui/game_status_bar.h"
 
-class QActionGroup;
+class FormZoom;
+class GameForm;
+class InfoWindows;
 class QLabel;
 class QLineEdit;
 class QTimer;
-class InfoWindows;
+class RememberedWindows;
+class Settings;
 
 // The main window both programs share: built from a game's control table, it shows the
-// simulation's figures, runs its commands and plays one ticket per timer tick.
+// simulation's figures, runs its commands and plays one ticket per timer tick. Its form, its
+// actions and menus, zoom, status bar and settings each live in a file of their own.
 class MainWindow final : public QMainWindow, private WindowSurface {
     Q_OBJECT
 
@@ -33,7 +38,8 @@ public:
                std::unique_ptr<RandomSource> source, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Program start: reseed, show maximised, greet with the About window.
+    // Program start: reseed, show maximised, reopen the windows left open last time, and
+    // greet with the About window on top.
     void load();
 
     // Tickets per timer tick: one, as the game was made, or batches for quicker runs.
@@ -46,15 +52,30 @@ public:
     QString programTitle() const;
     QTimer* timer() const { return m_timer; }
     InfoWindows& infoWindows() const { return *m_info; }
+    const GameActions& actions() const { return m_actions; }
+    FormZoom& zoom() const { return *m_zoom; }
     // One timer tick, as tmrTimer1 delivers it: one ticket, or a batch at the faster speeds.
     void onTimerTick();
 
+signals:
+    // Clear has emptied the figures: the run starts over.
+    void cleared();
+
 private:
-    void showPendingFigures();
-    void buildControls();
-    void buildMenu();
+    // main_window_menus.cpp
+    void buildMenus();
     void bindCommands();
-    QWidget* createControl(const ControlRow& row, QWidget* parent);
+    void runCommand(const std::function<void()>& command);
+
+    // main_window_status.cpp
+    void updateStatus();
+    void jackpotCame();
+
+    // main_window_settings.cpp
+    void restoreSettings();
+    void saveSettings();
+
+    void showPendingFigures();
 
     std::string getText(TextBox box) const override;
     void setText(TextBox box, std::string_view text) override;
@@ -66,15 +87,27 @@ private:
     const FormTable& m_table;
     std::unique_ptr<GameRules> m_rules;
     std::unique_ptr<RandomSource> m_source;
+    std::unique_ptr<Settings> m_settings;
     Simulation m_sim;
     Speed m_speed = Speed::Normal;
-    QActionGroup* m_speedChoices = nullptr;  // Normal, Fast, Maximum in that order
     QTimer* m_timer = nullptr;
+    GameActions m_actions{};
+    GameForm* m_form = nullptr;
+    FormZoom* m_zoom = nullptr;
+    GameStatusBar* m_status = nullptr;
     InfoWindows* m_info = nullptr;  // a child of this window
+    RememberedWindows* m_windows = nullptr;
     std::array<QLineEdit*, kTextBoxCount> m_boxes{};
     // While the timer runs, figures are shown at the refresh pace rather than every tick;
     // this times the pace.
     QElapsedTimer m_sinceShown;
     std::array<std::optional<QString>, kTextBoxCount> m_pendingFigures;
     std::array<QLabel*, kLabelCount> m_labels{};
+
+    // What the status bar tells, kept as the commands and ticks go.
+    GameStatusBar::State m_state = GameStatusBar::State::Stopped;
+    bool m_ownNumbers = false;  // the ticket in play is the one typed in
+    bool m_inTick = false;
+    bool m_stoppedInTick = false;
+    int m_messagesShown = 0;
 };

@@ -1,6 +1,5 @@
 #include "ui/statistics.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QMenu>
 #include <QScreen>
@@ -10,6 +9,7 @@
 
 #include <algorithm>
 
+#include "ui/main_window.h"
 #include "ui/statistics_window.h"
 
 Statistics::Statistics(const Simulation& sim, const GameRules& rules, QWidget* mainWindow)
@@ -34,10 +34,9 @@ Statistics* Statistics::install(QMenu* menu, QWidget* mainWindow, const Simulati
     QAction* action = menu->addAction(tr("&Statistics"));
     action->setObjectName(QStringLiteral("mnuHelpStatistics"));
     connect(action, &QAction::triggered, statistics, &Statistics::showWindow);
-    if (auto* clear = mainWindow->findChild<QAbstractButton*>(QStringLiteral("cmdClear"))) {
-        // Queued, so that it runs after Clear itself, whichever was connected first.
-        connect(clear, &QAbstractButton::clicked, statistics, &Statistics::startOver,
-                Qt::QueuedConnection);
+    // Clear from its button, the menu or its shortcut.
+    if (auto* window = qobject_cast<MainWindow*>(mainWindow)) {
+        connect(window, &MainWindow::cleared, statistics, &Statistics::startOver);
     }
     return statistics;
 }

@@ -5,6 +5,8 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // Settings are kept under these names.
+    QApplication::setOrganizationName(QStringLiteral("Dunmere"));
     QApplication::setApplicationName(QStringLiteral("Vantor Lotto Simulator"));
     QApplication::setDesktopFileName(QStringLiteral("org.dunmere.vantor"));
     QApplication::setStyle(QStringLiteral("Fusion"));

@@ -15,12 +15,13 @@ constexpr std::array kControls{
     ControlRow{"lblLarge", K::Label, "   Vantor Lotto             Plus ", 120, 240, 4575, 1215,
                 kNoColour, {FontFace::Script, 24, true}},
 
-    // The number boxes in screen order; the fifth number stands left of the first.
-    ControlRow{"txtFith", K::Entry, "Number 5", 4440, 1800, 495, 495, 0xFFFFFF},
-    ControlRow{"txtText6", K::Entry, "Number 1", 5040, 1800, 495, 495},
-    ControlRow{"txtSec", K::Entry, "Number 2", 5640, 1800, 495, 495},
-    ControlRow{"txtThird", K::Entry, "Number 3", 6240, 1800, 495, 495},
-    ControlRow{"txtFourth", K::Entry, "Number 4", 6840, 1800, 495, 495},
+    // The number boxes in screen order; the fifth number stands left of the first, so screen
+    // readers name each box by its place, as a user sees it.
+    ControlRow{"txtFith", K::Entry, "Number 1", 4440, 1800, 495, 495, 0xFFFFFF},
+    ControlRow{"txtText6", K::Entry, "Number 2", 5040, 1800, 495, 495},
+    ControlRow{"txtSec", K::Entry, "Number 3", 5640, 1800, 495, 495},
+    ControlRow{"txtThird", K::Entry, "Number 4", 6240, 1800, 495, 495},
+    ControlRow{"txtFourth", K::Entry, "Number 5", 6840, 1800, 495, 495},
     ControlRow{"txtSix", K::Entry, "Mega number", 7560, 1800, 495, 495, 0xFFFF00},
     ControlRow{"lblMega", K::Label, "MEGA #", 7440, 1560, 735, 255, kNoColour, sansBold(8.25)},
     ControlRow{"lblQuickPick", K::Label, "Your Quick Pick Numbers", 4800, 2400, 4095, 495,
@@ -85,13 +86,47 @@ constexpr std::array kControls{
                 sansBold(8.25)},
 };
 
+constexpr std::string_view kNumberTip =
+    "One of your five numbers, 1 to 47: type your own for Play Own Numbers. A quick pick shows "
+    "its numbers here.";
+
+constexpr std::array kTips{
+    ControlTip{"txtText8", shared_tips::kTicketsPerWeek},
+    ControlTip{"txtFith", kNumberTip},
+    ControlTip{"txtText6", kNumberTip},
+    ControlTip{"txtSec", kNumberTip},
+    ControlTip{"txtThird", kNumberTip},
+    ControlTip{"txtFourth", kNumberTip},
+    ControlTip{"txtSix", "Your Mega number, 1 to 27: type your own for Play Own Numbers."},
+    ControlTip{"txtText1", "Tickets with exactly one of your five numbers among the six drawn "
+                           "(the drawn Mega number counts too)."},
+    ControlTip{"txtText2", "Tickets with exactly two of your five numbers among the six drawn "
+                           "(the drawn Mega number counts too)."},
+    ControlTip{"txtText3", "Tickets with exactly three of your five numbers among the six drawn "
+                           "(the drawn Mega number counts too)."},
+    ControlTip{"txtText4", "Tickets with exactly four of your five numbers among the six drawn "
+                           "(the drawn Mega number counts too)."},
+    ControlTip{"txtText5", "Tickets with all five of your numbers among the six drawn."},
+    ControlTip{"txtBonusTot",
+               "Tickets whose Mega number was among the numbers drawn; each gives a dollar back."},
+    ControlTip{"txtTotalGames", shared_tips::kTicketsPlayed},
+    ControlTip{"txtyears", shared_tips::kYears},
+    ControlTip{"txtWeeks", shared_tips::kWeeks},
+    ControlTip{"txtTotalwon", "Prize dollars won, from the game's prize table."},
+    ControlTip{"txtCost",
+               "What the run has cost you: the tickets played less the prizes won and a dollar "
+               "for every Mega number found. Below zero you are ahead."},
+};
+
 const FormTable kWindow{
     .objectName = "frmVantor",
     .caption = "Dunmere Vantor Lotto Simulator V3.0          Copyright \u00a9 Dunmere Software",
     .programTitle = "Vantor Lotto Simulator",
+    .gameName = "Vantor",
     .background = kOrange,
     .program = Program::Vantor,
     .controls = kControls,
+    .tips = kTips,
 };
 
 }  // namespace

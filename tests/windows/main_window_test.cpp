@@ -219,7 +219,7 @@ private slots:
         auto* normal = window->findChild<QAction*>("mnuSpeedNormal");
         QVERIFY(normal->isChecked());
         QCOMPARE(window->speed(), MainWindow::Speed::Normal);
-        QCOMPARE(window->menuBar()->actions().first()->text(), QString("&Speed"));
+        QCOMPARE(window->findChild<QMenu*>("mnuSpeed")->actions().size(), 3);
 
         window->findChild<QAction*>("mnuSpeedFast")->trigger();
         QCOMPARE(window->speed(), MainWindow::Speed::Fast);

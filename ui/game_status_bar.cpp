@@ -1,0 +1,140 @@
+#include "ui/game_status_bar.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t kMainNumbers = 5;
+
+QString grouped(std::int64_t n)
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(static_cast<qlonglong>(n));
+}
+
+// The numbers a formula can draw.
+std::pair<Number, Number> drawnRange(Formula formula)
+{
+    return {applyFormula(formula, 0.0f), applyFormula(formula, std::nextafter(1.0f, 0.0f))};
+}
+
+}  // namespace
+
+GameStatusBar::GameStatusBar(QWidget* parent)
+    : QStatusBar(parent),
+      m_state(addPart("stsState", tr("Game"))),
+      m_speed(addPart("stsSpeed", tr("Speed"))),
+      m_way(addPart("stsWay", tr("Way of play"))),
+      m_note(addPart("stsNote", tr("Note")))
+{
+    setObjectName(QStringLiteral("statusBar"));
+    m_note->hide();
+}
+
+QLabel* GameStatusBar::addPart(const char* name, const QString& accessibleName)
+{
+    auto* part = new QLabel(this);
+    part->setObjectName(QLatin1String(name));
+    part->setAccessibleName(accessibleName);
+    part->setTextFormat(Qt::PlainText);
+    constexpr int kGap = 8;
+    part->setContentsMargins(kGap, 0, kGap, 0);
+    addWidget(part);
+    return part;
+}
+
+void GameStatusBar::setPart(QLabel* part, const QString& text)
+{
+    if (part->text() == text) {
+        return;
+    }
+    part->setText(text);
+    // The label is named for what it tells, so the change is announced as a change of value.
+    QAccessibleValueChangeEvent event(part, text);
+    QAccessible::updateAccessibility(&event);
+}
+
+void GameStatusBar::showState(State state, std::int64_t tickets)
+{
+    switch (state) {
+        case State::Stopped:
+            setPart(m_state, tr("Stopped"));
+            break;
+        case State::Running:
+            setPart(m_state, tr("Running"));
+            break;
+        case State::Paused:
+            setPart(m_state, tr("Paused"));
+            break;
+        case State::Jackpot:
+            setPart(m_state, tickets == 1 ? tr("Jackpot after 1 ticket")
+                                          : tr("Jackpot after %1 tickets").arg(grouped(tickets)));
+            break;
+    }
+}
+
+void GameStatusBar::showSpeed(const QString& speed)
+{
+    setPart(m_speed, speed);
+}
+
+void GameStatusBar::showWay(Way way, std::int64_t ticketsPerWeek)
+{
+    switch (way) {
+        case Way::QuickPick:
+            setPart(m_way, tr("one quick pick"));
+            break;
+        case Way::EveryGame:
+            setPart(m_way,
+                    tr("a new quick pick every ticket, %1 a week").arg(grouped(ticketsPerWeek)));
+            break;
+        case Way::OwnNumbers:
+            setPart(m_way, tr("your numbers"));
+            break;
+    }
+}
+
+void GameStatusBar::showNote(const QString& note)
+{
+    setPart(m_note, note);
+    m_note->setVisible(!note.isEmpty());
+}
+
+QString GameStatusBar::noteOnNumbers(std::span<const Number> numbers,
+                                     std::span<const Formula> layout, std::string_view gameName)
+{
+    const QString game =
+        QString::fromUtf8(gameName.data(), static_cast<qsizetype>(gameName.size()));
+    QStringList outside;
+    bool repeated = false;
+    for (std::size_t i = 0; i < numbers.size() && i < layout.size(); ++i) {
+        const auto [low, high] = drawnRange(layout[i]);
+        if (numbers[i] < low || numbers[i] > high) {
+            outside << QString::number(numbers[i]);
+        }
+    }
+    // Only the five main numbers are matched against each other's draw; Vantor's Mega number
+    // is matched on its own.
+    const auto mains = numbers.first(std::min(numbers.size(), kMainNumbers));
+    for (auto it = mains.begin(); it != mains.end() && !repeated; ++it) {
+        repeated = std::find(it + 1, mains.end(), *it) != mains.end();
+    }
+    QStringList notes;
+    if (outside.size() == 1) {
+        notes << tr("%1 is not a %2 number: this ticket can never win the jackpot")
+                     .arg(outside.front(), game);
+    } else if (!outside.isEmpty()) {
+        const QString last = outside.takeLast();
+        notes << tr("%1 and %2 are not %3 numbers: this ticket can never win the jackpot")
+                     .arg(outside.join(QStringLiteral(", ")), last, game);
+    }
+    if (repeated) {
+        notes << tr("repeated numbers each count as a match");
+    }
+    return notes.join(QStringLiteral("; "));
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QStatusBar>
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "core/number_draws.h"
+
+class QLabel;
+
+// Under the form: whether the game runs, at what speed, in which way of play, and a note when
+// the numbers typed can never win or repeat. Each part is a label of its own, so a screen
+// reader hears the part that changed.
+class GameStatusBar final : public QStatusBar {
+    Q_OBJECT
+
+public:
+    enum class State { Stopped, Running, Paused, Jackpot };
+    enum class Way { QuickPick, EveryGame, OwnNumbers };
+
+    explicit GameStatusBar(QWidget* parent = nullptr);
+
+    // The ticket count only matters for a jackpot.
+    void showState(State state, std::int64_t tickets);
+    void showSpeed(const QString& speed);
+    void showWay(Way way, std::int64_t ticketsPerWeek);
+    // An empty note hides it.
+    void showNote(const QString& note);
+
+    // What own numbers mean for this game: no note when they can win and none repeats.
+    static QString noteOnNumbers(std::span<const Number> numbers, std::span<const Formula> layout,
+                                 std::string_view gameName);
+
+private:
+    QLabel* addPart(const char* name, const QString& accessibleName);
+    static void setPart(QLabel* part, const QString& text);
+
+    QLabel* m_state;
+    QLabel* m_speed;
+    QLabel* m_way;
+    QLabel* m_note;
+};

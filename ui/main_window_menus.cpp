@@ -1,0 +1,132 @@
+// The main window's actions: the menus that show them and the commands they run.
+#include <QAbstractButton>
+#include <QAction>
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QMenuBar>
+#include <QTimer>
+
+#include "info/info_windows.h"
+#include "ui/form_zoom.h"
+#include "ui/game_form.h"
+#include "ui/main_window.h"
+#include "ui/remembered_windows.h"
+#include "ui/statistics.h"
+#include "ui/statistics_window.h"
+
+void MainWindow::buildMenus()
+{
+    const GameActions& a = m_actions;
+    QMenu* game = menuBar()->addMenu(tr("&Game"));
+    game->setObjectName(QStringLiteral("mnuGame"));
+    game->addActions(
+        {a.playToWin, a.quickPick, a.quickPickEveryGame, a.playOwnNumbers, a.pause, a.clear});
+    game->addSeparator();
+    game->addAction(a.quit);
+
+    QMenu* speed = menuBar()->addMenu(tr("&Speed"));
+    speed->setObjectName(QStringLiteral("mnuSpeed"));
+    speed->addActions(a.speeds->actions());
+
+    QMenu* view = menuBar()->addMenu(tr("&View"));
+    view->setObjectName(QStringLiteral("mnuView"));
+    view->addActions({a.zoomIn, a.zoomOut, a.actualSize, a.fitToWindow});
+
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    help->addAction(a.instructions);
+    m_windows->add(QStringLiteral("instructions"), a.instructions,
+                   [this] { return m_info->instructionsWindow(); });
+    // The secondary windows follow, each remembered where it was left.
+    Statistics* statistics = Statistics::install(help, this, m_sim, *m_rules);
+    m_windows->add(QStringLiteral("statistics"), help->actions().constLast(),
+                   [statistics] { return statistics->window(); });
+    help->addSeparator();
+    help->addAction(a.about);
+
+    // Shortcuts work while a menu is closed, wherever the focus is in the window.
+    addActions(game->actions());
+    addActions(view->actions());
+    addActions(help->actions());
+}
+
+void MainWindow::runCommand(const std::function<void()>& command)
+{
+    command();
+    if (m_timer->isActive()) {
+        m_state = GameStatusBar::State::Running;
+    }
+    updateStatus();
+}
+
+void MainWindow::bindCommands()
+{
+    const GameActions& a = m_actions;
+    const auto bind = [this](QAction* action, const char* button, auto command) {
+        connect(action, &QAction::triggered, this,
+                [this, command] { runCommand(std::function<void()>(command)); });
+        auto* control = m_form->findChild<QAbstractButton*>(QLatin1String(button));
+        Q_ASSERT(control);
+        control->setToolTip(QStringLiteral("%1 (%2)").arg(
+            action->statusTip(), action->shortcut().toString(QKeySequence::NativeText)));
+        if (qobject_cast<QCheckBox*>(control)) {
+            // The check box has toggled itself already; the action, set back to its state
+            // before the click, toggles along with it.
+            connect(control, &QAbstractButton::clicked, action, [action](bool checked) {
+                action->setChecked(!checked);
+                action->trigger();
+            });
+            connect(action, &QAction::toggled, control, &QAbstractButton::setChecked);
+        } else {
+            connect(control, &QAbstractButton::clicked, action, &QAction::trigger);
+        }
+    };
+    bind(a.playToWin, "cmdPlay", [this] { playToWin(*m_source, *this); });
+    bind(a.quickPick, "cmdQuickPick", [this] {
+        quickPick(m_sim, *m_rules, *m_source, *this);
+        m_ownNumbers = false;
+    });
+    bind(a.quickPickEveryGame, "chkQuickpickEveryGame",
+         [this] { quickPickEveryGame(m_sim, *this); });
+    bind(a.playOwnNumbers, "cmdPlayown", [this] {
+        const int before = m_messagesShown;
+        playOwnNumbers(m_sim, *m_rules, *this);
+        // Every refusal shows a message; numbers taken are played from the next ticket.
+        if (m_messagesShown == before) {
+            m_ownNumbers = true;
+        }
+    });
+    bind(a.pause, "cmdPause", [this] {
+        pause(m_sim, *this);
+        if (!m_timer->isActive()) {
+            m_state = GameStatusBar::State::Paused;
+        }
+    });
+    bind(a.clear, "cmdClear", [this] {
+        clear(m_sim, *m_rules, *this);
+        m_state = GameStatusBar::State::Stopped;
+        emit cleared();
+    });
+    connect(a.quit, &QAction::triggered, this, &QWidget::close);
+
+    connect(a.speeds, &QActionGroup::triggered, this, [this](QAction* choice) {
+        setSpeed(static_cast<Speed>(m_actions.speeds->actions().indexOf(choice)));
+    });
+
+    connect(a.zoomIn, &QAction::triggered, m_zoom, &FormZoom::zoomIn);
+    connect(a.zoomOut, &QAction::triggered, m_zoom, &FormZoom::zoomOut);
+    connect(a.actualSize, &QAction::triggered, m_zoom, [this] { m_zoom->setPercent(100); });
+    connect(a.fitToWindow, &QAction::triggered, m_zoom, &FormZoom::setFitToWindow);
+    connect(m_zoom, &FormZoom::changed, this, [this] {
+        m_actions.fitToWindow->setChecked(m_zoom->fitsWindow());
+        saveSettings();
+    });
+
+    connect(a.instructions, &QAction::triggered, this, [this] {
+        show();
+        raise();
+        activateWindow();
+        m_info->showInstructions();
+    });
+    connect(a.about, &QAction::triggered, this, [this] { m_info->displayAbout(); });
+}

@@ -1,0 +1,42 @@
+// What the status bar tells of the run, and the jackpot's notice.
+#include <QLineEdit>
+#include <QLocale>
+
+#include "core/conversions.h"
+#include "ui/jackpot_notice.h"
+#include "ui/main_window.h"
+
+void MainWindow::updateStatus()
+{
+    m_status->showState(m_state, m_sim.ticketsPlayed);
+    static const QString speeds[] = {tr("Normal speed"), tr("Fast"), tr("Maximum speed")};
+    m_status->showSpeed(speeds[static_cast<int>(m_speed)]);
+
+    using Way = GameStatusBar::Way;
+    const GameTraits& traits = m_rules->traits();
+    Way way = m_ownNumbers ? Way::OwnNumbers : Way::QuickPick;
+    if (m_sim.everyGameMode && m_sim.pickCounter <= 1) {
+        way = Way::EveryGame;
+    } else if (!m_sim.everyGameMode && m_sim.pickCounter == 0) {
+        way = Way::QuickPick;  // the next ticket makes a quick pick, whatever was typed
+    }
+    const std::string perWeek = getText(TextBox::txtText8);
+    // As the tick reads the box: empty or unreadable counts as one a week.
+    m_status->showWay(way, perWeek.empty() ? 1 : textToInteger<std::int32_t>(perWeek).value_or(1));
+    m_status->showNote(way == Way::OwnNumbers
+                           ? GameStatusBar::noteOnNumbers(
+                                 std::span(m_sim.playerNumbers).first(traits.numberBoxes.size()),
+                                 traits.layout, m_table.gameName)
+                           : QString());
+}
+
+void MainWindow::jackpotCame()
+{
+    m_state = GameStatusBar::State::Jackpot;
+    updateStatus();
+    const QString tickets = QLocale(QLocale::English, QLocale::UnitedStates)
+                                .toString(static_cast<qlonglong>(m_sim.ticketsPlayed));
+    jackpot_notice::announce(
+        this, tr("Jackpot!"),
+        tr("%1 hit the jackpot after %2 tickets.").arg(programTitle(), tickets));
+}
