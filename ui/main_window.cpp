@@ -74,6 +74,8 @@ MainWindow::MainWindow(const FormTable& table, std::unique_ptr<GameRules> rules,
     auto* area = new QScrollArea(this);
     area->setObjectName(QStringLiteral("formArea"));
     area->setFrameShape(QFrame::NoFrame);
+    // Tab goes from control to control; the area itself has nothing to type into.
+    area->setFocusPolicy(Qt::NoFocus);
     area->setWidget(m_form);
     // Room the form leaves, at any zoom, in the form's own colour.
     setSolidBackground(area->viewport(), m_form->palette().color(QPalette::Window));

@@ -35,14 +35,22 @@ void MainWindow::buildMenus()
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     help->addAction(a.instructions);
+    connect(a.instructions, &QAction::triggered, this, [this] {
+        show();
+        raise();
+        activateWindow();
+        m_info->showInstructions();
+    });
     m_windows->add(QStringLiteral("instructions"), a.instructions,
                    [this] { return m_info->instructionsWindow(); });
-    // The secondary windows follow, each remembered where it was left.
+    // The secondary windows follow, each remembered where it was left: the window opens
+    // before it is remembered, so each is added after the connection that opens it.
     Statistics* statistics = Statistics::install(help, this, m_sim, *m_rules);
     m_windows->add(QStringLiteral("statistics"), help->actions().constLast(),
                    [statistics] { return statistics->window(); });
     help->addSeparator();
     help->addAction(a.about);
+    connect(a.about, &QAction::triggered, this, [this] { m_info->displayAbout(); });
 
     // Shortcuts work while a menu is closed, wherever the focus is in the window.
     addActions(game->actions());
@@ -121,12 +129,4 @@ void MainWindow::bindCommands()
         m_actions.fitToWindow->setChecked(m_zoom->fitsWindow());
         saveSettings();
     });
-
-    connect(a.instructions, &QAction::triggered, this, [this] {
-        show();
-        raise();
-        activateWindow();
-        m_info->showInstructions();
-    });
-    connect(a.about, &QAction::triggered, this, [this] { m_info->displayAbout(); });
 }

@@ -15,22 +15,10 @@
 #include "info/info_windows.h"
 #include "tindra/tindra_window.h"
 #include "vantor/vantor_window.h"
+#include "windows/repeating_source.h"
 #include "windows/window_driver.h"
 
 namespace {
-
-// Hands out the same values over and over, so a quick pick and the draw after it are the
-// same set: the first ticket hits the jackpot.
-class RepeatingSource final : public RandomSource {
-public:
-    explicit RepeatingSource(std::vector<float> values) : m_values(std::move(values)) {}
-    float next() override { return m_values[m_next++ % m_values.size()]; }
-    void reseed() override {}
-
-private:
-    std::vector<float> m_values;
-    std::size_t m_next = 0;
-};
 
 struct ShownMessage {
     QString title;

@@ -1,0 +1,295 @@
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+#include <set>
+
+#include "info/info_windows.h"
+#include "tindra/tindra_window.h"
+#include "ui/figure_box.h"
+#include "ui/statistics.h"
+#include "ui/statistics_window.h"
+#include "vantor/vantor_window.h"
+#include "windows/window_driver.h"
+
+namespace {
+
+std::unique_ptr<MainWindow> activeWindow(bool vantor)
+{
+    auto window = vantor ? makeFrmVantor(std::make_unique<StdRandomSource>(3))
+                         : makeFrmTindra(std::make_unique<StdRandomSource>(3));
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    if (!QTest::qWaitForWindowActive(window.get())) {
+        qWarning("the window never became active");
+    }
+    return window;
+}
+
+QWidget* control(const QWidget* window, const char* name)
+{
+    return window->findChild<QWidget*>(QLatin1String(name));
+}
+
+// Presses a key where the keyboard focus is, as a user does.
+void press(QWidget* window, QKeyCombination key)
+{
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+    QTest::keyClick(target, key.key(), key.keyboardModifiers());
+}
+
+}  // namespace
+
+class ActionsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_messages = 0;
+        MainWindow::setMessageBoxHook(
+            [this](QWidget*, const QString&, const QString&) { ++m_messages; });
+    }
+
+    // Every command sits in its menu with the shortcut the README lists, in both programs,
+    // and no two actions share a key (an ambiguous key does nothing at all).
+    void menusShowEveryCommandWithItsShortcut()
+    {
+        const struct {
+            const char* action;
+            const char* menu;
+            const char* key;
+        } rows[] = {
+            {"actPlayToWin", "mnuGame", "F5"},
+            {"actQuickPick", "mnuGame", "Ctrl+1"},
+            {"actQuickPickEveryGame", "mnuGame", "Ctrl+2"},
+            {"actPlayOwnNumbers", "mnuGame", "Ctrl+3"},
+            {"actPause", "mnuGame", "F6"},
+            {"actClear", "mnuGame", "Ctrl+L"},
+            {"actQuit", "mnuGame", "Ctrl+Q"},
+            {"actZoomIn", "mnuView", "Ctrl+="},
+            {"actZoomOut", "mnuView", "Ctrl+-"},
+            {"actActualSize", "mnuView", "Ctrl+0"},
+            {"actFitToWindow", "mnuView", "Ctrl+9"},
+            {"mnuHelpAboutInstructions", "mnuHelp", "F1"},
+            {"mnuHelpStatistics", "mnuHelp", ""},
+            {"mnuHelpAbout", "mnuHelp", ""},
+            {"mnuSpeedNormal", "mnuSpeed", ""},
+        };
+        for (const bool vantor : {true, false}) {
+            const auto window = vantor ? makeFrmVantor(std::make_unique<StdRandomSource>())
+                                       : makeFrmTindra(std::make_unique<StdRandomSource>());
+            for (const auto& row : rows) {
+                auto* action = window->findChild<QAction*>(QLatin1String(row.action));
+                QVERIFY2(action, row.action);
+                auto* menu = window->findChild<QMenu*>(QLatin1String(row.menu));
+                QVERIFY2(menu && menu->actions().contains(action), row.action);
+                QCOMPARE(action->shortcut().toString(QKeySequence::PortableText), QString(row.key));
+            }
+            std::set<QString> keys;
+            for (const QAction* action : window->findChildren<QAction*>()) {
+                for (const QKeySequence& key : action->shortcuts()) {
+                    QVERIFY2(keys.insert(key.toString()).second, qPrintable(key.toString()));
+                }
+            }
+        }
+    }
+
+    // The keys run the commands while the focus is in the tickets-a-week box.
+    void shortcutsRunTheCommands()
+    {
+        const auto window = activeWindow(false);
+        control(window.get(), "txtText8")->setFocus();
+        const QTimer* timer = window->timer();
+
+        press(window.get(), Qt::Key_F5);
+        QVERIFY(timer->isActive());
+        press(window.get(), Qt::Key_F6);
+        QVERIFY(!timer->isActive());
+        press(window.get(), Qt::Key_Pause);
+        QVERIFY(timer->isActive());
+        QTRY_VERIFY(!text(window.get(), "txtTotalGames").isEmpty());
+        press(window.get(), Qt::CTRL | Qt::Key_L);
+        QVERIFY(!timer->isActive());
+        QCOMPARE(text(window.get(), "txtTotalGames"), QString());
+
+        press(window.get(), Qt::CTRL | Qt::Key_2);
+        QVERIFY(
+            qobject_cast<QCheckBox*>(control(window.get(), "chkQuickpickEveryGame"))->isChecked());
+        QCOMPARE(caption(window.get(), "lblQuickPick"), QString("Your Quick Pick # Every Game"));
+        press(window.get(), Qt::CTRL | Qt::Key_1);
+        QVERIFY(timer->isActive());
+        QCOMPARE(caption(window.get(), "lblQuickPick"), QString("Your Quick Pick Numbers"));
+        // The check box keeps its state whatever the mode.
+        QVERIFY(
+            qobject_cast<QCheckBox*>(control(window.get(), "chkQuickpickEveryGame"))->isChecked());
+        press(window.get(), Qt::CTRL | Qt::Key_L);
+
+        press(window.get(), Qt::CTRL | Qt::Key_3);
+        QVERIFY(m_messages > 0);  // the number boxes are empty
+        QVERIFY(!timer->isActive());
+    }
+
+    // A button or the check box runs its command through the same action as the menu.
+    void buttonsTriggerTheMenuActions()
+    {
+        const auto window = activeWindow(true);
+        const struct {
+            const char* button;
+            const char* action;
+        } rows[] = {{"cmdQuickPick", "actQuickPick"},
+                    {"cmdPause", "actPause"},
+                    {"cmdPlay", "actPlayToWin"},
+                    {"cmdClear", "actClear"},
+                    {"cmdPlayown", "actPlayOwnNumbers"},
+                    {"chkQuickpickEveryGame", "actQuickPickEveryGame"}};
+        for (const auto& row : rows) {
+            QSignalSpy triggered(window->findChild<QAction*>(QLatin1String(row.action)),
+                                 &QAction::triggered);
+            click(window.get(), row.button);
+            QCOMPARE(triggered.size(), 1);
+        }
+        auto* box = qobject_cast<QCheckBox*>(control(window.get(), "chkQuickpickEveryGame"));
+        auto* everyGame = window->findChild<QAction*>("actQuickPickEveryGame");
+        QVERIFY(box->isChecked() && everyGame->isChecked());
+        everyGame->trigger();
+        QVERIFY(!box->isChecked() && !everyGame->isChecked());
+        click(window.get(), "chkQuickpickEveryGame");
+        QVERIFY(box->isChecked() && everyGame->isChecked());
+        QVERIFY(window->simulation().everyGameMode);
+    }
+
+    // Enter and Space press the focused button or check box.
+    void enterAndSpacePressTheFocusedControl()
+    {
+        const auto window = activeWindow(true);
+        const struct {
+            const char* control;
+            Qt::Key key;
+        } rows[] = {{"cmdQuickPick", Qt::Key_Return},
+                    {"cmdPause", Qt::Key_Enter},
+                    {"cmdPause", Qt::Key_Space},
+                    {"cmdClear", Qt::Key_Return}};
+        const bool runningAfter[] = {true, false, true, false};
+        for (std::size_t i = 0; i < std::size(rows); ++i) {
+            QWidget* target = control(window.get(), rows[i].control);
+            target->setFocus();
+            QTest::keyClick(target, rows[i].key);
+            QCOMPARE(window->timer()->isActive(), runningAfter[i]);
+        }
+        auto* box = qobject_cast<QCheckBox*>(control(window.get(), "chkQuickpickEveryGame"));
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(box->isChecked());
+        QTest::keyClick(box, Qt::Key_Space);
+        QVERIFY(!box->isChecked());
+    }
+
+    // Tab walks what a user changes in reading order and passes the figures by; the
+    // figures still take the focus from the mouse, for copying.
+    void tabWalksInputsAndButtonsInReadingOrder()
+    {
+        const QStringList buttons{"cmdQuickPick", "chkQuickpickEveryGame",
+                                  "cmdPlay",      "cmdPause",
+                                  "cmdClear",     "cmdPlayown"};
+        const struct {
+            bool vantor;
+            QStringList order;
+        } games[] = {
+            {true, QStringList{"txtText8", "txtFith", "txtText6", "txtSec", "txtThird", "txtFourth",
+                               "txtSix"} +
+                       buttons},
+            {false,
+             QStringList{"txtText8", "txtText6", "txtSec", "txtThird", "txtFourth", "txtFith"} +
+                 buttons},
+        };
+        for (const auto& game : games) {
+            const auto window = activeWindow(game.vantor);
+            control(window.get(), "txtText8")->setFocus();
+            QStringList walked{QApplication::focusWidget()->objectName()};
+            for (qsizetype i = 1; i <= game.order.size(); ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                walked << QApplication::focusWidget()->objectName();
+            }
+            QCOMPARE(walked, game.order + QStringList{"txtText8"});
+
+            auto* figure = window->findChild<FigureBox*>("txtTotalGames");
+            QTest::mouseClick(figure, Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), figure);
+        }
+    }
+
+    // Each kind of control draws a plain mark while it has the keyboard focus.
+    void focusedControlsShowAMark()
+    {
+        const auto window = activeWindow(true);
+        for (const char* name :
+             {"txtText8", "txtFith", "cmdPlay", "chkQuickpickEveryGame", "txtTotalGames"}) {
+            QWidget* widget = control(window.get(), name);
+            control(window.get(), name == QLatin1String("cmdClear") ? "cmdPlay" : "cmdClear")
+                ->setFocus();
+            const QImage without = widget->grab().toImage();
+            widget->setFocus();
+            QCOMPARE(QApplication::focusWidget(), widget);
+            const QImage with = widget->grab().toImage();
+            QCOMPARE(with.size(), without.size());
+            int changed = 0;
+            for (int y = 0; y < with.height(); ++y) {
+                for (int x = 0; x < with.width(); ++x) {
+                    changed += with.pixel(x, y) != without.pixel(x, y) ? 1 : 0;
+                }
+            }
+            // At least a line round the control.
+            QVERIFY2(changed >= with.width() + with.height(), name);
+        }
+    }
+
+    // Ctrl+Q quits; F1 opens the Instructions; Escape and Ctrl+W close secondary windows.
+    void keysOpenAndCloseTheWindows()
+    {
+        const auto window = activeWindow(true);
+        QTest::keyClick(window.get(), Qt::Key_F1);
+        QPointer<QDialog> instructions = window->infoWindows().instructionsWindow();
+        QVERIFY(instructions && instructions->isVisible());
+        QApplication::setActiveWindow(instructions);
+        QVERIFY(QTest::qWaitForWindowActive(instructions));
+        QTest::keyClick(instructions, Qt::Key_W, Qt::ControlModifier);
+        QTRY_VERIFY(!instructions || !instructions->isVisible());
+
+        QTest::keyClick(window.get(), Qt::Key_F1);
+        instructions = window->infoWindows().instructionsWindow();
+        QTest::keyClick(instructions, Qt::Key_Escape);
+        QTRY_VERIFY(!instructions || !instructions->isVisible());
+
+        for (const QKeyCombination key :
+             {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::CTRL | Qt::Key_W)}) {
+            window->findChild<QAction*>("mnuHelpStatistics")->trigger();
+            QWidget* statistics = window->findChild<Statistics*>()->window();
+            QVERIFY(statistics && statistics->isVisible());
+            QApplication::setActiveWindow(statistics);
+            QVERIFY(QTest::qWaitForWindowActive(statistics));
+            QTest::keyClick(statistics, key.key(), key.keyboardModifiers());
+            QVERIFY(!statistics->isVisible());
+        }
+
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!window->isVisible());
+    }
+
+private:
+    int m_messages = 0;
+};
+
+QTEST_MAIN(ActionsTest)
+#include "actions_test.moc"
