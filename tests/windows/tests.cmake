@@ -16,3 +16,8 @@ lottery_window_test(window_bad_input_tests windows/bad_input_window_test.cpp TIM
 lottery_window_test(gui_session_tests windows/gui_session_test.cpp)
 lottery_window_test(statistics_window_tests windows/statistics_window_test.cpp)
 lottery_window_test(actions_tests windows/actions_test.cpp LABELS window)
+lottery_window_test(zoom_tests windows/zoom_test.cpp LABELS window)
+# The same suite with the desktop scaled twice over, as on a high-density screen.
+add_test(NAME zoom_tests_scale_2 COMMAND zoom_tests)
+set_tests_properties(zoom_tests_scale_2 PROPERTIES
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=2" LABELS window)
