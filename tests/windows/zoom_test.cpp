@@ -60,6 +60,17 @@ int textRoom(const QWidget* box)
     return box->width() - 2 * (1 + 2) - 1;
 }
 
+void addGamesAtEachZoom()
+{
+    QTest::addColumn<bool>("vantor");
+    QTest::addColumn<int>("percent");
+    for (const bool vantor : {true, false}) {
+        for (const int percent : {100, 150, 200}) {
+            QTest::addRow("%s at %d%%", vantor ? "vantor" : "tindra", percent) << vantor << percent;
+        }
+    }
+}
+
 }  // namespace
 
 class ZoomTest : public QObject {
@@ -77,17 +88,7 @@ private slots:
         }
     }
 
-    void zoomScalesTheWholeForm_data()
-    {
-        QTest::addColumn<bool>("vantor");
-        QTest::addColumn<int>("percent");
-        for (const bool vantor : {true, false}) {
-            for (const int percent : {100, 150, 200}) {
-                QTest::addRow("%s at %d%%", vantor ? "vantor" : "tindra", percent)
-                    << vantor << percent;
-            }
-        }
-    }
+    void zoomScalesTheWholeForm_data() { addGamesAtEachZoom(); }
 
     // Places, sizes and faces all scale together: every control stays inside the form,
     // keeps its proportions, overlaps nothing it did not overlap as designed, and no caption
@@ -194,17 +195,7 @@ private slots:
         QCOMPARE(zoom.percent(), 100);
     }
 
-    void longFiguresStayWhole_data()
-    {
-        QTest::addColumn<bool>("vantor");
-        QTest::addColumn<int>("percent");
-        for (const bool vantor : {true, false}) {
-            for (const int percent : {100, 150, 200}) {
-                QTest::addRow("%s at %d%%", vantor ? "vantor" : "tindra", percent)
-                    << vantor << percent;
-            }
-        }
-    }
+    void longFiguresStayWhole_data() { addGamesAtEachZoom(); }
 
     // A 10- or 13-digit figure in any box is seen whole, in a smaller face if need be; where
     // even the smallest readable face is too large, the tooltip and the value a screen
