@@ -1,6 +1,5 @@
 #include "ui/game_status_bar.h"
 
-#include <QAccessible>
 #include <QLabel>
 #include <QLocale>
 
@@ -27,20 +26,21 @@ std::pair<Number, Number> drawnRange(Formula formula)
 
 GameStatusBar::GameStatusBar(QWidget* parent)
     : QStatusBar(parent),
-      m_state(addPart("stsState", tr("Game"))),
-      m_speed(addPart("stsSpeed", tr("Speed"))),
-      m_way(addPart("stsWay", tr("Way of play"))),
-      m_note(addPart("stsNote", tr("Note")))
+      m_state(addPart("stsState", tr("Whether the game is running"))),
+      m_speed(addPart("stsSpeed", tr("The speed of play"))),
+      m_way(addPart("stsWay", tr("The way of play"))),
+      m_note(addPart("stsNote", tr("A note on the numbers played")))
 {
     setObjectName(QStringLiteral("statusBar"));
     m_note->hide();
 }
 
-QLabel* GameStatusBar::addPart(const char* name, const QString& accessibleName)
+QLabel* GameStatusBar::addPart(const char* name, const QString& description)
 {
     auto* part = new QLabel(this);
     part->setObjectName(QLatin1String(name));
-    part->setAccessibleName(accessibleName);
+    // A screen reader reads a label by its text, and hears it again when it changes.
+    part->setAccessibleDescription(description);
     part->setTextFormat(Qt::PlainText);
     constexpr int kGap = 8;
     part->setContentsMargins(kGap, 0, kGap, 0);
@@ -54,9 +54,6 @@ void GameStatusBar::setPart(QLabel* part, const QString& text)
         return;
     }
     part->setText(text);
-    // The label is named for what it tells, so the change is announced as a change of value.
-    QAccessibleValueChangeEvent event(part, text);
-    QAccessible::updateAccessibility(&event);
 }
 
 void GameStatusBar::showState(State state, std::int64_t tickets)

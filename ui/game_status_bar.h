@@ -34,7 +34,7 @@ public:
                                  std::string_view gameName);
 
 private:
-    QLabel* addPart(const char* name, const QString& accessibleName);
+    QLabel* addPart(const char* name, const QString& description);
     static void setPart(QLabel* part, const QString& text);
 
     QLabel* m_state;

@@ -92,6 +92,10 @@ MainWindow::MainWindow(const FormTable& table, std::unique_ptr<GameRules> rules,
             m_form->findChild<QLabel*>(toQString(controlName(static_cast<Label>(i))));
     }
 
+    // The way of play names the tickets a week as typed.
+    connect(m_boxes[static_cast<std::size_t>(TextBox::txtText8)], &QLineEdit::textChanged, this,
+            &MainWindow::updateStatus);
+
     m_actions = makeGameActions(this);
     m_info = new InfoWindows(table.program, this);
     m_windows = new RememberedWindows(this, *m_settings);

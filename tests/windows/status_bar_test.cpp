@@ -1,0 +1,151 @@
+#include <QAccessible>
+#include <QLabel>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+#include "tindra/tindra_window.h"
+#include "vantor/vantor_window.h"
+#include "windows/repeating_source.h"
+#include "windows/window_driver.h"
+
+namespace {
+
+QString part(const QWidget* window, const char* name)
+{
+    const auto* label = window->findChild<QLabel*>(QLatin1String(name));
+    return label->isVisibleTo(label->parentWidget()) ? label->text() : QString();
+}
+
+void typeNumbers(const QWidget* window, const QStringList& boxes, const QStringList& numbers)
+{
+    for (qsizetype i = 0; i < boxes.size(); ++i) {
+        type(window, qPrintable(boxes[i]), numbers[i]);
+    }
+}
+
+}  // namespace
+
+class StatusBarTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        MainWindow::setMessageBoxHook([](QWidget*, const QString&, const QString&) {});
+    }
+
+    // The status bar says whether the game runs, at what speed and in which way of play.
+    void statusFollowsTheRun()
+    {
+        const auto window = makeFrmTindra(std::make_unique<StdRandomSource>(5));
+        window->show();
+        const auto status = [&window] {
+            return QStringList{part(window.get(), "stsState"), part(window.get(), "stsSpeed"),
+                               part(window.get(), "stsWay")};
+        };
+        QCOMPARE(status(), QStringList({"Stopped", "Normal speed", "one quick pick"}));
+        click(window.get(), "cmdQuickPick");
+        QCOMPARE(status(), QStringList({"Running", "Normal speed", "one quick pick"}));
+        click(window.get(), "cmdPause");
+        QCOMPARE(part(window.get(), "stsState"), QString("Paused"));
+        click(window.get(), "cmdPause");
+        QCOMPARE(part(window.get(), "stsState"), QString("Running"));
+        window->findChild<QAction*>("mnuSpeedMaximum")->trigger();
+        QCOMPARE(part(window.get(), "stsSpeed"), QString("Maximum speed"));
+        click(window.get(), "chkQuickpickEveryGame");
+        QCOMPARE(part(window.get(), "stsWay"), QString("a new quick pick every ticket, 1 a week"));
+        type(window.get(), "txtText8", "3");
+        QCOMPARE(part(window.get(), "stsWay"), QString("a new quick pick every ticket, 3 a week"));
+        click(window.get(), "cmdClear");
+        QCOMPARE(part(window.get(), "stsState"), QString("Stopped"));
+        // Unchecking the box does not end the every-game mode: the status says what is played.
+        click(window.get(), "chkQuickpickEveryGame");
+        QCOMPARE(part(window.get(), "stsWay"), QString("a new quick pick every ticket, 3 a week"));
+
+        const auto lucky = makeFrmTindra(std::make_unique<RepeatingSource>(tindraJackpotValues()));
+        lucky->show();
+        click(lucky.get(), "cmdQuickPick");
+        QTRY_COMPARE(part(lucky.get(), "stsState"), QString("Jackpot after 1 ticket"));
+        // Pause still resumes after a jackpot.
+        click(lucky.get(), "cmdPause");
+        click(lucky.get(), "cmdPause");
+        QCOMPARE(part(lucky.get(), "stsState"), QString("Running"));
+    }
+
+    // Own numbers that can never win, or that repeat, get a plain note; a quick pick
+    // clears it.
+    void ownNumbersGetANote()
+    {
+        const QStringList vantorBoxes{"txtFith", "txtText6", "txtSec", "txtThird", "txtFourth"};
+        const QStringList tindraBoxes{"txtText6", "txtSec", "txtThird", "txtFourth", "txtFith"};
+        const struct {
+            bool vantor;
+            QStringList numbers;
+            QString note;
+        } rows[] = {
+            {true, {"3", "14", "22", "35", "41"}, {}},
+            {true,
+             {"3", "14", "22", "35", "48"},
+             "48 is not a Vantor number: this ticket can never win the jackpot"},
+            {true, {"3", "3", "22", "35", "41"}, "repeated numbers each count as a match"},
+            {false,
+             {"0", "12", "41", "12", "40"},
+             "0 and 41 are not Tindra numbers: this ticket can never win the jackpot; repeated "
+             "numbers each count as a match"},
+            {false, {"1", "2", "3", "4", "40"}, {}},
+        };
+        for (const auto& row : rows) {
+            const auto window = row.vantor ? makeFrmVantor(std::make_unique<StdRandomSource>(5))
+                                           : makeFrmTindra(std::make_unique<StdRandomSource>(5));
+            window->show();
+            typeNumbers(window.get(), row.vantor ? vantorBoxes : tindraBoxes, row.numbers);
+            if (row.vantor) {
+                type(window.get(), "txtSix", "9");
+            }
+            click(window.get(), "cmdPlayown");
+            QCOMPARE(part(window.get(), "stsWay"), QString("your numbers"));
+            QCOMPARE(part(window.get(), "stsNote"), row.note);
+            click(window.get(), "cmdQuickPick");
+            QCOMPARE(part(window.get(), "stsWay"), QString("one quick pick"));
+            QCOMPARE(part(window.get(), "stsNote"), QString());
+        }
+    }
+
+    // Typed numbers a refused Play Own Numbers never took are no way of play.
+    void refusedNumbersChangeNothing()
+    {
+        const auto window = makeFrmVantor(std::make_unique<StdRandomSource>(5));
+        window->show();
+        typeNumbers(window.get(), {"txtFith", "txtText6", "txtSec", "txtThird", "txtFourth"},
+                    {"3", "14", "22", "35", "99"});
+        type(window.get(), "txtSix", "28");  // refused: no Mega number past 27
+        click(window.get(), "cmdPlayown");
+        QCOMPARE(part(window.get(), "stsWay"), QString("one quick pick"));
+        QCOMPARE(part(window.get(), "stsNote"), QString());
+        QCOMPARE(part(window.get(), "stsState"), QString("Stopped"));
+    }
+
+    // A screen reader reads each part by what it says now, not by a fixed name, so a change
+    // of state is what it hears.
+    void screenReadersReadTheState()
+    {
+        const auto window = makeFrmTindra(std::make_unique<StdRandomSource>(5));
+        window->show();
+        click(window.get(), "cmdQuickPick");
+        click(window.get(), "cmdPause");
+        for (const char* name : {"stsState", "stsSpeed", "stsWay"}) {
+            auto* label = window->findChild<QLabel*>(QLatin1String(name));
+            QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(label);
+            QCOMPARE(reader->text(QAccessible::Name), label->text());
+            QVERIFY(!reader->text(QAccessible::Description).isEmpty());
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(window->findChild<QLabel*>("stsState"))
+                     ->text(QAccessible::Name),
+                 QString("Paused"));
+    }
+};
+
+QTEST_MAIN(StatusBarTest)
+#include "status_bar_test.moc"
