@@ -50,9 +50,25 @@ QVariant Settings::value(Key key) const
     if (!m_store) {
         return row.fallback;
     }
-    QVariant stored = m_store->value(QLatin1String(row.name), row.fallback);
-    // A value edited by hand into something of another type counts as never set.
-    return stored.convert(row.fallback.metaType()) ? stored : row.fallback;
+    const QVariant stored = m_store->value(QLatin1String(row.name), row.fallback);
+    // A value edited by hand into something of another type counts as never set. Read back
+    // from the file, every value is text.
+    switch (row.fallback.typeId()) {
+        case QMetaType::Int: {
+            bool ok = false;
+            const int number = stored.toInt(&ok);
+            return ok ? QVariant(number) : row.fallback;
+        }
+        case QMetaType::Bool: {
+            const QString answer = stored.toString();
+            if (answer == QLatin1String("true") || answer == QLatin1String("false")) {
+                return answer == QLatin1String("true");
+            }
+            return row.fallback;
+        }
+        default:
+            return stored;
+    }
 }
 
 void Settings::setValue(Key key, const QVariant& value)

@@ -22,3 +22,4 @@ add_test(NAME zoom_tests_scale_2 COMMAND zoom_tests)
 set_tests_properties(zoom_tests_scale_2 PROPERTIES
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=2" LABELS window)
 lottery_window_test(status_bar_tests windows/status_bar_test.cpp LABELS window)
+lottery_window_test(settings_tests windows/settings_test.cpp LABELS window)

@@ -1,0 +1,131 @@
+#include <QAction>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include "info/info_windows.h"
+#include "tindra/tindra_window.h"
+#include "ui/form_zoom.h"
+#include "ui/statistics.h"
+#include "ui/statistics_window.h"
+#include "vantor/vantor_window.h"
+#include "windows/window_driver.h"
+
+class SettingsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        // As main() names them; the settings land in a folder of this run's own.
+        QCoreApplication::setOrganizationName(QStringLiteral("Dunmere"));
+        QCoreApplication::setApplicationName(QStringLiteral("settings_tests"));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
+    }
+
+    void init() { QSettings().clear(); }
+
+    // Speed and zoom chosen in one run are there at the next start; the run itself starts
+    // empty and stopped, as always.
+    void speedAndZoomCarryOver()
+    {
+        {
+            const auto window = makeFrmTindra(std::make_unique<StdRandomSource>());
+            window->findChild<QAction*>("mnuSpeedFast")->trigger();
+            window->actions().zoomIn->trigger();
+            window->actions().zoomIn->trigger();
+            QCOMPARE(window->zoom().percent(), 125);
+            click(window.get(), "cmdQuickPick");
+        }
+        {
+            const auto window = makeFrmTindra(std::make_unique<StdRandomSource>());
+            QCOMPARE(window->speed(), MainWindow::Speed::Fast);
+            QVERIFY(window->findChild<QAction*>("mnuSpeedFast")->isChecked());
+            QCOMPARE(window->zoom().percent(), 125);
+            QVERIFY(!window->timer()->isActive());
+            QCOMPARE(text(window.get(), "txtTotalGames"), QString());
+            window->actions().fitToWindow->trigger();
+        }
+        const auto window = makeFrmVantor(std::make_unique<StdRandomSource>());
+        QVERIFY(window->zoom().fitsWindow());
+        QVERIFY(window->actions().fitToWindow->isChecked());
+    }
+
+    // A secondary window left open comes back where it was and as large; one the user closed
+    // stays closed; the About window still greets on top.
+    void secondaryWindowsCarryOver()
+    {
+        const QRect place(130, 90, 900, 700);
+        {
+            const auto window = makeFrmVantor(std::make_unique<StdRandomSource>());
+            window->load();
+            window->findChild<QAction*>("mnuHelpStatistics")->trigger();
+            QWidget* statistics = window->findChild<Statistics*>()->window();
+            statistics->setGeometry(place);
+            window->findChild<QAction*>("mnuHelpAboutInstructions")->trigger();
+            window->infoWindows().instructionsWindow()->close();
+            window->close();
+        }
+        const auto window = makeFrmVantor(std::make_unique<StdRandomSource>());
+        window->load();
+        QWidget* statistics = window->findChild<Statistics*>()->window();
+        QVERIFY(statistics && statistics->isVisible());
+        QCOMPARE(statistics->geometry(), place);
+        QVERIFY(window->infoWindows().instructionsWindow() == nullptr);
+        QDialog* about = window->infoWindows().aboutWindow();
+        QVERIFY(about && about->isVisible());
+        QVERIFY(window->isMaximized() || window->windowState() & Qt::WindowMaximized);
+
+        // Closed by the user this time: not reopened.
+        statistics->close();
+        window->close();
+        const auto next = makeFrmVantor(std::make_unique<StdRandomSource>());
+        next->load();
+        QVERIFY(next->findChild<Statistics*>()->window() == nullptr);
+    }
+
+    // Values edited by hand into nonsense count as never set.
+    void badValuesFallBackToTheDefaults()
+    {
+        QSettings settings;
+        settings.setValue("game/speed", "warp");
+        settings.setValue("view/zoomPercent", "large");
+        settings.setValue("view/fitToWindow", "perhaps");
+        settings.sync();
+        const auto window = makeFrmTindra(std::make_unique<StdRandomSource>());
+        QCOMPARE(window->speed(), MainWindow::Speed::Normal);
+        QCOMPARE(window->zoom().percent(), 100);
+        QVERIFY(!window->zoom().fitsWindow());
+
+        settings.setValue("view/zoomPercent", 5000);
+        settings.sync();
+        const auto huge = makeFrmTindra(std::make_unique<StdRandomSource>());
+        QCOMPARE(huge->zoom().percent(), FormZoom::kSteps.back());
+    }
+
+    // A program that names no organisation neither reads nor writes settings.
+    void withoutAnOrganisationNothingIsKept()
+    {
+        QSettings().setValue("game/speed", "maximum");
+        QCoreApplication::setOrganizationName(QString());
+        {
+            const auto window = makeFrmTindra(std::make_unique<StdRandomSource>());
+            QCOMPARE(window->speed(), MainWindow::Speed::Normal);
+            window->findChild<QAction*>("mnuSpeedFast")->trigger();
+        }
+        QCoreApplication::setOrganizationName(QStringLiteral("Dunmere"));
+        QCOMPARE(QSettings().value("game/speed").toString(), QString("maximum"));
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QTEST_MAIN(SettingsTest)
+#include "settings_test.moc"
