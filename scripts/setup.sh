@@ -11,6 +11,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 fonts-dancingscript
+  dbus-daemon
 )
 case "$preset" in
   # GCC's sanitizer runtimes; g++ pulls them in already, named here to say what asan uses.

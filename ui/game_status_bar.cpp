@@ -75,6 +75,12 @@ void GameStatusBar::showState(State state, std::int64_t tickets)
     }
 }
 
+QString GameStatusBar::jackpotText(std::int64_t tickets)
+{
+    return tickets == 1 ? tr("Jackpot after 1 ticket")
+                        : tr("Jackpot after %1 tickets").arg(grouped(tickets));
+}
+
 void GameStatusBar::showSpeed(const QString& speed)
 {
     setPart(m_speed, speed);

@@ -29,6 +29,8 @@ public:
     // An empty note hides it.
     void showNote(const QString& note);
 
+    // "Jackpot after 1,234 tickets"
+    static QString jackpotText(std::int64_t tickets);
     // What own numbers mean for this game: no note when they can win and none repeats.
     static QString noteOnNumbers(std::span<const Number> numbers, std::span<const Formula> layout,
                                  std::string_view gameName);

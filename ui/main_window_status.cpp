@@ -1,6 +1,5 @@
 // What the status bar tells of the run, and the jackpot's notice.
 #include <QLineEdit>
-#include <QLocale>
 
 #include "core/conversions.h"
 #include "ui/jackpot_notice.h"
@@ -34,9 +33,7 @@ void MainWindow::jackpotCame()
 {
     m_state = GameStatusBar::State::Jackpot;
     updateStatus();
-    const QString tickets = QLocale(QLocale::English, QLocale::UnitedStates)
-                                .toString(static_cast<qlonglong>(m_sim.ticketsPlayed));
-    jackpot_notice::announce(
-        this, tr("Jackpot!"),
-        tr("%1 hit the jackpot after %2 tickets.").arg(programTitle(), tickets));
+    jackpot_notice::announce(this, tr("Jackpot!"),
+                             QStringLiteral("%1: %2").arg(
+                                 programTitle(), GameStatusBar::jackpotText(m_sim.ticketsPlayed)));
 }

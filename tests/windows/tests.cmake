@@ -23,3 +23,5 @@ set_tests_properties(zoom_tests_scale_2 PROPERTIES
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=2" LABELS window)
 lottery_window_test(status_bar_tests windows/status_bar_test.cpp LABELS window)
 lottery_window_test(settings_tests windows/settings_test.cpp LABELS window)
+lottery_window_test(jackpot_notice_tests windows/jackpot_notice_test.cpp LABELS window)
+target_link_libraries(jackpot_notice_tests PRIVATE Qt6::DBus)
