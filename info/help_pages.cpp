@@ -69,12 +69,47 @@ constexpr HelpPage kVantorPage{"Dunmere Vantor Lottery Simulator V3.0", kVantorE
 constexpr HelpPage kTindraPage{"Dunmere Tindra Lottery Simulator V2.0", kTindraEntries,
                                kTindraOdds};
 
+constexpr std::array kAroundTheGame{
+    HelpPage::Entry{"Speed",
+                    "Normal plays one ticket every 10 ms, as the game was made. Fast plays a "
+                    "thousand at a time and Maximum as many as the computer can; every ticket is "
+                    "played the same way, so the figures come out as Normal would show them, "
+                    "only sooner. The program remembers the speed you chose."},
+    HelpPage::Entry{"Statistics",
+                    "Help > Statistics shows how often each outcome has come up beside how often "
+                    "it should, and a chart of what the run has cost so far."},
+    HelpPage::Entry{"Many Players",
+                    "Help > Many Players plays many players at once, each until its own "
+                    "jackpot, and shows how long most of them waited and what most of them "
+                    "paid."},
+    HelpPage::Entry{"Keys",
+                    "F5 Play to Win, F6 Pause, Ctrl+L Clear, Ctrl+1 Quick Pick, Ctrl+2 Quick Pick "
+                    "Every Game, Ctrl+3 Play Own Numbers, F1 these instructions, Ctrl+Q quit. "
+                    "View zooms the form: Ctrl+= larger, Ctrl+- smaller, Ctrl+0 as designed, "
+                    "Ctrl+9 to fit the window."},
+};
+
 QString escaped(const char* text)
 {
     return QString::fromUtf8(text).toHtmlEscaped();
 }
 
+QString entriesHtml(std::span<const HelpPage::Entry> entries)
+{
+    QString html;
+    for (const HelpPage::Entry& entry : entries) {
+        html +=
+            QStringLiteral("<p><b>%1:</b> %2</p>").arg(escaped(entry.heading), escaped(entry.text));
+    }
+    return html;
+}
+
 }  // namespace
+
+std::span<const HelpPage::Entry> aroundTheGame()
+{
+    return kAroundTheGame;
+}
 
 const HelpPage& helpPage(Program program)
 {
@@ -88,16 +123,16 @@ QString helpPageHtml(const HelpPage& page)
     QString html = QStringLiteral("<html><body style=\"color: black; background-color: white;\">");
     html += QStringLiteral("<h2 align=\"center\">%1</h2>").arg(escaped(page.title));
     html += QStringLiteral("<h3 align=\"center\">Instructions</h3>");
-    for (const HelpPage::Entry& entry : page.entries) {
-        html +=
-            QStringLiteral("<p><b>%1:</b> %2</p>").arg(escaped(entry.heading), escaped(entry.text));
-    }
+    html += entriesHtml(page.entries);
     html += QStringLiteral("<h3 align=\"center\">ODDS</h3>");
     html += QStringLiteral("<table align=\"center\" cellspacing=\"0\" cellpadding=\"3\">");
     for (const HelpPage::Odds& row : page.odds) {
         html += QStringLiteral("<tr><td>%1</td><td align=\"right\">%2</td></tr>")
                     .arg(escaped(row.prize), escaped(row.chance));
     }
-    html += QStringLiteral("</table></body></html>");
+    html += QStringLiteral("</table>");
+    html += QStringLiteral("<h3 align=\"center\">Around the Game</h3>");
+    html += entriesHtml(aroundTheGame());
+    html += QStringLiteral("</body></html>");
     return html;
 }

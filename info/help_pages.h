@@ -23,5 +23,9 @@ struct HelpPage {
 
 const HelpPage& helpPage(Program program);
 
-// The page as rich text for a QTextBrowser: title, instructions, then the odds table.
+// What both programs offer around the game itself: speeds, secondary windows, keys.
+std::span<const HelpPage::Entry> aroundTheGame();
+
+// The page as rich text for a QTextBrowser: title, instructions, the odds table, then a short
+// section on what the program offers around the game.
 QString helpPageHtml(const HelpPage& page);

@@ -5,6 +5,7 @@
 
 #include "info/about_window.h"
 #include "info/instructions_window.h"
+#include "info/window_look.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ QDialog* InfoWindows::ensureAbout()
 {
     if (m_about == nullptr) {
         m_about = new AboutWindow(m_program, m_mainWindow);
+        addCloseKeys(m_about);
     }
     return m_about;
 }

@@ -371,6 +371,10 @@ void InfoWindowsTest::helpPageTexts_data()
         "To clear the game and start over.",
         "Total Cost to play",
         "ODDS",
+        "Speed:",
+        "Statistics:",
+        "Many Players:",
+        "F5 Play to Win",
     };
     QTest::newRow("vantor")
         << Program::Vantor
@@ -409,6 +413,10 @@ void InfoWindowsTest::helpPageTexts()
     for (const QString& unwanted : absent) {
         QVERIFY2(!plain.contains(unwanted), qPrintable(unwanted));
     }
+    // The game's own text comes first; the words on speeds and windows follow the odds.
+    QVERIFY(plain.indexOf("Total Cost to play") < plain.indexOf("ODDS"));
+    QVERIFY(plain.indexOf("ODDS") < plain.indexOf("Around the Game"));
+    QVERIFY(plain.indexOf("Around the Game") < plain.indexOf("Speed:"));
 }
 
 void InfoWindowsTest::helpPageOdds_data()

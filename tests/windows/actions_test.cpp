@@ -281,6 +281,13 @@ private slots:
             QVERIFY(!statistics->isVisible());
         }
 
+        window->infoWindows().showAboutModeless();
+        QPointer<QDialog> about = window->infoWindows().aboutWindow();
+        QApplication::setActiveWindow(about);
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        QTest::keyClick(about, Qt::Key_W, Qt::ControlModifier);
+        QTRY_VERIFY(!about || !about->isVisible());
+
         QApplication::setActiveWindow(window.get());
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
