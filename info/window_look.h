@@ -14,8 +14,8 @@ void setSolidBackground(QWidget* widget, const QColor& colour);
 // a style sheet is honoured by all of them.
 void setButtonFace(QPushButton* button, const QColor& colour);
 
-// A plain black frame round a check box or text box while it has the keyboard focus: the
-// style's own marks are faint on the forms' strong colours.
+// A plain black frame round a text box while it has the keyboard focus: the style's own
+// mark is faint on the forms' strong colours.
 void setFocusMark(QWidget* widget);
 
 // Escape (unless a dialog already takes it) and Ctrl+W close a secondary window.

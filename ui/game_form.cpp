@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 
@@ -96,6 +97,24 @@ QRect scaled(const QRect& rect, double scale)
     return {left, top, edge(rect.left() + rect.width()) - left,
             edge(rect.top() + rect.height()) - top};
 }
+
+// A check box framed in black while it has the keyboard focus: the style's dotted mark is
+// lost on the form's colours, and a style sheet would take the box's colour away.
+class MarkedCheckBox final : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QCheckBox::paintEvent(event);
+        if (hasFocus()) {
+            QPainter painter(this);
+            painter.setPen(QPen(Qt::black, 2));
+            painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        }
+    }
+};
 
 // Enter presses a focused check box as Space does.
 class EnterClicks final : public QObject {
@@ -208,12 +227,12 @@ QWidget* GameForm::createControl(const ControlRow& row)
             return button;
         }
         case ControlKind::CheckBox: {
-            auto* box = new QCheckBox(caption, this);
+            auto* box = new MarkedCheckBox(caption, this);
             if (row.background != kNoColour) {
                 box->setBackgroundRole(QPalette::Window);
                 setSolidBackground(box, colour(row.background));
             }
-            setFocusMark(box);
+
             box->installEventFilter(new EnterClicks(box));
             box->setAccessibleName(caption);
             return box;

@@ -251,6 +251,14 @@ private slots:
             // At least a line round the control.
             QVERIFY2(changed >= with.width() + with.height(), name);
         }
+        // The mark takes nothing of the check box's own colour.
+        QWidget* box = control(window.get(), "chkQuickpickEveryGame");
+        for (const bool focused : {false, true}) {
+            (focused ? box : control(window.get(), "cmdPlay"))->setFocus();
+            const QImage image = box->grab().toImage();
+            QCOMPARE(QColor(image.pixel(image.width() - 6, image.height() - 6)),
+                     QColor(0x00, 0xC0, 0x00));
+        }
     }
 
     // Ctrl+Q quits; F1 opens the Instructions; Escape and Ctrl+W close secondary windows.
