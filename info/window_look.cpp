@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QKeySequence>
+#include <QPainter>
 #include <QPalette>
 #include <QPushButton>
 #include <QShortcut>
@@ -31,10 +32,14 @@ void setButtonFace(QPushButton* button, const QColor& colour)
                               .arg(face, pressed, text));
 }
 
-void setFocusMark(QWidget* widget)
+void paintFocusMark(QWidget* widget)
 {
-    widget->setStyleSheet(QStringLiteral("%1:focus { border: 2px solid black; }")
-                              .arg(QLatin1String(widget->metaObject()->className())));
+    if (!widget->hasFocus()) {
+        return;
+    }
+    QPainter painter(widget);
+    painter.setPen(QPen(Qt::black, 2));
+    painter.drawRect(QRectF(widget->rect()).adjusted(1, 1, -1, -1));
 }
 
 void addCloseKeys(QWidget* window)

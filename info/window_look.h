@@ -14,9 +14,11 @@ void setSolidBackground(QWidget* widget, const QColor& colour);
 // a style sheet is honoured by all of them.
 void setButtonFace(QPushButton* button, const QColor& colour);
 
-// A plain black frame round a text box while it has the keyboard focus: the style's own
-// mark is faint on the forms' strong colours.
-void setFocusMark(QWidget* widget);
+// A plain black frame round a control that has the keyboard focus, painted over what the
+// style drew: the style's own marks are faint on the forms' strong colours, and a style sheet
+// would slow every repaint and take a check box's colour away. Call at the end of a
+// paintEvent.
+void paintFocusMark(QWidget* widget);
 
 // Escape (unless a dialog already takes it) and Ctrl+W close a secondary window.
 void addCloseKeys(QWidget* window);

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "info/window_look.h"
+
 namespace {
 
 // QLineEdit keeps this much room either side of its text, and one pixel for the cursor.
@@ -46,6 +48,12 @@ void FigureBox::resizeEvent(QResizeEvent* event)
     QLineEdit::resizeEvent(event);
     m_fittedLength = -1;
     fit();
+}
+
+void FigureBox::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    paintFocusMark(this);
 }
 
 int FigureBox::room() const

@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 
@@ -98,8 +97,7 @@ QRect scaled(const QRect& rect, double scale)
             edge(rect.top() + rect.height()) - top};
 }
 
-// A check box framed in black while it has the keyboard focus: the style's dotted mark is
-// lost on the form's colours, and a style sheet would take the box's colour away.
+// Controls framed in black while they have the keyboard focus.
 class MarkedCheckBox final : public QCheckBox {
 public:
     using QCheckBox::QCheckBox;
@@ -108,11 +106,19 @@ protected:
     void paintEvent(QPaintEvent* event) override
     {
         QCheckBox::paintEvent(event);
-        if (hasFocus()) {
-            QPainter painter(this);
-            painter.setPen(QPen(Qt::black, 2));
-            painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-        }
+        paintFocusMark(this);
+    }
+};
+
+class MarkedLineEdit final : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLineEdit::paintEvent(event);
+        paintFocusMark(this);
     }
 };
 
@@ -194,12 +200,11 @@ QWidget* GameForm::createControl(const ControlRow& row)
                 // Figures can be selected and copied with the mouse, but Tab passes them by.
                 box->setFocusPolicy(Qt::ClickFocus);
             } else {
-                box = new QLineEdit(this);
+                box = new MarkedLineEdit(this);
             }
             // A box covers the part of its caption label it overlaps and never moves, so the
             // label and form under it need no repaint when only its text changes.
             box->setAttribute(Qt::WA_OpaquePaintEvent);
-            setFocusMark(box);
             box->setAccessibleName(caption);
             if (row.background != kNoColour) {
                 QPalette palette = box->palette();
