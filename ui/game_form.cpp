@@ -97,27 +97,16 @@ QRect scaled(const QRect& rect, double scale)
             edge(rect.top() + rect.height()) - top};
 }
 
-// Controls framed in black while they have the keyboard focus.
-class MarkedCheckBox final : public QCheckBox {
+// A control framed in black while it has the keyboard focus.
+template <class Control>
+class FocusMarked final : public Control {
 public:
-    using QCheckBox::QCheckBox;
+    using Control::Control;
 
 protected:
     void paintEvent(QPaintEvent* event) override
     {
-        QCheckBox::paintEvent(event);
-        paintFocusMark(this);
-    }
-};
-
-class MarkedLineEdit final : public QLineEdit {
-public:
-    using QLineEdit::QLineEdit;
-
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        QLineEdit::paintEvent(event);
+        Control::paintEvent(event);
         paintFocusMark(this);
     }
 };
@@ -200,7 +189,7 @@ QWidget* GameForm::createControl(const ControlRow& row)
                 // Figures can be selected and copied with the mouse, but Tab passes them by.
                 box->setFocusPolicy(Qt::ClickFocus);
             } else {
-                box = new MarkedLineEdit(this);
+                box = new FocusMarked<QLineEdit>(this);
             }
             // A box covers the part of its caption label it overlaps and never moves, so the
             // label and form under it need no repaint when only its text changes.
@@ -232,7 +221,7 @@ QWidget* GameForm::createControl(const ControlRow& row)
             return button;
         }
         case ControlKind::CheckBox: {
-            auto* box = new MarkedCheckBox(caption, this);
+            auto* box = new FocusMarked<QCheckBox>(caption, this);
             if (row.background != kNoColour) {
                 box->setBackgroundRole(QPalette::Window);
                 setSolidBackground(box, colour(row.background));
