@@ -261,6 +261,27 @@ private slots:
         }
     }
 
+    // Every box a user types into or reads says what it is for, in its own game's terms:
+    // Total Cost To Play means something different in each.
+    void everyBoxSaysWhatItCounts()
+    {
+        QString costTips[2];
+        for (const bool vantor : {true, false}) {
+            const auto window = vantor ? makeFrmVantor(std::make_unique<StdRandomSource>())
+                                       : makeFrmTindra(std::make_unique<StdRandomSource>());
+            for (const QLineEdit* box : window->findChildren<QLineEdit*>()) {
+                QVERIFY2(box->toolTip().size() > 20, qPrintable(box->objectName()));
+            }
+            const auto* form = window->findChild<QWidget*>("form");
+            for (const QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
+                QVERIFY2(!button->toolTip().isEmpty(), qPrintable(button->objectName()));
+            }
+            costTips[vantor ? 0 : 1] = window->findChild<QLineEdit*>("txtCost")->toolTip();
+        }
+        QVERIFY(costTips[0].contains("Mega") && !costTips[0].contains("replay"));
+        QVERIFY(costTips[1].contains("replays") && !costTips[1].contains("Mega"));
+    }
+
     // Ctrl+Q quits; F1 opens the Instructions; Escape and Ctrl+W close secondary windows.
     void keysOpenAndCloseTheWindows()
     {
