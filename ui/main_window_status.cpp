@@ -8,7 +8,7 @@
 void MainWindow::updateStatus()
 {
     m_status->showState(m_state, m_sim.ticketsPlayed);
-    static const QString speeds[] = {tr("Normal speed"), tr("Fast"), tr("Maximum speed")};
+    const QString speeds[] = {tr("Speed: Normal"), tr("Speed: Fast"), tr("Speed: Maximum")};
     m_status->showSpeed(speeds[static_cast<int>(m_speed)]);
 
     using Way = GameStatusBar::Way;

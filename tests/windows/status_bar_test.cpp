@@ -45,15 +45,15 @@ private slots:
             return QStringList{part(window.get(), "stsState"), part(window.get(), "stsSpeed"),
                                part(window.get(), "stsWay")};
         };
-        QCOMPARE(status(), QStringList({"Stopped", "Normal speed", "one quick pick"}));
+        QCOMPARE(status(), QStringList({"Stopped", "Speed: Normal", "one quick pick"}));
         click(window.get(), "cmdQuickPick");
-        QCOMPARE(status(), QStringList({"Running", "Normal speed", "one quick pick"}));
+        QCOMPARE(status(), QStringList({"Running", "Speed: Normal", "one quick pick"}));
         click(window.get(), "cmdPause");
         QCOMPARE(part(window.get(), "stsState"), QString("Paused"));
         click(window.get(), "cmdPause");
         QCOMPARE(part(window.get(), "stsState"), QString("Running"));
         window->findChild<QAction*>("mnuSpeedMaximum")->trigger();
-        QCOMPARE(part(window.get(), "stsSpeed"), QString("Maximum speed"));
+        QCOMPARE(part(window.get(), "stsSpeed"), QString("Speed: Maximum"));
         click(window.get(), "chkQuickpickEveryGame");
         QCOMPARE(part(window.get(), "stsWay"), QString("a new quick pick every ticket, 1 a week"));
         type(window.get(), "txtText8", "3");
