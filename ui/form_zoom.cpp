@@ -1,16 +1,45 @@
 #include "ui/form_zoom.h"
 
-#include <QEvent>
 #include <QScrollArea>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "ui/game_form.h"
 
-FormZoom::FormZoom(GameForm* form, QScrollArea* area) : QObject(area), m_form(form), m_area(area)
+namespace {
+
+// Tells of its resizes by a call rather than through an event filter: a filter on a scroll
+// area would be called while the area is half destroyed.
+class FormArea final : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    std::function<void()> resized;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QScrollArea::resizeEvent(event);
+        if (resized) {
+            resized();
+        }
+    }
+};
+
+}  // namespace
+
+FormZoom::FormZoom(GameForm* form, QWidget* parent) : m_form(form)
 {
-    m_area->viewport()->installEventFilter(this);
+    auto* area = new FormArea(parent);
+    area->setWidget(m_form);
+    area->resized = [this] {
+        if (m_fit) {
+            fitNow();
+        }
+    };
+    m_area = area;
+    setParent(area);
 }
 
 int FormZoom::percent() const
@@ -54,14 +83,6 @@ void FormZoom::setFitToWindow(bool fit)
     // A window wider than the form's proportions shares the room left over either side.
     m_area->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     fitNow();
-}
-
-bool FormZoom::eventFilter(QObject* watched, QEvent* event)
-{
-    if (m_fit && watched == m_area->viewport() && event->type() == QEvent::Resize) {
-        fitNow();
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 void FormZoom::fitNow()

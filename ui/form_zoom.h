@@ -16,7 +16,10 @@ class FormZoom final : public QObject {
 public:
     static constexpr std::array kSteps{50, 67, 75, 80, 90, 100, 110, 125, 150, 175, 200, 250, 300};
 
-    FormZoom(GameForm* form, QScrollArea* area);
+    // The form is shown in a scroll area made here, a child of the parent; the zoom belongs
+    // to the area.
+    FormZoom(GameForm* form, QWidget* parent);
+    QScrollArea* area() const { return m_area; }
 
     // The form's size in per cent of its design, also while it fits the window.
     int percent() const;
@@ -29,9 +32,6 @@ public:
 
 signals:
     void changed();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void apply(double scale);

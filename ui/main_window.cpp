@@ -71,16 +71,15 @@ MainWindow::MainWindow(const FormTable& table, std::unique_ptr<GameRules> rules,
     m_sinceShown.start();
 
     m_form = new GameForm(table);
-    auto* area = new QScrollArea(this);
+    m_zoom = new FormZoom(m_form, this);
+    QScrollArea* area = m_zoom->area();
     area->setObjectName(QStringLiteral("formArea"));
     area->setFrameShape(QFrame::NoFrame);
     // Tab goes from control to control; the area itself has nothing to type into.
     area->setFocusPolicy(Qt::NoFocus);
-    area->setWidget(m_form);
     // Room the form leaves, at any zoom, in the form's own colour.
     setSolidBackground(area->viewport(), m_form->palette().color(QPalette::Window));
     setCentralWidget(area);
-    m_zoom = new FormZoom(m_form, area);
     m_status = new GameStatusBar(this);
     setStatusBar(m_status);
     for (int i = 0; i < kTextBoxCount; ++i) {
