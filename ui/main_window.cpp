@@ -21,6 +21,7 @@
 #include "info/info_windows.h"
 #include "info/twips.h"
 #include "info/window_look.h"
+#include "ui/many_players_window.h"
 #include "ui/statistics.h"
 
 namespace {
@@ -309,6 +310,7 @@ void MainWindow::buildMenu()
         m_info->showInstructions();
     });
     Statistics::install(help, this, m_sim, *m_rules);
+    ManyPlayersWindow::install(help, this, m_sim, *m_rules);
 }
 
 void MainWindow::bindCommands()

@@ -15,3 +15,5 @@ lottery_window_test(window_tests windows/main_window_test.cpp)
 lottery_window_test(window_bad_input_tests windows/bad_input_window_test.cpp TIMEOUT 600)
 lottery_window_test(gui_session_tests windows/gui_session_test.cpp)
 lottery_window_test(statistics_window_tests windows/statistics_window_test.cpp)
+lottery_window_test(many_players_window_tests windows/many_players_window_test.cpp
+                    LABELS window)
