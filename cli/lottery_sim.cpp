@@ -281,7 +281,10 @@ std::string ticketText(const GameRules& rules, const std::array<Number, kMaxElem
     const std::size_t elements = rules.traits().layout.size();
     std::string text;
     for (std::size_t i = 0; i < std::min<std::size_t>(elements, kMegaElement); ++i) {
-        text += (i ? " " : "") + std::to_string(numbers[i]);
+        if (i > 0) {
+            text += ' ';
+        }
+        text += std::to_string(numbers[i]);
     }
     if (elements > kMegaElement) {
         text += ", Mega " + std::to_string(numbers[kMegaElement]);
