@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what the build needs (Debian packages, only those missing), then configures
-# and builds the given preset (default: dev; also release, asan, fuzz).
+# and builds the given preset (default: dev; also release, asan, tsan, fuzz).
 set -euo pipefail
 
 preset="${1:-dev}"
@@ -15,6 +15,8 @@ packages=(
 case "$preset" in
   # GCC's sanitizer runtimes; g++ pulls them in already, named here to say what asan uses.
   asan) packages+=(libasan8 libubsan1 liblsan0) ;;
+  # GCC's ThreadSanitizer runtime, for the players engine's threaded tests.
+  tsan) packages+=(libtsan2) ;;
   # The fuzz targets build with clang and link libFuzzer and its sanitizer runtimes.
   fuzz) packages=(clang libclang-rt-14-dev cmake ninja-build) ;;
 esac

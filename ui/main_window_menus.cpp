@@ -9,6 +9,7 @@
 #include "info/info_windows.h"
 #include "ui/form_zoom.h"
 #include "ui/game_form.h"
+#include "ui/many_players_window.h"
 #include "ui/main_window.h"
 #include "ui/remembered_windows.h"
 #include "ui/statistics.h"
@@ -48,6 +49,7 @@ void MainWindow::buildMenus()
     Statistics* statistics = Statistics::install(help, this, m_sim, *m_rules);
     m_windows->add(QStringLiteral("statistics"), help->actions().constLast(),
                    [statistics] { return statistics->window(); });
+    ManyPlayersWindow::install(help, this, m_sim, *m_rules);
     help->addSeparator();
     help->addAction(a.about);
     connect(a.about, &QAction::triggered, this, [this] { m_info->displayAbout(); });

@@ -21,3 +21,5 @@ lottery_window_test(zoom_tests windows/zoom_test.cpp LABELS window)
 add_test(NAME zoom_tests_scale_2 COMMAND zoom_tests)
 set_tests_properties(zoom_tests_scale_2 PROPERTIES
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=2" LABELS window)
+lottery_window_test(many_players_window_tests windows/many_players_window_test.cpp
+                    LABELS window)
