@@ -1,10 +1,12 @@
 // Nanoseconds per ticket for each game and way of playing: one tick at a time, through the
-// batch path of the faster speeds, and a bare loop that only draws and matches, as the
+// batch path of the faster speeds, and a plain loop that makes the same draws, as the
 // floor the batch path is measured against.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <span>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "core/batch.h"
@@ -62,37 +64,53 @@ void batches(benchmark::State& state, Way way)
     state.SetItemsProcessed(played);
 }
 
-// Draws and matches, nothing else: no simulation state, no figures, no window.
+// The floor the batch path is measured against: a plain loop over the program's own
+// generator (the mt19937_64 stream) that makes the same draws (the same formulas and redraw
+// cascade), matches the same way and counts every outcome, with no simulation, figures or window.
 template <typename Rules>
-void bareLoop(benchmark::State& state, Way way)
+void plainLoop(benchmark::State& state, Way way)
 {
-    const Rules rules;
-    const auto layout = rules.traits().layout;
-    const auto mains = layout.size() == kMaxElements ? layout.size() - 1 : layout.size();
+    constexpr bool vantor = std::is_same_v<Rules, VantorRules>;
+    constexpr std::size_t size = vantor ? 6 : 5;
+    constexpr std::size_t mains = 5;
     StdRandomSource source(12345);
+    const auto draw = [&source](std::array<Number, kMaxElements>& set) {
+        std::size_t from = 0;
+        while (from < size) {
+            for (std::size_t i = from; i < size; ++i) {
+                const std::uint32_t bits = source.nextBits();
+                if constexpr (vantor) {
+                    set[i] =
+                        numberFromBits(i < mains ? Formula::VantorMain : Formula::VantorMega, bits);
+                } else {
+                    set[i] = numberFromBits(Formula::Tindra, bits);
+                }
+            }
+            from = firstCollision(std::span(set).first(size));
+        }
+    };
     std::array<Number, kMaxElements> player{3, 14, 22, 35, 40, 9};
     std::array<Number, kMaxElements> drawn{};
-    const auto picked = std::span(player).first(layout.size());
-    const auto draw = std::span(drawn).first(layout.size());
+    std::array<std::int64_t, kOutcomeCount> outcomes{};
     if (way == Way::OneQuickPick) {
-        drawDistinct(source, layout, picked);
+        draw(player);
     }
     for (auto _ : state) {
         if (way == Way::EveryGame) {
-            drawDistinct(source, layout, picked);
+            draw(player);
         }
-        drawDistinct(source, layout, draw);
+        draw(drawn);
+        const auto drawnSet = std::span(drawn).first(size);
+        const auto found = [&drawnSet](Number n) {
+            return std::find(drawnSet.begin(), drawnSet.end(), n) != drawnSet.end();
+        };
         int matches = 0;
         for (std::size_t i = 0; i < mains; ++i) {
-            matches += std::find(draw.begin(), draw.end(), player[i]) != draw.end() ? 1 : 0;
+            matches += found(player[i]) ? 1 : 0;
         }
-        bool bonus = false;
-        if (mains < layout.size()) {
-            bonus = std::find(draw.begin(), draw.end(), player[mains]) != draw.end();
-        }
-        benchmark::DoNotOptimize(matches);
-        benchmark::DoNotOptimize(bonus);
+        outcomes[outcomeIndex(matches, vantor && found(player[mains]))] += 1;
     }
+    benchmark::DoNotOptimize(outcomes);
     state.SetItemsProcessed(state.iterations());
 }
 
@@ -117,7 +135,7 @@ int main(int argc, char** argv)
 {
     registerAll("ticks", ticks<VantorRules>, ticks<TindraRules>);
     registerAll("batches", batches<VantorRules>, batches<TindraRules>);
-    registerAll("bare_loop", bareLoop<VantorRules>, bareLoop<TindraRules>);
+    registerAll("plain_loop", plainLoop<VantorRules>, plainLoop<TindraRules>);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

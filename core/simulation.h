@@ -71,6 +71,10 @@ struct GameTraits {
     std::span<const TextBox> clearedBoxes;
     // Total Cost To Play as txtCost shows it: what the player is out of pocket.
     std::int64_t (*netCost)(const Simulation& sim) = nullptr;
+    // Dollars a ticket of each outcome (by outcomeIndex) adds to Total Won: what lets a
+    // batch count the tickets it does not show. Empty where every ticket must go through
+    // evaluateTicket.
+    std::span<const std::int64_t> outcomePrizes = {};
 };
 
 // The per-game half of a tick: matching, prizes and what is shown.

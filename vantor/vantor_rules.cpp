@@ -43,6 +43,17 @@ constexpr std::array<std::array<std::int64_t, 2>, 6> kPrizes{{
     {33989, 2367000},
 }};
 
+constexpr auto kOutcomePrizes = [] {
+    std::array<std::int64_t, kOutcomeCount> prizes{};
+    for (int mainMatches = 0; mainMatches <= kMaxMainMatches; ++mainMatches) {
+        for (const bool mega : {false, true}) {
+            prizes[outcomeIndex(mainMatches, mega)] =
+                kPrizes[static_cast<std::size_t>(mainMatches)][mega ? 1 : 0];
+        }
+    }
+    return prizes;
+}();
+
 const GameTraits kTraits{
     .layout = kLayout,
     .numberBoxes = kNumberBoxes,
@@ -52,6 +63,7 @@ const GameTraits kTraits{
     .reseedOnQuickPick = true,
     .clearedBoxes = kClearedBoxes,
     .netCost = &VantorRules::netCost,
+    .outcomePrizes = kOutcomePrizes,
 };
 
 bool inDraw(const Simulation& sim, Number n)
