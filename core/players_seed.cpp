@@ -13,12 +13,7 @@ std::uint64_t playerSeed(std::uint64_t seed, std::int64_t player)
     return splitMix64(splitMix64(seed) ^ static_cast<std::uint64_t>(player));
 }
 
-SeededRandomSource::SeededRandomSource(std::uint64_t seed)
-    : m_seed(seed), m_source(playerSeed(seed, 0))
+std::unique_ptr<StdRandomSource> makeSeededRandomSource(std::uint64_t seed)
 {
-}
-
-void SeededRandomSource::reseed()
-{
-    m_source = StdRandomSource(playerSeed(m_seed, 0));
+    return std::make_unique<StdRandomSource>(StdRandomSource::repeating(playerSeed(seed, 0)));
 }

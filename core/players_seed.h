@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "random_source.h"
 
@@ -14,15 +15,6 @@ std::uint64_t playerSeed(std::uint64_t seed, std::int64_t player);
 
 // A window's random source under --seed: every reseed (Play to Win, Vantor's Quick Pick, the
 // program's start) goes back to the start of player 0's stream of that seed, so a window's
-// run repeats, and a quick pick from a fresh window plays lottery-sim's player 0.
-class SeededRandomSource final : public RandomSource {
-public:
-    explicit SeededRandomSource(std::uint64_t seed);
-
-    float next() override { return m_source.next(); }
-    void reseed() override;
-
-private:
-    std::uint64_t m_seed;
-    StdRandomSource m_source;
-};
+// run repeats, and a quick pick from a fresh window plays lottery-sim's player 0. It is the
+// program's own generator, so the fast speeds stay fast.
+std::unique_ptr<StdRandomSource> makeSeededRandomSource(std::uint64_t seed);

@@ -62,9 +62,16 @@ StdRandomSource::StdRandomSource() : StdRandomSource(clockSeed()) {}
 
 StdRandomSource::StdRandomSource(std::uint64_t seed) : m_engine(seed) {}
 
+StdRandomSource StdRandomSource::repeating(std::uint64_t seed)
+{
+    StdRandomSource source(seed);
+    source.m_repeatSeed = seed;
+    return source;
+}
+
 void StdRandomSource::reseed()
 {
-    m_engine.seed(clockSeed());
+    m_engine.seed(m_repeatSeed.value_or(clockSeed()));
     m_next = 0;
     m_end = 0;
     m_readBefore = 0;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 // Uniform values in [0, 1). One source serves the whole program; everything that draws
@@ -40,6 +41,9 @@ public:
 
     StdRandomSource();
     explicit StdRandomSource(std::uint64_t seed);
+    // A source for repeatable runs: it starts at `seed`, and every reseed starts that
+    // seed's stream again instead of reading the clock.
+    static StdRandomSource repeating(std::uint64_t seed);
 
     float next() override
     {
@@ -75,6 +79,7 @@ private:
     void refill();
 
     Mt19937Block m_engine;
+    std::optional<std::uint64_t> m_repeatSeed;
     std::size_t m_next = 0;
     std::size_t m_end = 0;
     std::uint64_t m_readBefore = 0;  // values read that are no longer in m_values

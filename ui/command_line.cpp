@@ -80,7 +80,7 @@ std::unique_ptr<RandomSource> randomSourceFromCommandLine(int argc, char* argv[]
         std::exit(0);
     }
     if (options.seed) {
-        return std::make_unique<SeededRandomSource>(*options.seed);
+        return makeSeededRandomSource(*options.seed);
     }
     return std::make_unique<StdRandomSource>();
 }

@@ -177,12 +177,12 @@ TEST(PlayersTest, SeededWindowPlaysPlayerZero)
     std::atomic<std::int64_t> counted{0};
     const auto row = playPlayer(kTindra, setup, 0, {}, counted);
     ASSERT_TRUE(row);
-    SeededRandomSource source(2026);
+    const auto source = makeSeededRandomSource(2026);
     for (int i = 0; i < 100; ++i) {
-        source.next();
+        source->next();
     }
     ShownSurface window;
-    EXPECT_EQ(playInWindow(kTindra, setup, source, window), *row);
+    EXPECT_EQ(playInWindow(kTindra, setup, *source, window), *row);
 }
 
 // The same seed gives the same rows whatever the number of threads and however the players
