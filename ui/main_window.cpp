@@ -15,6 +15,8 @@
 
 #include <chrono>
 #include <limits>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "core/batch.h"
@@ -29,8 +31,9 @@ constexpr int kTickMilliseconds = 10;
 // Figures shown every third tick or so, about 33 times a second: smooth to the eye, and
 // far fewer repaints than ticks.
 constexpr int kRefreshMilliseconds = 25;
-// Tickets per tick at Fast, and how long a tick may play at Maximum: most of each tick,
-// leaving the event loop time to repaint and answer the user.
+// Tickets per tick at Fast, and how long a tick may play at Maximum: longer than the tick
+// itself, so the next tick is due at once, yet short enough that the event loop repaints and
+// answers the user between ticks.
 constexpr std::int64_t kFastTickets = 1000;
 constexpr std::chrono::milliseconds kMaximumBatchTime{15};
 
@@ -131,6 +134,10 @@ MainWindow::MainWindow(const FormTable& table, std::unique_ptr<GameRules> rules,
       m_source(std::move(source)),
       m_timer(new QTimer(this))
 {
+    if (const auto missing = missingControls(table, m_rules->traits()); !missing.empty()) {
+        throw std::invalid_argument(std::string(table.objectName) + " lacks the control " +
+                                    std::string(missing.front()) + " that its rules use");
+    }
     setObjectName(toQString(table.objectName));
     setWindowTitle(toQString(table.caption));
     m_timer->setObjectName(QStringLiteral("tmrTimer1"));
@@ -308,7 +315,9 @@ void MainWindow::buildMenu()
         activateWindow();
         m_info->showInstructions();
     });
-    Statistics::install(help, this, m_sim, *m_rules);
+    Statistics* statistics = Statistics::install(help, this, m_sim, *m_rules, m_table);
+    connect(this, &MainWindow::cleared, statistics, &Statistics::startOver);
+    connect(this, &MainWindow::runningChanged, statistics, &Statistics::setRunning);
 }
 
 void MainWindow::bindCommands()
@@ -323,7 +332,10 @@ void MainWindow::bindCommands()
     bind("chkQuickpickEveryGame", [this] { quickPickEveryGame(m_sim, *this); });
     bind("cmdPlayown", [this] { playOwnNumbers(m_sim, *m_rules, *this); });
     bind("cmdPause", [this] { pause(m_sim, *this); });
-    bind("cmdClear", [this] { clear(m_sim, *m_rules, *this); });
+    bind("cmdClear", [this] {
+        clear(m_sim, *m_rules, *this);
+        emit cleared();
+    });
 }
 
 std::string MainWindow::getText(TextBox box) const
@@ -369,12 +381,16 @@ void MainWindow::setCaption(Label label, std::string_view caption)
 
 void MainWindow::setTimerEnabled(bool enabled)
 {
-    if (enabled && !m_timer->isActive()) {
+    const bool wasRunning = m_timer->isActive();
+    if (enabled && !wasRunning) {
         m_timer->start();
     } else if (!enabled) {
         m_timer->stop();
         // A stopped run shows its last ticket at once.
         showPendingFigures();
+    }
+    if (enabled != wasRunning) {
+        emit runningChanged(enabled);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <QElapsedTimer>
 #include <QMainWindow>
-#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -48,6 +47,12 @@ public:
     InfoWindows& infoWindows() const { return *m_info; }
     // One timer tick, as tmrTimer1 delivers it: one ticket, or a batch at the faster speeds.
     void onTimerTick();
+
+signals:
+    // Clear has emptied the run.
+    void cleared();
+    // The run started or stopped.
+    void runningChanged(bool running);
 
 private:
     void showPendingFigures();
