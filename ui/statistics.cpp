@@ -29,24 +29,26 @@ std::int64_t ticketsPerDraw(const Simulation& sim)
 }  // namespace
 
 QRect statisticsPlace(const QRect& controls, const QRect& clientArea, const QSize& size,
-                      const QSize& leastSize, const QRect& screen)
+                      const QSize& leastSize, const QRect& screen, const QMargins& frame)
 {
     constexpr int kGap = 12;
-    QRect place(QPoint(controls.right() + kGap, clientArea.top() + kGap), size);
+    const QSize framing(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QSize least = leastSize + framing;
+    QRect place(QPoint(controls.right() + kGap, clientArea.top() + kGap), size + framing);
     // Too wide to stand beside the controls: keep it on the screen, over them if need be.
-    place.setWidth(std::clamp(screen.width(), leastSize.width(), size.width()));
+    place.setWidth(std::clamp(screen.width(), least.width(), place.width()));
     if (place.right() > screen.right()) {
         place.moveRight(screen.right());
     }
     place.moveLeft(std::max(place.left(), screen.left()));
     // Too tall to stand below the title bar: shorter, down to its least height.
     const int room = screen.bottom() + 1 - place.top();
-    place.setHeight(std::max(std::min(size.height(), room), leastSize.height()));
+    place.setHeight(std::max(std::min(place.height(), room), least.height()));
     if (place.bottom() > screen.bottom()) {
         place.moveBottom(screen.bottom());
     }
     place.moveTop(std::max(place.top(), screen.top()));
-    return place;
+    return place.marginsRemoved(frame);
 }
 
 std::vector<std::size_t> screenOrder(const FormTable& table, std::span<const TextBox> boxes)
@@ -113,9 +115,13 @@ void Statistics::showWindow()
             controls = QRect(form->mapToGlobal(form->childrenRect().topLeft()),
                              form->childrenRect().size());
         }
-        m_window->setGeometry(statisticsPlace(controls, m_mainWindow->geometry(), m_window->size(),
+        const QRect client = m_mainWindow->geometry();
+        const QRect framed = m_mainWindow->frameGeometry();
+        const QMargins frame(client.left() - framed.left(), client.top() - framed.top(),
+                             framed.right() - client.right(), framed.bottom() - client.bottom());
+        m_window->setGeometry(statisticsPlace(controls, client, m_window->size(),
                                               m_window->minimumSize(),
-                                              m_mainWindow->screen()->availableGeometry()));
+                                              m_mainWindow->screen()->availableGeometry(), frame));
     }
     m_window->show();
     m_window->raise();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -24,10 +25,12 @@ struct RunRecord {
     std::int64_t ticketsPerDraw = 1;
 };
 
-// Where the Statistics window opens: beside the main window's controls, below its title
-// bar, and on the screen, shrunk to fit it if need be (never below its least size).
+// Where the Statistics window opens: its frame beside the main window's controls, below the
+// main window's title bar and on the screen, shrunk to fit it if need be (never below its
+// least size). Sizes and the answer are of the window without its frame; the frame's
+// margins are those the window manager gave the main window.
 QRect statisticsPlace(const QRect& controls, const QRect& clientArea, const QSize& size,
-                      const QSize& leastSize, const QRect& screen);
+                      const QSize& leastSize, const QRect& screen, const QMargins& frame);
 
 // The main numbers' elements in the order the form shows their boxes, left to right.
 std::vector<std::size_t> screenOrder(const FormTable& table, std::span<const TextBox> boxes);

@@ -214,7 +214,7 @@ StatisticsWindow::StatisticsWindow(Source source, QWidget* parent)
     m_verdict->setWordWrap(true);
     m_verdict->setToolTip(
         tr("One test over all outcomes together. A sound run is called unusual once in 100 "
-           "looks."));
+           "looks; tickets sharing a draw are allowed for."));
     QFont bold = m_verdict->font();
     bold.setBold(true);
     m_verdict->setFont(bold);
@@ -232,7 +232,8 @@ StatisticsWindow::StatisticsWindow(Source source, QWidget* parent)
          tr("Tickets for each time it comes up at the exact odds of the ticket being played")},
         {tr("Usual count"),
          tr("99 sound runs in 100 of this length count it within this range; each row on its "
-            "own, so in a sound run one row or another often falls outside")},
+            "own, so in a sound run one row or another often falls outside. Tickets sharing a "
+            "draw (several a week, new numbers every game) spread more widely")},
     };
     for (int c = 0; c < kColumnCount; ++c) {
         auto* heading = new QTableWidgetItem(headings[c].first);
@@ -244,7 +245,12 @@ StatisticsWindow::StatisticsWindow(Source source, QWidget* parent)
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_table->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_table->setTabKeyNavigation(false);
-    const QBrush quiet = palette().brush(QPalette::Disabled, QPalette::Text);
+    // The per-row ranges in a quieter ink than the counts, yet dark enough to read: halfway
+    // between the text and the background (disabled grey is too faint for many eyes).
+    const QColor ink = palette().color(QPalette::Text);
+    const QColor paper = palette().color(QPalette::Base);
+    const QBrush quiet(QColor((ink.red() + paper.red()) / 2, (ink.green() + paper.green()) / 2,
+                              (ink.blue() + paper.blue()) / 2));
     for (int r = 0; r < m_table->rowCount(); ++r) {
         for (int c = 0; c < kColumnCount; ++c) {
             auto* item = new QTableWidgetItem;

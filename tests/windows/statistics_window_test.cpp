@@ -495,8 +495,9 @@ private slots:
         QVERIFY(!statistics.refreshTimer()->isActive());
     }
 
-    // The window opens beside the main window's controls and below its title bar, and
-    // stays on the screen, shrinking to fit where it must (never below its least size).
+    // The window, frame and all, opens beside the main window's controls and below its
+    // title bar, and stays on the screen, shrinking to fit where it must (never below its
+    // least size).
     void placeBesideTheControls()
     {
         struct Case {
@@ -508,26 +509,28 @@ private slots:
         };
         const QSize least(400, 500);
         const QRect screen(0, 0, 1600, 1000);
+        const QMargins frame(4, 20, 4, 4);  // a title bar 20 high, borders 4 wide
         const Case cases[] = {
             {"room to the right",
              {8, 60, 750, 450},
              {0, 30, 1600, 970},
              {640, 760},
-             {769, 42, 640, 760}},
-            {"too tall", {8, 60, 750, 450}, {0, 30, 1600, 970}, {640, 1200}, {769, 42, 640, 958}},
+             {773, 62, 640, 760}},
+            {"too tall", {8, 60, 750, 450}, {0, 30, 1600, 970}, {640, 1200}, {773, 62, 640, 934}},
             {"too wide for the room",
              {8, 60, 1200, 450},
              {0, 30, 1600, 970},
              {640, 760},
-             {960, 42, 640, 760}},
+             {956, 62, 640, 760}},
             {"main window lower down",
              {108, 330, 750, 450},
              {100, 300, 1000, 600},
              {640, 760},
-             {869, 312, 640, 688}},
+             {873, 332, 640, 664}},
         };
         for (const Case& c : cases) {
-            QCOMPARE(statisticsPlace(c.controls, c.client, c.size, least, screen), c.expected);
+            QCOMPARE(statisticsPlace(c.controls, c.client, c.size, least, screen, frame),
+                     c.expected);
         }
     }
 };
