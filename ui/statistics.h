@@ -11,19 +11,10 @@
 #include "core/cost_history.h"
 #include "core/simulation.h"
 #include "ui/control_table.h"
+#include "ui/statistics_window.h"
 
 class QMenu;
 class QTimer;
-class StatisticsWindow;
-
-// What the Statistics window knows of the run beyond its counts, kept since the last Clear.
-struct RunRecord {
-    // The ticket played (or quick picks every game) changed during the run, so its counts
-    // mix tickets with different odds and no one set of odds can judge them.
-    bool mixed = false;
-    // The most tickets seen sharing one draw: quick picks every game, several a week.
-    std::int64_t ticketsPerDraw = 1;
-};
 
 // Where the Statistics window opens: its frame beside the main window's controls, below the
 // main window's title bar and on the screen, shrunk to fit it if need be (never below its

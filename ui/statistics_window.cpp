@@ -31,7 +31,6 @@
 
 #include "core/count_range.h"
 #include "core/run_verdict.h"
-#include "ui/statistics.h"
 
 namespace {
 

@@ -16,7 +16,15 @@ class QLabel;
 class QLineSeries;
 class QTableWidget;
 class QValueAxis;
-struct RunRecord;
+
+// What the Statistics window knows of the run beyond its counts, kept since the last Clear.
+struct RunRecord {
+    // The ticket played (or quick picks every game) changed during the run, so its counts
+    // mix tickets with different odds and no one set of odds can judge them.
+    bool mixed = false;
+    // The most tickets seen sharing one draw: quick picks every game, several a week.
+    std::int64_t ticketsPerDraw = 1;
+};
 
 // frmStatistics: every outcome of the run so far beside its exact odds, a verdict on the
 // whole run, and the Total Cost To Play against tickets played. A modeless dialog, so that
