@@ -23,6 +23,8 @@ constexpr std::array kClearedBoxes{
     TextBox::txtSec,    TextBox::txtThird,  TextBox::txtFourth,   TextBox::txtFith,
     TextBox::txtyears,  TextBox::txtWeeks,  TextBox::txtTotalwon, TextBox::txtTotalGames};
 
+constexpr std::array kCaptionedLabels{Label::lbl5Times};
+
 constexpr std::array kTallyBoxes{TextBox::txtText1, TextBox::txtText2, TextBox::txtText3,
                                  TextBox::txtText4, TextBox::txtText5};
 
@@ -45,6 +47,7 @@ const GameTraits kTraits{
     .clearedBoxes = kClearedBoxes,
     .netCost = &TindraRules::netCost,
     .outcomePrizes = kOutcomePrizes,
+    .captionedLabels = kCaptionedLabels,
 };
 
 }  // namespace

@@ -30,6 +30,8 @@ constexpr std::array kClearedBoxes{
     TextBox::txtFith,     TextBox::txtyears,    TextBox::txtWeeks,  TextBox::txtTotalwon,
     TextBox::txtTotalGames};
 
+constexpr std::array kCaptionedLabels{Label::lbl5Times, Label::lbl5PlusMega};
+
 constexpr std::array kTallyBoxes{TextBox::txtText1, TextBox::txtText2, TextBox::txtText3,
                                  TextBox::txtText4, TextBox::txtText5};
 
@@ -64,6 +66,7 @@ const GameTraits kTraits{
     .clearedBoxes = kClearedBoxes,
     .netCost = &VantorRules::netCost,
     .outcomePrizes = kOutcomePrizes,
+    .captionedLabels = kCaptionedLabels,
 };
 
 bool inDraw(const Simulation& sim, Number n)
