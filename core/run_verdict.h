@@ -26,7 +26,8 @@ struct RunVerdict {
 //
 // Tickets that share a draw win and lose together, which spreads the counts more widely
 // than independent tickets would; with up to ticketsPerDraw tickets on one draw the
-// statistic is divided by that many, which never raises a false alarm more often.
+// statistic is divided by that many. That never raises a false alarm more often (the
+// spread grows by at most that factor), but then a real bias must be larger to be seen.
 RunVerdict judgeRun(const OutcomeCounts& counts, const OutcomeOdds& odds,
                     std::int64_t ticketsPerDraw = 1, double falseAlarm = 0.01);
 

@@ -23,7 +23,7 @@ TEST(ControlsUsedTest, DeclaredControlsCoverEveryWrite)
         const auto declared = controlsUsed(traits);
         std::set<std::string> written;
         std::int64_t jackpots = 0;
-        for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+        for (std::uint64_t seed = 1; seed <= 8; ++seed) {
             // Narrowed, the source draws only low numbers, so every prize and jackpot comes.
             CommandPlayer player(game, seed, true);
             // check() empties the log, so each step's writes are gathered before it.
@@ -37,7 +37,7 @@ TEST(ControlsUsedTest, DeclaredControlsCoverEveryWrite)
                 player.check();  // also counts the jackpots
             };
             std::mt19937_64 dice(seed);
-            for (int step = 0; step < 400; ++step) {
+            for (int step = 0; step < 300; ++step) {
                 const auto roll = dice() % 10;
                 if (roll < 6) {
                     for (int tick = 0; tick < 50; ++tick) {

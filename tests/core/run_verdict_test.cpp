@@ -127,25 +127,26 @@ TEST(RunVerdictTest, PlantedBiasIsCaught)
     }
 }
 
-// Quick picks every game, many tickets a week, share one draw per week; judged with that
-// sharing, a sound run still says "as expected".
+// Quick picks every game, a thousand tickets a week, share one draw per week; their Mega
+// numbers win and lose together (a draw with many low numbers finds more of them), which
+// spreads the counts far beyond independent tickets'. Judged with that sharing allowed for,
+// sound runs are not called unusual (judged without, a quarter of them would be).
 TEST(RunVerdictTest, TicketsSharingADrawAreNotCalledUnusual)
 {
     const VantorRules rules;
     NullSurface surface;
-    surface.ticketsPerWeek = "200";
+    surface.ticketsPerWeek = "1000";
+    const OutcomeOdds odds = quickPickOdds(drawModel(rules.traits().layout));
     int alarms = 0;
-    constexpr int kRuns = 10;
-    for (int run = 0; run < kRuns; ++run) {
+    for (std::uint64_t seed = 5; seed < 17; ++seed) {
         Simulation sim;
-        StdRandomSource source(static_cast<std::uint64_t>(run) + 99);
+        StdRandomSource source(seed);
         quickPickEveryGame(sim, surface);
-        for (int i = 0; i < 40'000; ++i) {
+        for (int i = 0; i < 25'000; ++i) {
             onTimerTick(sim, rules, source, surface);
         }
-        const RunVerdict verdict = judgeRun(
-            sim.outcomes, quickPickOdds(drawModel(rules.traits().layout)), sim.ticketsPerWeek - 1);
-        alarms += verdict.kind == RunVerdict::Kind::Unusual;
+        alarms +=
+            judgeRun(sim.outcomes, odds, sim.ticketsPerWeek - 1).kind == RunVerdict::Kind::Unusual;
     }
     EXPECT_LE(alarms, 1);
 }

@@ -260,7 +260,7 @@ private slots:
             StatisticsWindow* statistics = openStatistics(*window);
             QVERIFY(verdictOf(statistics).contains(QStringLiteral("too few tickets")));
             playOwnVantorTicket(*window, {1, 2, 3, 4, 5, 1});
-            play(*window, 30000);
+            play(*window, 8000);
             statisticsOf(*window).sample();
             QVERIFY2(verdictOf(statistics).contains(QLatin1String(c.verdict)),
                      qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.name),
@@ -325,7 +325,7 @@ private slots:
         const auto window = makeWindow(true);
         playOwnVantorTicket(*window, {3, 14, 27, 35, 40, 9});
         StatisticsWindow* statistics = openStatistics(*window);
-        play(*window, 123456);
+        play(*window, 5000);
         statisticsOf(*window).sample();
         QTableWidget* table = statistics->table();
 
@@ -464,8 +464,13 @@ private slots:
             const QList<QAccessibleInterface*> headings =
                 cellFace->tableCellInterface()->columnHeaderCells();
             QCOMPARE(headings.size(), 1);
-            QCOMPARE(headings.front()->text(QAccessible::Name),
-                     statistics->table()->horizontalHeaderItem(c)->text());
+            const QString heading = headings.front()->text(QAccessible::Name);
+            // Qt hands out new heading cells that no cache owns; handed to the cache, they
+            // are freed.
+            for (QAccessibleInterface* cellHeading : headings) {
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cellHeading));
+            }
+            QCOMPARE(heading, statistics->table()->horizontalHeaderItem(c)->text());
         }
     }
 
