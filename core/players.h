@@ -29,7 +29,7 @@ struct PlayersSetup {
     std::int64_t first = 0;  // the first player's number; players first, first+1, ...
     std::int64_t players = 100;
     unsigned threads = 0;  // 0: one a core
-    // Workers run at idle priority, so a window sharing the machine keeps its pace.
+    // Workers run at the lowest priority, so a window sharing the machine keeps its pace.
     bool background = false;
 };
 
