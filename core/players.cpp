@@ -216,8 +216,13 @@ void PlayersRun::wait()
 
 std::vector<PlayerResult> PlayersRun::takeFinished()
 {
-    const std::lock_guard lock(m_mutex);
     std::vector<PlayerResult> fresh;
+    // A worker of low priority may be preempted while it hands a player over; a window's
+    // thread does not wait for it, it takes the player on its next call.
+    const std::unique_lock lock(m_mutex, std::try_to_lock);
+    if (!lock.owns_lock()) {
+        return fresh;
+    }
     for (; m_taken < m_order.size(); ++m_taken) {
         fresh.push_back(m_results[m_order[m_taken]]);
     }

@@ -33,6 +33,7 @@
 namespace {
 
 constexpr int kPollMilliseconds = 250;
+constexpr int kShowMilliseconds = 1000;
 constexpr int kDefaultPlayers = 100;
 constexpr int kMostPlayers = 1'000'000;
 // Points of each curve: smooth across the chart, quick to draw while players finish.
@@ -141,7 +142,9 @@ ManyPlayersWindow::ManyPlayersWindow(const Simulation& sim, const GameRules& rul
 
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("lblStatus"));
-    m_status->setWordWrap(true);
+    // One line of fixed height: its text changes a few times a second, and a label that
+    // wrapped would lay the whole window, chart and all, out again each time.
+    m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
     auto* form = new QFormLayout;
@@ -356,7 +359,11 @@ void ManyPlayersWindow::poll()
     }
     m_progress->setValue(static_cast<int>(m_finished.size()));
     const QString played = grouped(static_cast<double>(m_run->ticketsPlayed()));
-    if (m_fresh) {
+    // The chart and table are redrawn at most once a second: a redraw costs the main window
+    // ticks, and players finish many times a second in a quick game.
+    if (m_fresh &&
+        (ended || !m_sinceShown.isValid() || m_sinceShown.hasExpired(kShowMilliseconds))) {
+        m_sinceShown.start();
         showResults();
     }
     if (!ended) {

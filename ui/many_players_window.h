@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 #include <memory>
 #include <optional>
@@ -72,6 +73,7 @@ private:
     std::vector<PlayerResult> m_finished;  // in the order players finished
     std::vector<double> m_sortedTickets;
     bool m_fresh = false;  // players finished since the figures were last shown
+    QElapsedTimer m_sinceShown;
 
     QSpinBox* m_players = nullptr;
     QLineEdit* m_seed = nullptr;
