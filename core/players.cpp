@@ -6,8 +6,8 @@
 #include <utility>
 
 #ifdef __linux__
-#include <pthread.h>
-#include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #endif
 
 #include "batch.h"
@@ -94,8 +94,11 @@ PlayerResult resultOf(const Simulation& sim, const GameRules& rules, std::int64_
 void yieldTheCores()
 {
 #ifdef __linux__
-    sched_param none{};
-    pthread_setschedparam(pthread_self(), SCHED_IDLE, &none);
+    // The lowest niceness of the thread alone (Linux applies it per thread): any busy thread
+    // of normal priority, such as a window's, is served first, yet the workers are never
+    // starved outright as SCHED_IDLE threads on a busy machine are.
+    constexpr int kLowest = 19;
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLowest);
 #endif
 }
 
@@ -213,8 +216,13 @@ void PlayersRun::wait()
 
 std::vector<PlayerResult> PlayersRun::takeFinished()
 {
-    const std::lock_guard lock(m_mutex);
     std::vector<PlayerResult> fresh;
+    // A worker of low priority may be preempted while it hands a player over; a window's
+    // thread does not wait for it, it takes the player on its next call.
+    const std::unique_lock lock(m_mutex, std::try_to_lock);
+    if (!lock.owns_lock()) {
+        return fresh;
+    }
     for (; m_taken < m_order.size(); ++m_taken) {
         fresh.push_back(m_results[m_order[m_taken]]);
     }

@@ -29,7 +29,7 @@ struct PlayersSetup {
     std::int64_t first = 0;  // the first player's number; players first, first+1, ...
     std::int64_t players = 100;
     unsigned threads = 0;  // 0: one a core
-    // Workers run at idle priority, so a window sharing the machine keeps its pace.
+    // Workers run at the lowest priority, so a window sharing the machine keeps its pace.
     bool background = false;
 };
 
@@ -83,7 +83,8 @@ public:
     std::int64_t playersDone() const { return m_playersDone.load(); }
     std::int64_t ticketsPlayed() const { return m_tickets.load(); }
 
-    // Players finished since the last call, in the order they finished.
+    // Players finished since the last call, in the order they finished. Never waits for a
+    // worker: while one is handing a player over it returns nothing, and the next call has it.
     std::vector<PlayerResult> takeFinished();
     // Every finished player, in player order; all of them once done() and not cancelled.
     std::vector<PlayerResult> results() const;

@@ -108,7 +108,11 @@ MainWindow::MainWindow(const FormTable& table, std::unique_ptr<GameRules> rules,
     updateStatus();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // Its players play this window's rules on worker threads: they stop before the rules go.
+    delete findChild<ManyPlayersWindow*>();
+}
 
 void MainWindow::load()
 {

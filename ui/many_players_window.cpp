@@ -1,5 +1,6 @@
 #include "ui/many_players_window.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QChart>
 #include <QChartView>
@@ -32,6 +33,7 @@
 namespace {
 
 constexpr int kPollMilliseconds = 250;
+constexpr int kShowMilliseconds = 1000;
 constexpr int kDefaultPlayers = 100;
 constexpr int kMostPlayers = 1'000'000;
 // Points of each curve: smooth across the chart, quick to draw while players finish.
@@ -140,12 +142,16 @@ ManyPlayersWindow::ManyPlayersWindow(const Simulation& sim, const GameRules& rul
 
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("lblStatus"));
-    m_status->setWordWrap(true);
+    // One line of fixed height: its text changes a few times a second, and a label that
+    // wrapped would lay the whole window, chart and all, out again each time.
+    m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
     auto* form = new QFormLayout;
     form->addRow(tr("&Players:"), m_players);
-    form->addRow(tr("S&eed:"), seedRow);
+    auto* seedLabel = new QLabel(tr("S&eed:"), this);
+    seedLabel->setBuddy(m_seed);
+    form->addRow(seedLabel, seedRow);
     form->addRow(tr("Way of play:"), m_way);
 
     auto* controls = new QHBoxLayout;
@@ -179,6 +185,7 @@ ManyPlayersWindow::ManyPlayersWindow(const Simulation& sim, const GameRules& rul
         series->attachAxis(yAxis);
     }
     auto* chartView = new QChartView(m_chart, this);
+    m_chartView = chartView;
     chartView->setObjectName(QStringLiteral("chtShare"));
     chartView->setRenderHint(QPainter::Antialiasing);
     chartView->setMinimumHeight(280);
@@ -301,6 +308,7 @@ void ManyPlayersWindow::start()
     m_ticketsPerWeek = ticketsPerWeekOf(setup.ticketsPerWeek);
     m_finished.clear();
     m_sortedTickets.clear();
+    m_playersInRun = setup.players;
     m_run = std::make_unique<PlayersRun>(m_rules, setup);
     m_start->setText(tr("&Stop"));
     m_progress->setRange(0, m_players->value());
@@ -351,7 +359,11 @@ void ManyPlayersWindow::poll()
     }
     m_progress->setValue(static_cast<int>(m_finished.size()));
     const QString played = grouped(static_cast<double>(m_run->ticketsPlayed()));
-    if (m_fresh) {
+    // The chart and table are redrawn at most once a second: a redraw costs the main window
+    // ticks, and players finish many times a second in a quick game.
+    if (m_fresh &&
+        (ended || !m_sinceShown.isValid() || m_sinceShown.hasExpired(kShowMilliseconds))) {
+        m_sinceShown.start();
         showResults();
     }
     if (!ended) {
@@ -369,6 +381,9 @@ void ManyPlayersWindow::poll()
     m_start->setText(tr("&Start"));
     m_run->wait();
     m_run.reset();
+    // Read out at once: the run may have ended while the user was elsewhere in the window.
+    QAccessibleEvent announce(m_status, QAccessible::Alert);
+    QAccessible::updateAccessibility(&announce);
 }
 
 void ManyPlayersWindow::setCell(int row, int column, const QString& text)
@@ -394,6 +409,10 @@ void ManyPlayersWindow::showResults()
     fill(kYears, summary.years, yearsText);
     fill(kExactYears, summary.exactYears, yearsText);
     fill(kNetCost, summary.netCost, grouped);
+    // What the chart shows, in words, for those who cannot see it.
+    m_chartView->setAccessibleDescription(
+        tr("Half the players had their jackpot within %1 tickets; by the exact odds, within %2.")
+            .arg(grouped(summary.tickets.median), grouped(summary.exactTickets.median)));
     showChart();
 }
 
@@ -416,6 +435,7 @@ void ManyPlayersWindow::showChart()
     m_xAxis->setTitleText(
         (inYears ? tr("Years at %1 tickets a week").arg(m_ticketsPerWeek) : tr("Tickets")) + unit);
     m_xAxis->setRange(0, largest / divisor);
+    m_xAxis->applyNiceNumbers();
     const double scale = 1.0 / (perUnit * divisor);
 
     QList<QPointF> exact;
@@ -425,18 +445,21 @@ void ManyPlayersWindow::showChart()
     }
     m_exact->replace(exact);
 
+    // A share of all the run's players: while it runs, the players still playing have not
+    // had their jackpot, and the curve climbs to 100 % as they finish.
     QList<QPointF> simulated;
     const auto n = static_cast<std::ptrdiff_t>(m_sortedTickets.size());
+    const auto all = static_cast<double>(std::max<std::int64_t>(m_playersInRun, 1));
     if (n > 0) {
         simulated.append({0, 0});
         // Every player when they are few; evenly spaced ones otherwise.
         const std::ptrdiff_t step = std::max<std::ptrdiff_t>(1, n / kCurvePoints);
         for (std::ptrdiff_t i = 0; i < n; i += step) {
             const double x = m_sortedTickets[static_cast<std::size_t>(i)] * scale;
-            simulated.append({x, 100.0 * static_cast<double>(i) / static_cast<double>(n)});
-            simulated.append({x, 100.0 * static_cast<double>(i + 1) / static_cast<double>(n)});
+            simulated.append({x, 100.0 * static_cast<double>(i) / all});
+            simulated.append({x, 100.0 * static_cast<double>(i + 1) / all});
         }
-        simulated.append({m_sortedTickets.back() * scale, 100});
+        simulated.append({m_sortedTickets.back() * scale, 100.0 * static_cast<double>(n) / all});
     }
     m_simulated->replace(simulated);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 #include <memory>
 #include <optional>
@@ -23,7 +24,7 @@ class QTimer;
 class QValueAxis;
 
 // frmManyPlayers: many players, each playing the main window's way of play from a fresh
-// start to its own jackpot, on worker threads at idle priority so that the main window keeps
+// start to its own jackpot, on worker threads of the lowest priority so that the main window keeps
 // its pace. Shows how many tickets, years and dollars the jackpots took, beside the exact
 // odds, and where the main window's own run stands among them.
 class ManyPlayersWindow final : public QDialog {
@@ -68,9 +69,11 @@ private:
     std::unique_ptr<PlayersRun> m_run;
     std::optional<JackpotLaw> m_law;
     std::int64_t m_ticketsPerWeek = 1;
+    std::int64_t m_playersInRun = 0;
     std::vector<PlayerResult> m_finished;  // in the order players finished
     std::vector<double> m_sortedTickets;
     bool m_fresh = false;  // players finished since the figures were last shown
+    QElapsedTimer m_sinceShown;
 
     QSpinBox* m_players = nullptr;
     QLineEdit* m_seed = nullptr;
@@ -80,6 +83,7 @@ private:
     QLabel* m_status = nullptr;
     QComboBox* m_measure = nullptr;
     QChart* m_chart = nullptr;
+    QWidget* m_chartView = nullptr;
     QLineSeries* m_simulated = nullptr;
     QLineSeries* m_exact = nullptr;
     QValueAxis* m_xAxis = nullptr;

@@ -14,8 +14,9 @@
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-// The sanitizers slow every ticket tenfold or more; a smaller run still checks the law.
-constexpr std::int64_t kDefaultPlayers = 200;
+// The sanitizers slow every ticket tenfold or more, and the law is checked in the normal
+// build; here a few players run the same code for the sanitizers to watch.
+constexpr std::int64_t kDefaultPlayers = 20;
 #else
 constexpr std::int64_t kDefaultPlayers = 2000;
 #endif

@@ -145,8 +145,10 @@ PlayersSetup vantorRepeated()
 TEST(PlayersTest, PlayerMatchesTheWindowsTickByTickPath)
 {
     const WindowCase cases[] = {
-        {"tindra quick pick", &kTindra, way(WayOfPlay::QuickPick, "1", 7)},
-        {"tindra every game, 3 a week", &kTindra, way(WayOfPlay::EveryGame, "3", 8)},
+        // Seeds whose players 0 and 5 win within some 100,000 tickets, to keep the test quick
+        // under the sanitizers.
+        {"tindra quick pick", &kTindra, way(WayOfPlay::QuickPick, "1", 2)},
+        {"tindra every game, 3 a week", &kTindra, way(WayOfPlay::EveryGame, "3", 32)},
         {"vantor own numbers, repeated", &kVantor, vantorRepeated()},
     };
     for (const WindowCase& c : cases) {
@@ -173,11 +175,12 @@ TEST(PlayersTest, PlayerMatchesTheWindowsTickByTickPath)
 // however often Play to Win reseeds it.
 TEST(PlayersTest, SeededWindowPlaysPlayerZero)
 {
-    const PlayersSetup setup = way(WayOfPlay::QuickPick, "1", 2026);
+    // Player 0 of seed 2 wins within some 5,000 tickets.
+    const PlayersSetup setup = way(WayOfPlay::QuickPick, "1", 2);
     std::atomic<std::int64_t> counted{0};
     const auto row = playPlayer(kTindra, setup, 0, {}, counted);
     ASSERT_TRUE(row);
-    const auto source = makeSeededRandomSource(2026);
+    const auto source = makeSeededRandomSource(2);
     for (int i = 0; i < 100; ++i) {
         source->next();
     }

@@ -163,6 +163,17 @@ private slots:
                  QStringLiteral("&Start"));
     }
 
+    // Closing the main window while its players play stops them first: they play its rules.
+    void closingTheMainWindowStopsThePlayers()
+    {
+        auto window = makeWindow(true);
+        ManyPlayersWindow* players = openManyPlayers(*window);
+        startPlayers(players, 50, QStringLiteral("3"));
+        QVERIFY(players->running());
+        QTest::qWait(100);
+        window.reset();
+    }
+
     // --seed takes a whole number within 64 bits; --help and --version are recognised; any
     // other argument is refused with a reason.
     void commandLine()
