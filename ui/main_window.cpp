@@ -19,6 +19,7 @@
 #include "info/window_look.h"
 #include "ui/form_zoom.h"
 #include "ui/game_form.h"
+#include "ui/many_players_window.h"
 #include "ui/remembered_windows.h"
 #include "ui/settings.h"
 
