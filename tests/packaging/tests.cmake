@@ -21,3 +21,11 @@ foreach(program IN ITEMS vantor tindra)
   set_tests_properties(metainfo_${program}_valid desktop_entry_${program}_valid
                        PROPERTIES LABELS unit)
 endforeach()
+
+# Every program reports the same release version as the package.
+foreach(program IN ITEMS vantor tindra lottery-sim)
+  add_test(NAME ${program}_version COMMAND ${program} --version)
+  set_tests_properties(${program}_version PROPERTIES
+    PASS_REGULAR_EXPRESSION "^${program} ${PROJECT_VERSION}\n$"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS unit)
+endforeach()
