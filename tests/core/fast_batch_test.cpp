@@ -21,7 +21,7 @@
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
-constexpr std::int64_t kTickets = 100'000;  // the sanitizers slow every ticket tenfold
+constexpr std::int64_t kTickets = 25'000;  // the sanitizers slow every ticket tenfold and more
 #else
 constexpr std::int64_t kTickets = 1'000'000;
 #endif
