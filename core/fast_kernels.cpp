@@ -136,14 +136,19 @@ struct Round {
 };
 
 // Pairs compared and the set scored against the player's tables.
-LOTTERY_AVX512 void settle(Round& round, std::size_t size, __m512i mainTable, __m512i megaTable)
+template <bool vantor>
+LOTTERY_AVX512 void settle(Round& round, __m512i mainTable, __m512i megaTable)
 {
+    constexpr std::size_t size = vantor ? 6 : 5;
     round.collides = 0;
     __m512i mains = _mm512_setzero_si512();
     __m512i megas = _mm512_setzero_si512();
     for (std::size_t k = 0; k < size; ++k) {
         mains = _mm512_add_epi8(mains, _mm512_permutexvar_epi8(round.element[k], mainTable));
-        megas = _mm512_add_epi8(megas, _mm512_permutexvar_epi8(round.element[k], megaTable));
+        if constexpr (vantor) {
+            megas =
+                _mm512_add_epi8(megas, _mm512_permutexvar_epi8(round.element[k], megaTable));
+        }
         for (std::size_t j = k + 1; j < size; ++j) {
             round.collides |= _mm512_cmpeq_epi8_mask(round.element[k], round.element[j]);
         }
@@ -156,19 +161,21 @@ LOTTERY_AVX512 void settle(Round& round, std::size_t size, __m512i mainTable, __
 // registers carry this kernel; written with the compiler's intrinsics under a target
 // attribute, so only these functions use AVX-512 and the rest of the program runs on any
 // x86-64.
-LOTTERY_AVX512 void classifyBlockAvx512(bool vantor, const std::uint32_t* values,
-                                        const PlayerTables& tables, std::uint8_t* outcomes,
-                                        std::uint8_t* lengths)
+// One game's kernel: with the set's size known, the loops unroll and every shifted set is
+// made once.
+template <bool vantor>
+LOTTERY_AVX512 void classifyGame(const std::uint32_t* values, const PlayerTables& tables,
+                                 std::uint8_t* outcomes, std::uint8_t* lengths)
 {
-    const std::size_t size = vantor ? 6 : 5;
-    const int mainMultiplier = vantor ? 47 : 39;
+    constexpr std::size_t size = vantor ? 6 : 5;
+    constexpr int mainMultiplier = vantor ? 47 : 39;
     // A set and its redraw reach at most 11 values past its lane.
     constexpr int kReachPastLanes = static_cast<int>(kBlockReach - kLanes);
     const __m512i firstLow = numbersOf(values, mainMultiplier, static_cast<int>(kLanes));
     const __m512i firstHigh = numbersOf(values + kLanes, mainMultiplier, kReachPastLanes);
     __m512i megaLow = _mm512_setzero_si512();
     __m512i megaHigh = _mm512_setzero_si512();
-    if (vantor) {
+    if constexpr (vantor) {
         megaLow = numbersOf(values, 27, static_cast<int>(kLanes));
         megaHigh = numbersOf(values + kLanes, 27, kReachPastLanes);
     }
@@ -181,7 +188,7 @@ LOTTERY_AVX512 void classifyBlockAvx512(bool vantor, const std::uint32_t* values
     for (std::size_t k = 0; k < size; ++k) {
         first.element[k] = elementAt(numbers, k, static_cast<int>(k));
     }
-    settle(first, size, mainTable, megaTable);
+    settle<vantor>(first, mainTable, megaTable);
 
     // The later element of the first equal pair: pairs taken last to first, so the first
     // one found equal is written last.
@@ -203,7 +210,7 @@ LOTTERY_AVX512 void classifyBlockAvx512(bool vantor, const std::uint32_t* values
                 second.element[k], lanes, elementAt(numbers, k, static_cast<int>(size + k - from)));
         }
     }
-    settle(second, size, mainTable, megaTable);
+    settle<vantor>(second, mainTable, megaTable);
 
     const __m512i outcome = _mm512_mask_mov_epi8(
         first.outcome, first.collides,
@@ -213,6 +220,17 @@ LOTTERY_AVX512 void classifyBlockAvx512(bool vantor, const std::uint32_t* values
         sizes, first.collides, _mm512_sub_epi8(_mm512_add_epi8(sizes, sizes), later));
     _mm512_storeu_si512(outcomes, outcome);
     _mm512_storeu_si512(lengths, length);
+}
+
+LOTTERY_AVX512 void classifyBlockAvx512(bool vantor, const std::uint32_t* values,
+                                        const PlayerTables& tables, std::uint8_t* outcomes,
+                                        std::uint8_t* lengths)
+{
+    if (vantor) {
+        classifyGame<true>(values, tables, outcomes, lengths);
+    } else {
+        classifyGame<false>(values, tables, outcomes, lengths);
+    }
 }
 
 #pragma GCC diagnostic pop
