@@ -226,7 +226,22 @@ std::int64_t walkTickets(Tickets& tickets, StdRandomSource& source, std::int64_t
         classify(vantor, block, tables, outcomes.data(), lengths.data());
         std::size_t at = 0;
         bool moved = false;  // a deep cascade took more values and the buffer moved
-        while (at < fast::kLanes && !moved) {
+        while (!moved) {
+            // The common ticket in a tight loop: settled by its position, fewer than five
+            // main numbers (kCollides lies above those outcomes too), no clock due.
+            constexpr std::size_t kFiveMains = outcomeIndex(kMaxMainMatches, false);
+            while (at < fast::kLanes) {
+                const std::size_t outcome = outcomes[at];
+                if (outcome >= kFiveMains || played + 1 == nextClock) [[unlikely]] {
+                    break;
+                }
+                at += lengths[at];
+                ++played;
+                tickets.count(outcome);
+            }
+            if (at >= fast::kLanes) {
+                break;
+            }
             const std::size_t start = at;
             auto outcome = static_cast<std::size_t>(outcomes[start]);
             const bool settled = outcome != fast::kCollides;  // by its position alone
