@@ -8,8 +8,11 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "core/batch.h"
+#include "core/fast_draws.h"
+#include "core/fast_kernels.h"
 #include "core/simulation.h"
 #include "support/null_surface.h"
 #include "tindra/tindra_rules.h"
@@ -62,6 +65,93 @@ void batches(benchmark::State& state, Way way)
         played += playBatch(sim, rules, source, surface, kBatch);
     }
     state.SetItemsProcessed(played);
+    state.counters["values_per_ticket"] =
+        static_cast<double>(source.valuesRead()) / static_cast<double>(played);
+}
+
+// The parts of a batch ticket, each alone, per ticket of the one-quick-pick way: the
+// generator (per value: multiply by values_per_ticket), the draws with their cascades, the
+// draws and the matching, and the vector kernel (per block of fast::kLanes positions).
+constexpr std::size_t kPartValues = std::size_t{1} << 18;
+
+std::vector<std::uint32_t> partValues()
+{
+    StdRandomSource source(12345);
+    std::vector<std::uint32_t> values(kPartValues + fast::kBlockReach);
+    for (auto& value : values) {
+        value = source.nextBits();
+    }
+    return values;
+}
+
+void generatorPart(benchmark::State& state)
+{
+    StdRandomSource source(12345);
+    std::uint64_t sum = 0;
+    for (auto _ : state) {
+        const auto unread = source.unread(Mt19937Block::kStateSize);
+        sum += unread[0];
+        source.consume(Mt19937Block::kStateSize);
+    }
+    benchmark::DoNotOptimize(sum);
+    state.SetItemsProcessed(state.iterations() * Mt19937Block::kStateSize);
+}
+
+// Values from memory, wrapping round, for the draws alone.
+class RingValues {
+public:
+    explicit RingValues(const std::vector<std::uint32_t>& values) : m_values(values) {}
+    void ensure(std::size_t) {}
+    std::uint32_t next() { return m_values[m_at++ & (kPartValues - 1)]; }
+
+private:
+    const std::vector<std::uint32_t>& m_values;
+    std::size_t m_at = 0;
+};
+
+template <fast::Game game, bool match>
+void drawsPart(benchmark::State& state)
+{
+    const auto values = partValues();
+    RingValues ring(values);
+    std::array<Number, kMaxElements> drawn{};
+    constexpr std::array<std::uint8_t, kMaxElements> kBits{3, 14, 22, 35, 40, 9};
+    std::int64_t total = 0;
+    for (auto _ : state) {
+        const std::uint64_t mask = fast::drawSet<game>(ring, drawn);
+        if constexpr (match) {
+            for (std::size_t i = 0; i < 5; ++i) {
+                total += static_cast<std::int64_t>((mask >> kBits[i]) & 1);
+            }
+            total += static_cast<std::int64_t>((mask >> kBits[5]) & 1) * 8;
+        } else {
+            total += static_cast<std::int64_t>(mask & 0xFF);
+        }
+    }
+    benchmark::DoNotOptimize(total);
+    state.SetItemsProcessed(state.iterations());
+}
+
+template <bool vantor>
+void kernelPart(benchmark::State& state)
+{
+    const fast::ClassifyBlock kernel = fast::vectorKernel();
+    if (kernel == nullptr) {
+        state.SkipWithError("no vector kernel on this processor");
+        return;
+    }
+    const auto values = partValues();
+    const std::array<Number, kMaxElements> player{3, 14, 22, 35, 40, 9};
+    const fast::PlayerTables tables = fast::playerTables(vantor, player.data());
+    alignas(64) std::array<std::uint8_t, fast::kLanes> outcomes{};
+    alignas(64) std::array<std::uint8_t, fast::kLanes> lengths{};
+    std::size_t at = 0;
+    for (auto _ : state) {
+        kernel(vantor, values.data() + at, tables, outcomes.data(), lengths.data());
+        benchmark::DoNotOptimize(outcomes);
+        at = (at + fast::kLanes) & (kPartValues - 1);
+    }
+    state.SetItemsProcessed(state.iterations());
 }
 
 // The floor the batch path is measured against: a plain loop over the program's own
@@ -136,6 +226,15 @@ int main(int argc, char** argv)
     registerAll("ticks", ticks<VantorRules>, ticks<TindraRules>);
     registerAll("batches", batches<VantorRules>, batches<TindraRules>);
     registerAll("plain_loop", plainLoop<VantorRules>, plainLoop<TindraRules>);
+    benchmark::RegisterBenchmark("part/generator_per_value", generatorPart);
+    benchmark::RegisterBenchmark("part/vantor_draws", drawsPart<fast::Game::Vantor, false>);
+    benchmark::RegisterBenchmark("part/vantor_draws_and_matching",
+                                 drawsPart<fast::Game::Vantor, true>);
+    benchmark::RegisterBenchmark("part/tindra_draws", drawsPart<fast::Game::Tindra, false>);
+    benchmark::RegisterBenchmark("part/tindra_draws_and_matching",
+                                 drawsPart<fast::Game::Tindra, true>);
+    benchmark::RegisterBenchmark("part/vantor_kernel_per_block", kernelPart<true>);
+    benchmark::RegisterBenchmark("part/tindra_kernel_per_block", kernelPart<false>);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

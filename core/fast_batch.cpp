@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "fast_draws.h"
+#include "fast_kernels.h"
 #include "random_source.h"
 
 namespace {
@@ -38,6 +39,10 @@ public:
         }
     }
     std::uint32_t next() { return *m_next++; }
+    // The next value's place, good until ensure() next takes more values.
+    const std::uint32_t* position() const { return m_next; }
+    const std::uint32_t* begin() const { return m_begin; }
+    void moveTo(const std::uint32_t* position) { m_next = position; }
 
 private:
     void take(std::size_t count)
@@ -65,10 +70,7 @@ public:
     Simulation& sim() { return m_sim; }
     bool timerStopped() const { return m_surface.timerStopped(); }
 
-    void count(int mainMatches, bool megaMatched)
-    {
-        m_counts[outcomeIndex(mainMatches, megaMatched)] += 1;
-    }
+    void count(std::size_t outcome) { m_counts[outcome] += 1; }
 
     // The simulation already holds this ticket's numbers; what the tickets before it
     // added goes in first, then the game evaluates and shows it as a single tick would.
@@ -193,7 +195,102 @@ std::int64_t playTickets(Tickets& tickets, StdRandomSource& source, std::int64_t
                 continue;
             }
         }
-        tickets.count(mainMatches, megaMatched);
+        tickets.count(outcomeIndex(mainMatches, megaMatched));
+    }
+}
+
+// The loop of playTickets for a player whose numbers stay, walking from one ticket start
+// to the next over positions a kernel has classified: a ticket whose first round does not
+// collide is settled by its position alone, the others by drawSet from there.
+template <fast::Game game>
+std::int64_t walkTickets(Tickets& tickets, StdRandomSource& source, std::int64_t count,
+                         BatchClock::time_point deadline, fast::ClassifyBlock classify)
+{
+    constexpr bool vantor = game == fast::Game::Vantor;
+    Simulation& sim = tickets.sim();
+    BufferedValues values(source);
+    std::array<Number, kMaxElements> drawn = sim.drawnNumbers;
+    const std::array<std::uint8_t, kMaxElements> bits = matchBits<game>(sim.playerNumbers);
+    const fast::PlayerTables tables = fast::playerTables(vantor, sim.playerNumbers.data());
+    const std::int64_t pickCounterBefore = sim.pickCounter;
+    const bool countsPicks = !sim.everyGameMode;
+    alignas(64) std::array<std::uint8_t, fast::kLanes> outcomes{};
+    alignas(64) std::array<std::uint8_t, fast::kLanes> lengths{};
+
+    std::int64_t played = 0;
+    std::int64_t nextClock = std::min(count, kClockEvery);
+    for (;;) {
+        values.ensure(fast::kBlockReach);
+        const std::uint32_t* const block = values.position();
+        const std::uint32_t* const buffer = values.begin();
+        classify(vantor, block, tables, outcomes.data(), lengths.data());
+        std::size_t at = 0;
+        bool moved = false;  // a deep cascade took more values and the buffer moved
+        while (!moved) {
+            // The common ticket in a tight loop: settled by its position, fewer than five
+            // main numbers (kCollides lies above those outcomes too), no clock due.
+            constexpr std::size_t kFiveMains = outcomeIndex(kMaxMainMatches, false);
+            while (at < fast::kLanes) {
+                const std::size_t outcome = outcomes[at];
+                if (outcome >= kFiveMains || played + 1 == nextClock) [[unlikely]] {
+                    break;
+                }
+                at += lengths[at];
+                ++played;
+                tickets.count(outcome);
+            }
+            if (at >= fast::kLanes) {
+                break;
+            }
+            const std::size_t start = at;
+            auto outcome = static_cast<std::size_t>(outcomes[start]);
+            const bool settled = outcome != fast::kCollides;  // by its position alone
+            if (!settled) [[unlikely]] {
+                values.moveTo(block + start);
+                const std::uint64_t mask = fast::drawSet<game>(values, drawn);
+                int mainMatches = 0;
+                for (std::size_t i = 0; i < kMainNumbers; ++i) {
+                    mainMatches += static_cast<int>((mask >> bits[i]) & 1);
+                }
+                outcome =
+                    outcomeIndex(mainMatches, vantor && ((mask >> bits[kMegaElement]) & 1) != 0);
+                moved = values.begin() != buffer;
+                at = moved ? fast::kLanes : static_cast<std::size_t>(values.position() - block);
+            } else {
+                at = start + lengths[start];
+            }
+            ++played;
+            const bool fiveMains = outcome / 2 == kMaxMainMatches;
+            if (fiveMains || played == nextClock) [[unlikely]] {
+                bool last = played == count;
+                if (!last && played == nextClock) {
+                    last = BatchClock::now() >= deadline;
+                    nextClock = std::min(count, played + kClockEvery);
+                }
+                if (last || fiveMains) {
+                    if (settled) {
+                        // Drawn again for its numbers, from values still in place.
+                        values.moveTo(block + start);
+                        fast::drawSet<game>(values, drawn);
+                    } else if (!moved) {
+                        values.moveTo(block + at);
+                    }
+                    sim.drawnNumbers = drawn;
+                    if (countsPicks) {
+                        sim.pickCounter = pickCounterBefore + played;
+                    }
+                    tickets.evaluate(false);
+                    if (last || tickets.timerStopped()) {
+                        return played;
+                    }
+                    continue;
+                }
+            }
+            tickets.count(outcome);
+        }
+        if (!moved) {
+            values.moveTo(block + at);
+        }
     }
 }
 
@@ -244,6 +341,12 @@ std::int64_t playFastTickets(Simulation& sim, const GameRules& rules, StdRandomS
     Tickets run(sim, rules, surface);
     sim.pauseCounter = 0;
     using enum fast::Game;
+    if (picks == Picks::None) {
+        if (const fast::ClassifyBlock classify = fast::blockKernel()) {
+            return *game == Vantor ? walkTickets<Vantor>(run, source, tickets, deadline, classify)
+                                   : walkTickets<Tindra>(run, source, tickets, deadline, classify);
+        }
+    }
     if (*game == Vantor) {
         return picks == Picks::None
                    ? playTickets<Vantor, Picks::None>(run, source, tickets, deadline)

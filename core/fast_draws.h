@@ -32,8 +32,10 @@ constexpr Number numberAt(std::size_t element, std::uint32_t bits)
 
 // firstCollision for a whole set, without a branch on each pair: every pair compared at
 // once, in the order firstCollision takes them, the first equal pair found by its bit.
+// Inlined by force: called on a third of the draws, a call costs more than the compares.
 template <std::size_t size>
-std::size_t firstCollisionOf(const std::array<Number, kMaxElements>& set)
+[[gnu::always_inline]] inline std::size_t firstCollisionOf(
+    const std::array<Number, kMaxElements>& set)
 {
     constexpr std::size_t kPairs = size * (size - 1) / 2;
     constexpr auto kLater = [] {

@@ -12,6 +12,7 @@
 
 #include "core/batch.h"
 #include "core/fast_draws.h"
+#include "core/fast_kernels.h"
 #include "support/recording_surface.h"
 #include "support/scripted_random_source.h"
 #include "tindra/tindra_rules.h"
@@ -20,7 +21,7 @@
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
-constexpr std::int64_t kTickets = 100'000;  // the sanitizers slow every ticket tenfold
+constexpr std::int64_t kTickets = 25'000;  // the sanitizers slow every ticket tenfold and more
 #else
 constexpr std::int64_t kTickets = 1'000'000;
 #endif
@@ -366,6 +367,54 @@ TEST(FastBatchTest, ABareSurfaceServes)
     EXPECT_LE(played, kWinningTicket);
     EXPECT_EQ(run.sim.ticketsPlayed, played);
     EXPECT_EQ(run.sim.outcomes(5, false), 1);
+}
+
+// The vector kernel classifies every stream position as the scalar reference does: the
+// same outcome and the same values taken, or the same hand-over to the scalar draw.
+TEST(FastKernelTest, VectorKernelMatchesTheScalarReference)
+{
+    const fast::ClassifyBlock kernel = fast::vectorKernel();
+    if (kernel == nullptr) {
+        GTEST_SKIP() << "SKIPPED: this processor has no AVX-512 BW/VBMI, the vector kernel "
+                        "was not run";
+    }
+    const std::array<std::array<Number, kMaxElements>, 3> players{{
+        {3, 14, 22, 35, 40, 9},
+        {5, 5, 0, 99, -3, 27},
+        {1, 2, 3, 4, 5, 6},
+    }};
+    for (const bool vantor : {true, false}) {
+        const Formula formula = vantor ? Formula::VantorMain : Formula::Tindra;
+        StdRandomSource source(kSeed);
+        std::vector<std::uint32_t> stream(kTickets / 4);
+        for (auto& value : stream) {
+            value = source.nextBits();
+        }
+        // The colliding values reach the deeper cascades the kernel hands over.
+        const std::array streams{stream, collidingValues(formula, 100'000)};
+        for (const auto& values : streams) {
+            for (const auto& player : players) {
+                const fast::PlayerTables tables = fast::playerTables(vantor, player.data());
+                for (std::size_t at = 0; at + fast::kBlockReach <= values.size();
+                     at += fast::kLanes - 3) {
+                    alignas(64) std::array<std::uint8_t, fast::kLanes> expected{};
+                    alignas(64) std::array<std::uint8_t, fast::kLanes> actual{};
+                    alignas(64) std::array<std::uint8_t, fast::kLanes> expectedLengths{};
+                    alignas(64) std::array<std::uint8_t, fast::kLanes> actualLengths{};
+                    fast::classifyBlockScalar(vantor, values.data() + at, tables, expected.data(),
+                                              expectedLengths.data());
+                    kernel(vantor, values.data() + at, tables, actual.data(), actualLengths.data());
+                    ASSERT_EQ(expected, actual) << "block at " << at;
+                    for (std::size_t lane = 0; lane < fast::kLanes; ++lane) {
+                        if (expected[lane] != fast::kCollides) {
+                            ASSERT_EQ(expectedLengths[lane], actualLengths[lane])
+                                << "lane " << lane << " of block at " << at;
+                        }
+                    }
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
