@@ -268,11 +268,14 @@ PlayersSetup ManyPlayersWindow::setupFromMainWindow() const
     if (const auto* box = m_mainWindow->findChild<QLineEdit*>(QStringLiteral("txtText8"))) {
         setup.ticketsPerWeek = box->text().toStdString();
     }
-    // The caption says which command set the run going; own numbers stay in place after it.
+    // The caption says which command set the run going. Own numbers stay in place until
+    // Clear, which keeps the caption but makes the next run a quick pick.
     const auto* caption = m_mainWindow->findChild<QLabel*>(QStringLiteral("lblQuickPick"));
+    const bool ownNumbersInPlace = m_sim.pickCounter >= 2;
     if (m_sim.everyGameMode) {
         setup.way = WayOfPlay::EveryGame;
-    } else if (caption && caption->text().toStdString() == captions::kOwnNumbers) {
+    } else if (ownNumbersInPlace && caption &&
+               caption->text().toStdString() == captions::kOwnNumbers) {
         setup.way = WayOfPlay::OwnNumbers;
         setup.ownNumbers = m_sim.playerNumbers;
     }

@@ -131,7 +131,8 @@ private slots:
                          .arg(std::lround(100.0 * static_cast<double>(sooner) / 40)));
     }
 
-    // A ticket that can never win is refused with the reason, and no player starts.
+    // A ticket that can never win is refused with the reason, and no player starts; after
+    // Clear the main window's next run is a quick pick, and so are the players'.
     void refusesAnImpossibleTicket()
     {
         const auto window = makeWindow(false);
@@ -141,6 +142,9 @@ private slots:
         QVERIFY(!players->running());
         QVERIFY(status(players).contains(QStringLiteral("41 is never drawn")));
         QCOMPARE(players->findChild<QProgressBar*>(QStringLiteral("barProgress"))->value(), 0);
+
+        click(window.get(), "cmdClear");
+        QCOMPARE(players->setupFromMainWindow().way, WayOfPlay::QuickPick);
     }
 
     // Quick picks every game at three a week share draws: the window says the exact curve is
