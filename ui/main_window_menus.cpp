@@ -52,6 +52,8 @@ void MainWindow::buildMenus()
     m_windows->add(QStringLiteral("statistics"), help->actions().constLast(),
                    [statistics] { return statistics->window(); });
     ManyPlayersWindow::install(help, this, m_sim, *m_rules);
+    m_windows->add(QStringLiteral("manyPlayers"), help->actions().constLast(),
+                   [this] { return findChild<ManyPlayersWindow*>(); });
     help->addSeparator();
     help->addAction(a.about);
     connect(a.about, &QAction::triggered, this, [this] { m_info->displayAbout(); });

@@ -29,6 +29,7 @@
 
 #include "core/players_summary.h"
 #include "ui/main_window.h"
+#include "ui/statistics.h"
 
 namespace {
 
@@ -67,13 +68,16 @@ std::uint64_t freshSeed()
 
 QString wayText(const PlayersSetup& setup, const GameRules& rules)
 {
-    const QString perWeek = QString::fromStdString(setup.ticketsPerWeek);
+    // As the game reads the box: empty or not a number is one ticket a week.
+    const std::int64_t count = ticketsPerWeekOf(setup.ticketsPerWeek);
+    const QString perWeek = count == 1 ? ManyPlayersWindow::tr("1 ticket a week")
+                                       : ManyPlayersWindow::tr("%1 tickets a week").arg(count);
     switch (setup.way) {
         case WayOfPlay::QuickPick:
-            return ManyPlayersWindow::tr("Each player plays one quick pick, %1 a week")
+            return ManyPlayersWindow::tr("Each player plays one quick pick, %1")
                 .arg(perWeek);
         case WayOfPlay::EveryGame:
-            return ManyPlayersWindow::tr("Each player plays a quick pick every game, %1 a week")
+            return ManyPlayersWindow::tr("Each player plays a quick pick every game, %1")
                 .arg(perWeek);
         case WayOfPlay::OwnNumbers:
             break;
@@ -87,7 +91,7 @@ QString wayText(const PlayersSetup& setup, const GameRules& rules)
     if (elements > kMegaElement) {
         ticket += ManyPlayersWindow::tr(", Mega %1").arg(setup.ownNumbers[kMegaElement]);
     }
-    return ManyPlayersWindow::tr("Each player plays your numbers %1, %2 a week")
+    return ManyPlayersWindow::tr("Each player plays your numbers %1, %2")
         .arg(ticket, perWeek);
 }
 
@@ -252,6 +256,7 @@ void ManyPlayersWindow::install(QMenu* menu, QWidget* mainWindow, const Simulati
         auto* window = mainWindow->findChild<ManyPlayersWindow*>();
         if (!window) {
             window = new ManyPlayersWindow(sim, rules, mainWindow);
+            placeBesideControls(window, mainWindow);
         }
         if (!window->running()) {
             window->m_way->setText(wayText(window->setupFromMainWindow(), rules));

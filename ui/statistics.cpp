@@ -51,6 +51,25 @@ QRect statisticsPlace(const QRect& controls, const QRect& clientArea, const QSiz
     return place.marginsRemoved(frame);
 }
 
+void placeBesideControls(QWidget* window, const QWidget* mainWindow)
+{
+    // The game's controls fill the left of the main window; open beside them, below the
+    // main window's title bar.
+    QRect controls = mainWindow->geometry();
+    if (const auto* main = qobject_cast<const QMainWindow*>(mainWindow);
+        main && main->centralWidget()) {
+        const QWidget* form = main->centralWidget();
+        controls = QRect(form->mapToGlobal(form->childrenRect().topLeft()),
+                         form->childrenRect().size());
+    }
+    const QRect client = mainWindow->geometry();
+    const QRect framed = mainWindow->frameGeometry();
+    const QMargins frame(client.left() - framed.left(), client.top() - framed.top(),
+                         framed.right() - client.right(), framed.bottom() - client.bottom());
+    window->setGeometry(statisticsPlace(controls, client, window->size(), window->minimumSize(),
+                                        mainWindow->screen()->availableGeometry(), frame));
+}
+
 std::vector<std::size_t> screenOrder(const FormTable& table, std::span<const TextBox> boxes)
 {
     const auto leftOf = [&](TextBox box) {
@@ -106,22 +125,7 @@ void Statistics::showWindow()
             m_mainWindow);
         m_window->installEventFilter(this);
         sample();
-        // The game's controls fill the left of the main window; open beside them, below
-        // the main window's title bar.
-        QRect controls = m_mainWindow->geometry();
-        if (const auto* main = qobject_cast<const QMainWindow*>(m_mainWindow);
-            main && main->centralWidget()) {
-            const QWidget* form = main->centralWidget();
-            controls = QRect(form->mapToGlobal(form->childrenRect().topLeft()),
-                             form->childrenRect().size());
-        }
-        const QRect client = m_mainWindow->geometry();
-        const QRect framed = m_mainWindow->frameGeometry();
-        const QMargins frame(client.left() - framed.left(), client.top() - framed.top(),
-                             framed.right() - client.right(), framed.bottom() - client.bottom());
-        m_window->setGeometry(statisticsPlace(controls, client, m_window->size(),
-                                              m_window->minimumSize(),
-                                              m_mainWindow->screen()->availableGeometry(), frame));
+        placeBesideControls(m_window, m_mainWindow);
     }
     m_window->show();
     m_window->raise();

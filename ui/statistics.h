@@ -23,6 +23,10 @@ class QTimer;
 QRect statisticsPlace(const QRect& controls, const QRect& clientArea, const QSize& size,
                       const QSize& leastSize, const QRect& screen, const QMargins& frame);
 
+// Opens a secondary window at statisticsPlace: beside mainWindow's controls, clear of its title
+// bar, on its screen.
+void placeBesideControls(QWidget* window, const QWidget* mainWindow);
+
 // The main numbers' elements in the order the form shows their boxes, left to right.
 std::vector<std::size_t> screenOrder(const FormTable& table, std::span<const TextBox> boxes);
 

@@ -83,7 +83,9 @@ private slots:
             QVERIFY(players->windowTitle().startsWith(QStringLiteral("Many Players - ")));
             QCOMPARE(players->findChild<QSpinBox*>(QStringLiteral("spnPlayers"))->value(), 100);
             QVERIFY(!players->findChild<QLineEdit*>(QStringLiteral("txtSeed"))->text().isEmpty());
-            QVERIFY(caption(players, "lblWay").contains(QStringLiteral("one quick pick")));
+            // A fresh window's tickets-a-week box is empty, which the game reads as one.
+            QVERIFY(caption(players, "lblWay")
+                        .endsWith(QStringLiteral("one quick pick, 1 ticket a week")));
             openManyPlayers(*window);
             QCOMPARE(window->findChildren<ManyPlayersWindow*>().size(), 1);
         }
@@ -99,7 +101,7 @@ private slots:
             window->onTimerTick();
         }
         ManyPlayersWindow* players = openManyPlayers(*window);
-        QVERIFY(caption(players, "lblWay").contains(QStringLiteral("12 12 12 30 30, 1 a week")));
+        QVERIFY(caption(players, "lblWay").contains(QStringLiteral("12 12 12 30 30, 1 ticket a week")));
         startPlayers(players, 40, QStringLiteral("77"));
         QTRY_VERIFY_WITH_TIMEOUT(!players->running() && status(players).startsWith("Done"), 60000);
 
@@ -155,7 +157,7 @@ private slots:
         click(window.get(), "chkQuickpickEveryGame");
         type(window.get(), "txtText8", QStringLiteral("3"));
         ManyPlayersWindow* players = openManyPlayers(*window);
-        QVERIFY(caption(players, "lblWay").contains(QStringLiteral("every game, 3 a week")));
+        QVERIFY(caption(players, "lblWay").contains(QStringLiteral("every game, 3 tickets a week")));
         startPlayers(players, 4, QStringLiteral("5"));
         QVERIFY(players->running());
         QVERIFY(players->exactSeries()->name().contains(QStringLiteral("approximate")));
