@@ -1,13 +1,18 @@
 // Nanoseconds per ticket for each game and way of playing: one tick at a time, through the
-// batch path of the faster speeds, and a bare loop that only draws and matches, as the
+// batch path of the faster speeds, and a plain loop that makes the same draws, as the
 // floor the batch path is measured against.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <span>
 #include <string>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "core/batch.h"
+#include "core/fast_draws.h"
+#include "core/fast_kernels.h"
 #include "core/simulation.h"
 #include "support/null_surface.h"
 #include "tindra/tindra_rules.h"
@@ -60,39 +65,142 @@ void batches(benchmark::State& state, Way way)
         played += playBatch(sim, rules, source, surface, kBatch);
     }
     state.SetItemsProcessed(played);
+    state.counters["values_per_ticket"] =
+        static_cast<double>(source.valuesRead()) / static_cast<double>(played);
 }
 
-// Draws and matches, nothing else: no simulation state, no figures, no window.
-template <typename Rules>
-void bareLoop(benchmark::State& state, Way way)
+// The parts of a batch ticket, each alone, per ticket of the one-quick-pick way: the
+// generator (per value: multiply by values_per_ticket), the draws with their cascades, the
+// draws and the matching, and the vector kernel (per block of fast::kLanes positions).
+constexpr std::size_t kPartValues = std::size_t{1} << 18;
+
+std::vector<std::uint32_t> partValues()
 {
-    const Rules rules;
-    const auto layout = rules.traits().layout;
-    const auto mains = layout.size() == kMaxElements ? layout.size() - 1 : layout.size();
     StdRandomSource source(12345);
+    std::vector<std::uint32_t> values(kPartValues + fast::kBlockReach);
+    for (auto& value : values) {
+        value = source.nextBits();
+    }
+    return values;
+}
+
+void generatorPart(benchmark::State& state)
+{
+    StdRandomSource source(12345);
+    std::uint64_t sum = 0;
+    for (auto _ : state) {
+        const auto unread = source.unread(Mt19937Block::kStateSize);
+        sum += unread[0];
+        source.consume(Mt19937Block::kStateSize);
+    }
+    benchmark::DoNotOptimize(sum);
+    state.SetItemsProcessed(state.iterations() * Mt19937Block::kStateSize);
+}
+
+// Values from memory, wrapping round, for the draws alone.
+class RingValues {
+public:
+    explicit RingValues(const std::vector<std::uint32_t>& values) : m_values(values) {}
+    void ensure(std::size_t) {}
+    std::uint32_t next() { return m_values[m_at++ & (kPartValues - 1)]; }
+
+private:
+    const std::vector<std::uint32_t>& m_values;
+    std::size_t m_at = 0;
+};
+
+template <fast::Game game, bool match>
+void drawsPart(benchmark::State& state)
+{
+    const auto values = partValues();
+    RingValues ring(values);
+    std::array<Number, kMaxElements> drawn{};
+    constexpr std::array<std::uint8_t, kMaxElements> kBits{3, 14, 22, 35, 40, 9};
+    std::int64_t total = 0;
+    for (auto _ : state) {
+        const std::uint64_t mask = fast::drawSet<game>(ring, drawn);
+        if constexpr (match) {
+            for (std::size_t i = 0; i < 5; ++i) {
+                total += static_cast<std::int64_t>((mask >> kBits[i]) & 1);
+            }
+            total += static_cast<std::int64_t>((mask >> kBits[5]) & 1) * 8;
+        } else {
+            total += static_cast<std::int64_t>(mask & 0xFF);
+        }
+    }
+    benchmark::DoNotOptimize(total);
+    state.SetItemsProcessed(state.iterations());
+}
+
+template <bool vantor>
+void kernelPart(benchmark::State& state)
+{
+    const fast::ClassifyBlock kernel = fast::vectorKernel();
+    if (kernel == nullptr) {
+        state.SkipWithError("no vector kernel on this processor");
+        return;
+    }
+    const auto values = partValues();
+    const std::array<Number, kMaxElements> player{3, 14, 22, 35, 40, 9};
+    const fast::PlayerTables tables = fast::playerTables(vantor, player.data());
+    alignas(64) std::array<std::uint8_t, fast::kLanes> outcomes{};
+    alignas(64) std::array<std::uint8_t, fast::kLanes> lengths{};
+    std::size_t at = 0;
+    for (auto _ : state) {
+        kernel(vantor, values.data() + at, tables, outcomes.data(), lengths.data());
+        benchmark::DoNotOptimize(outcomes);
+        at = (at + fast::kLanes) & (kPartValues - 1);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// The floor the batch path is measured against: a plain loop over the program's own
+// generator (the mt19937_64 stream) that makes the same draws (the same formulas and redraw
+// cascade), matches the same way and counts every outcome, with no simulation, figures or window.
+template <typename Rules>
+void plainLoop(benchmark::State& state, Way way)
+{
+    constexpr bool vantor = std::is_same_v<Rules, VantorRules>;
+    constexpr std::size_t size = vantor ? 6 : 5;
+    constexpr std::size_t mains = 5;
+    StdRandomSource source(12345);
+    const auto draw = [&source](std::array<Number, kMaxElements>& set) {
+        std::size_t from = 0;
+        while (from < size) {
+            for (std::size_t i = from; i < size; ++i) {
+                const std::uint32_t bits = source.nextBits();
+                if constexpr (vantor) {
+                    set[i] =
+                        numberFromBits(i < mains ? Formula::VantorMain : Formula::VantorMega, bits);
+                } else {
+                    set[i] = numberFromBits(Formula::Tindra, bits);
+                }
+            }
+            from = firstCollision(std::span(set).first(size));
+        }
+    };
     std::array<Number, kMaxElements> player{3, 14, 22, 35, 40, 9};
     std::array<Number, kMaxElements> drawn{};
-    const auto picked = std::span(player).first(layout.size());
-    const auto draw = std::span(drawn).first(layout.size());
+    std::array<std::int64_t, kOutcomeCount> outcomes{};
     if (way == Way::OneQuickPick) {
-        drawDistinct(source, layout, picked);
+        draw(player);
     }
     for (auto _ : state) {
         if (way == Way::EveryGame) {
-            drawDistinct(source, layout, picked);
+            draw(player);
         }
-        drawDistinct(source, layout, draw);
+        draw(drawn);
+        const auto drawnSet = std::span(drawn).first(size);
+        const auto found = [&drawnSet](Number n) {
+            return std::find(drawnSet.begin(), drawnSet.end(), n) != drawnSet.end();
+        };
         int matches = 0;
         for (std::size_t i = 0; i < mains; ++i) {
-            matches += std::find(draw.begin(), draw.end(), player[i]) != draw.end() ? 1 : 0;
+            matches += found(player[i]) ? 1 : 0;
         }
-        bool bonus = false;
-        if (mains < layout.size()) {
-            bonus = std::find(draw.begin(), draw.end(), player[mains]) != draw.end();
-        }
-        benchmark::DoNotOptimize(matches);
-        benchmark::DoNotOptimize(bonus);
+        outcomes[outcomeIndex(matches, vantor && found(player[mains]))] += 1;
     }
+    benchmark::DoNotOptimize(outcomes);
     state.SetItemsProcessed(state.iterations());
 }
 
@@ -117,7 +225,16 @@ int main(int argc, char** argv)
 {
     registerAll("ticks", ticks<VantorRules>, ticks<TindraRules>);
     registerAll("batches", batches<VantorRules>, batches<TindraRules>);
-    registerAll("bare_loop", bareLoop<VantorRules>, bareLoop<TindraRules>);
+    registerAll("plain_loop", plainLoop<VantorRules>, plainLoop<TindraRules>);
+    benchmark::RegisterBenchmark("part/generator_per_value", generatorPart);
+    benchmark::RegisterBenchmark("part/vantor_draws", drawsPart<fast::Game::Vantor, false>);
+    benchmark::RegisterBenchmark("part/vantor_draws_and_matching",
+                                 drawsPart<fast::Game::Vantor, true>);
+    benchmark::RegisterBenchmark("part/tindra_draws", drawsPart<fast::Game::Tindra, false>);
+    benchmark::RegisterBenchmark("part/tindra_draws_and_matching",
+                                 drawsPart<fast::Game::Tindra, true>);
+    benchmark::RegisterBenchmark("part/vantor_kernel_per_block", kernelPart<true>);
+    benchmark::RegisterBenchmark("part/tindra_kernel_per_block", kernelPart<false>);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -6,13 +6,16 @@
 //   window_benchmark [vantor|tindra] jackpots [runs]
 //     at Maximum, presses Quick Pick and times the run to its jackpot, over and over, and
 //     prints the median time.
-// With --statistics the Statistics window is open and live all the while.
+// With --statistics the Statistics window is open and live all the while; with --players the
+// Many Players window plays players of the same game on every core all the while.
 #include <sys/resource.h>
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
+#include <QSpinBox>
 #include <QTimer>
 
 #include <QLineEdit>
@@ -123,9 +126,12 @@ int main(int argc, char* argv[])
     QApplication::setStyle(QStringLiteral("Fusion"));
     std::vector<const char*> args;
     bool withStatistics = false;
+    bool withPlayers = false;
     for (int i = 1; i < argc; ++i) {
         if (std::string_view(argv[i]) == "--statistics") {
             withStatistics = true;
+        } else if (std::string_view(argv[i]) == "--players") {
+            withPlayers = true;
         } else {
             args.push_back(argv[i]);
         }
@@ -141,6 +147,12 @@ int main(int argc, char* argv[])
     window->load();
     if (withStatistics) {
         window->findChild<QAction*>(QStringLiteral("mnuHelpStatistics"))->trigger();
+    }
+    if (withPlayers) {
+        window->findChild<QAction*>(QStringLiteral("mnuHelpManyPlayers"))->trigger();
+        auto* players = window->findChild<QDialog*>(QStringLiteral("frmManyPlayers"));
+        players->findChild<QSpinBox*>(QStringLiteral("spnPlayers"))->setValue(100'000);
+        players->findChild<QAbstractButton*>(QStringLiteral("cmdStart"))->click();
     }
     if (jackpots) {
         return timeJackpots(app, *window, arg(2) ? std::atoi(arg(2)) : 15);
@@ -186,8 +198,9 @@ int main(int argc, char* argv[])
     const auto tickets = static_cast<double>(window->simulation().ticketsPlayed - ticketsAtPlay);
     const auto ticked = static_cast<double>(ticks - ticksAtPlay);
     std::printf("program            %s\n", tindra ? "tindra" : "vantor");
-    std::printf("speed              %s%s\n", arg(2) ? arg(2) : "normal",
-                withStatistics ? ", Statistics window open" : "");
+    std::printf("speed              %s%s%s\n", arg(2) ? arg(2) : "normal",
+                withStatistics ? ", Statistics window open" : "",
+                withPlayers ? ", Many Players playing" : "");
     std::printf("start-up           %lld ms (to the first event-loop turn)\n",
                 static_cast<long long>(startupMs));
     std::printf("ran                %.1f s\n", wall);

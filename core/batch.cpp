@@ -1,6 +1,8 @@
 #include "batch.h"
 
 #include "conversions.h"
+#include "fast_batch.h"
+#include "random_source.h"
 
 std::string BatchSurface::getText(TextBox box) const
 {
@@ -87,6 +89,9 @@ std::int64_t playBatch(Simulation& sim, const GameRules& rules, RandomSource& so
     // Reading the clock costs about as much as a ticket; look at it now and then.
     constexpr std::int64_t kClockEvery = 256;
     BatchSurface surface(window);
+    // Only the program's own generator has a buffer the fast loop can read; scripted
+    // sources play every ticket through onTimerTick.
+    auto* const generator = dynamic_cast<StdRandomSource*>(&source);
     std::int64_t played = 0;
     do {
         onTimerTick(sim, rules, source, surface);
@@ -96,6 +101,15 @@ std::int64_t playBatch(Simulation& sim, const GameRules& rules, RandomSource& so
         }
         if (played % kClockEvery == 0 && BatchClock::now() >= deadline) {
             break;
+        }
+        // A tick has read the tickets a week from the window; the rest may go fast.
+        if (generator != nullptr && played < tickets) {
+            const std::int64_t fastPlayed =
+                playFastTickets(sim, rules, *generator, surface, tickets - played, deadline);
+            if (fastPlayed > 0) {
+                played += fastPlayed;
+                break;
+            }
         }
     } while (played < tickets);
     surface.flush();

@@ -178,7 +178,7 @@ OutcomeOdds ticketOdds(const DrawModel& model, std::span<const Number> ticket)
     return odds;
 }
 
-OutcomeOdds quickPickOdds(const DrawModel& model)
+std::vector<WeightedTicket> quickPickTickets(const DrawModel& model)
 {
     // A ticket's odds depend only on which class each of its numbers falls in, so one
     // ticket stands for all tickets of the same classes in the same places.
@@ -186,7 +186,7 @@ OutcomeOdds quickPickOdds(const DrawModel& model)
     const std::size_t elements = model.weights.size();
     std::vector<std::size_t> classOf(elements);
     std::vector<int> taken(classes.size());
-    OutcomeOdds average{};
+    std::vector<WeightedTicket> tickets;
 
     const auto visit = [&](const auto& self, std::size_t e, double chance) -> void {
         if (e == elements) {
@@ -195,10 +195,7 @@ OutcomeOdds quickPickOdds(const DrawModel& model)
             for (std::size_t i = 0; i < elements; ++i) {
                 ticket[i] = static_cast<Number>(classes[classOf[i]].values[used[classOf[i]]++]);
             }
-            const OutcomeOdds odds = ticketOdds(model, ticket);
-            for (std::size_t k = 0; k < kOutcomeCount; ++k) {
-                average[k] += chance * odds[k];
-            }
+            tickets.push_back({chance, std::move(ticket)});
             return;
         }
         double available = 0.0;
@@ -217,6 +214,18 @@ OutcomeOdds quickPickOdds(const DrawModel& model)
         }
     };
     visit(visit, 0, 1.0);
+    return tickets;
+}
+
+OutcomeOdds quickPickOdds(const DrawModel& model)
+{
+    OutcomeOdds average{};
+    for (const WeightedTicket& each : quickPickTickets(model)) {
+        const OutcomeOdds odds = ticketOdds(model, each.ticket);
+        for (std::size_t k = 0; k < kOutcomeCount; ++k) {
+            average[k] += each.chance * odds[k];
+        }
+    }
     return average;
 }
 

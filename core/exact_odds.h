@@ -40,6 +40,15 @@ DrawModel drawModel(std::span<const Formula> layout);
 // element draws it. Numbers no element can draw never match.
 OutcomeOdds ticketOdds(const DrawModel& model, std::span<const Number> ticket);
 
+// Every kind of ticket a quick pick makes, one ticket standing for all whose numbers fall in
+// the same classes in the same places (numbers every element weighs alike), with the
+// chance that a quick pick makes one of that kind.
+struct WeightedTicket {
+    double chance;
+    std::vector<Number> ticket;
+};
+std::vector<WeightedTicket> quickPickTickets(const DrawModel& model);
+
 // Outcome chances averaged over tickets made by a quick pick, which draws its numbers the
 // way the draw does.
 OutcomeOdds quickPickOdds(const DrawModel& model);

@@ -23,10 +23,6 @@ Number drawNumber(RandomSource& source, Formula formula)
     return applyFormula(formula, source.next());
 }
 
-namespace {
-
-// The later element of the first equal pair, taking pairs (1,2), (1,3) ... (k-1,k);
-// size when all differ.
 std::size_t firstCollision(std::span<const Number> set)
 {
     for (std::size_t i = 0; i + 1 < set.size(); ++i) {
@@ -38,8 +34,6 @@ std::size_t firstCollision(std::span<const Number> set)
     }
     return set.size();
 }
-
-}  // namespace
 
 void drawDistinct(RandomSource& source, std::span<const Formula> layout, std::span<Number> out)
 {

@@ -18,7 +18,28 @@ enum class Formula : std::uint8_t {
 inline constexpr std::size_t kMaxElements = 6;
 
 Number applyFormula(Formula formula, float r);
+
+// applyFormula for R = bits / 2^24, in integers: R * 47 is exactly bits * 47 / 2^24, so the
+// floor is a shift, and the rounding of bits * 39 / 2^24 + 1 half to even adds just under
+// or just over one half depending on which neighbour is even.
+constexpr Number numberFromBits(Formula formula, std::uint32_t bits)
+{
+    switch (formula) {
+    case Formula::VantorMain: return static_cast<Number>(((bits * 47u) >> 24) + 1);
+    case Formula::VantorMega: return static_cast<Number>(((bits * 27u) >> 24) + 1);
+    case Formula::Tindra: {
+        const std::uint32_t t = bits * 39u;
+        return static_cast<Number>(((t + 0x800000u - ((t >> 24) & 1u)) >> 24) + 1);
+    }
+    }
+    return 0;
+}
+
 Number drawNumber(RandomSource& source, Formula formula);
+
+// The later element of the first equal pair, taking pairs (1,2), (1,3) ... (k-1,k);
+// set.size() when all differ.
+std::size_t firstCollision(std::span<const Number> set);
 
 // Fills out[i] for each formula in layout with pairwise distinct numbers, in drawing
 // order. Collisions are settled by redrawing the later element of the first equal pair

@@ -31,6 +31,38 @@ bool drawDueAfterQuickPick(Simulation& sim)
 
 }  // namespace
 
+std::vector<std::string_view> controlsUsed(const GameTraits& traits)
+{
+    // Read or written by the shared steps whatever the game.
+    std::vector<std::string_view> names{controlName(TextBox::txtText8),
+                                        controlName(TextBox::txtTotalGames),
+                                        controlName(TextBox::txtWeeks),
+                                        controlName(TextBox::txtyears),
+                                        controlName(Label::lblQuickPick)};
+    const auto add = [&](std::string_view name) {
+        if (std::find(names.begin(), names.end(), name) == names.end()) {
+            names.push_back(name);
+        }
+    };
+    // Clear empties every figure the game shows, so its list names them all.
+    for (const TextBox box : traits.clearedBoxes) {
+        add(controlName(box));
+    }
+    for (const TextBox box : traits.numberBoxes) {
+        add(controlName(box));
+    }
+    for (const BoxMessage& row : traits.emptyBoxMessages) {
+        add(controlName(row.box));
+    }
+    if (traits.bonusCheck) {
+        add(controlName(traits.bonusCheck->box));
+    }
+    for (const Label label : traits.captionedLabels) {
+        add(controlName(label));
+    }
+    return names;
+}
+
 void onTimerTick(Simulation& sim, const GameRules& rules, RandomSource& source,
                  WindowSurface& surface)
 {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "number_draws.h"
 #include "outcome_counts.h"
@@ -71,7 +72,17 @@ struct GameTraits {
     std::span<const TextBox> clearedBoxes;
     // Total Cost To Play as txtCost shows it: what the player is out of pocket.
     std::int64_t (*netCost)(const Simulation& sim) = nullptr;
+    // Dollars a ticket of each outcome (by outcomeIndex) adds to Total Won: what lets a
+    // batch count the tickets it does not show. Empty where every ticket must go through
+    // evaluateTicket.
+    std::span<const std::int64_t> outcomePrizes = {};
+    // The labels whose captions the game's evaluation changes.
+    std::span<const Label> captionedLabels = {};
 };
+
+// The name of every box and label the shared steps and a game's rules read or write: a
+// main window must have each of them.
+std::vector<std::string_view> controlsUsed(const GameTraits& traits);
 
 // The per-game half of a tick: matching, prizes and what is shown.
 class GameRules {

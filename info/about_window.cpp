@@ -60,7 +60,9 @@ AboutWindow::AboutWindow(Program program, QWidget* parent) : QDialog(parent)
     setWindowTitle(QString::fromUtf8(title.caption));
     setAttribute(Qt::WA_DeleteOnClose);
     setSolidBackground(this, QColor(0x80, 0x80, 0xFF));
-    // The client area is 4680 x 3195 twips, but the OK button reaches down to 3255.
+    // The design client area is 4680 x 3195 twips, but the OK button reaches down to 3255
+    // (2760 + 495); the window is 120 twips taller than that, the margin the labels keep
+    // at the left.
     setFixedSize(twipsSize(4680, 3375));
 
     QLabel* heading = addLabel(this, title.objectName, QString::fromUtf8(title.text),

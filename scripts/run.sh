@@ -9,8 +9,9 @@ case "$program" in
   *) echo "usage: $0 [vantor|tindra]" >&2; exit 2 ;;
 esac
 scripts/setup.sh release >&2
-if [[ -x "build/release/$program/$program" ]]; then
-  exec "build/release/$program/$program"
+binary="build/release/$program/$program"
+if [[ ! -x "$binary" ]]; then
+  echo "$0: $binary was not built; see the messages of scripts/setup.sh above." >&2
+  exit 1
 fi
-echo "The $program window is not built yet; running the tick benchmark instead." >&2
-exec build/release/bench/tick_benchmark
+exec "$binary"

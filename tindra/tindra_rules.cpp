@@ -23,8 +23,19 @@ constexpr std::array kClearedBoxes{
     TextBox::txtSec,    TextBox::txtThird,  TextBox::txtFourth,   TextBox::txtFith,
     TextBox::txtyears,  TextBox::txtWeeks,  TextBox::txtTotalwon, TextBox::txtTotalGames};
 
+constexpr std::array kCaptionedLabels{Label::lbl5Times};
+
 constexpr std::array kTallyBoxes{TextBox::txtText1, TextBox::txtText2, TextBox::txtText3,
                                  TextBox::txtText4, TextBox::txtText5};
+
+// Dollars won by a ticket of each outcome; Total Won is their sum over the tallies.
+constexpr auto kOutcomePrizes = [] {
+    std::array<std::int64_t, kOutcomeCount> prizes{};
+    prizes[outcomeIndex(3, false)] = 12;
+    prizes[outcomeIndex(4, false)] = 300;
+    prizes[outcomeIndex(5, false)] = 50000;
+    return prizes;
+}();
 
 const GameTraits kTraits{
     .layout = kLayout,
@@ -35,6 +46,8 @@ const GameTraits kTraits{
     .reseedOnQuickPick = false,
     .clearedBoxes = kClearedBoxes,
     .netCost = &TindraRules::netCost,
+    .outcomePrizes = kOutcomePrizes,
+    .captionedLabels = kCaptionedLabels,
 };
 
 }  // namespace
@@ -46,7 +59,12 @@ const GameTraits& TindraRules::traits() const
 
 std::int64_t TindraRules::totalWon(const Simulation& sim)
 {
-    return 12 * sim.tally[3] + 300 * sim.tally[4] + 50000 * sim.tally[5];
+    std::int64_t won = 0;
+    for (int matches = 1; matches <= kMaxMainMatches; ++matches) {
+        won += kOutcomePrizes[outcomeIndex(matches, false)] *
+               sim.tally[static_cast<std::size_t>(matches)];
+    }
+    return won;
 }
 
 std::int64_t TindraRules::netCost(const Simulation& sim)

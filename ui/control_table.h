@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "info/program_info.h"
 
@@ -31,10 +32,6 @@ inline constexpr FontStyle kDefaultFont{};
 constexpr FontStyle sansBold(double points)
 {
     return {FontFace::Sans, points, true};
-}
-constexpr FontStyle sans(double points)
-{
-    return {FontFace::Sans, points, false};
 }
 
 // A colour as 0xRRGGBB; kNoColour keeps the toolkit's (boxes) or the window's (labels).
@@ -85,3 +82,9 @@ struct FormTable {
     std::span<const ControlRow> controls;
     std::span<const ControlTip> tips = {};
 };
+
+struct GameTraits;
+
+// The controls the game's rules use that the table lacks, or holds as the wrong kind (a
+// box that is not a text box, a label that is not a label); empty when the table serves.
+std::vector<std::string_view> missingControls(const FormTable& table, const GameTraits& traits);

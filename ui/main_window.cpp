@@ -10,6 +10,8 @@
 
 #include <chrono>
 #include <limits>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "core/batch.h"
@@ -17,6 +19,7 @@
 #include "info/window_look.h"
 #include "ui/form_zoom.h"
 #include "ui/game_form.h"
+#include "ui/many_players_window.h"
 #include "ui/remembered_windows.h"
 #include "ui/settings.h"
 
@@ -26,8 +29,9 @@ constexpr int kTickMilliseconds = 10;
 // Figures shown every third tick or so, about 33 times a second: smooth to the eye, and
 // far fewer repaints than ticks.
 constexpr int kRefreshMilliseconds = 25;
-// Tickets per tick at Fast, and how long a tick may play at Maximum: most of each tick,
-// leaving the event loop time to repaint and answer the user.
+// Tickets per tick at Fast, and how long a tick may play at Maximum: longer than the tick
+// itself, so the next tick is due at once, yet short enough that the event loop repaints and
+// answers the user between ticks.
 constexpr std::int64_t kFastTickets = 1000;
 constexpr std::chrono::milliseconds kMaximumBatchTime{15};
 
@@ -62,6 +66,10 @@ MainWindow::MainWindow(const FormTable& table, std::unique_ptr<GameRules> rules,
       m_settings(std::make_unique<Settings>()),
       m_timer(new QTimer(this))
 {
+    if (const auto missing = missingControls(table, m_rules->traits()); !missing.empty()) {
+        throw std::invalid_argument(std::string(table.objectName) + " lacks the control " +
+                                    std::string(missing.front()) + " that its rules use");
+    }
     setObjectName(toQString(table.objectName));
     setWindowTitle(toQString(table.caption));
     m_timer->setObjectName(QStringLiteral("tmrTimer1"));
@@ -104,7 +112,11 @@ MainWindow::MainWindow(const FormTable& table, std::unique_ptr<GameRules> rules,
     updateStatus();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // Its players play this window's rules on worker threads: they stop before the rules go.
+    delete findChild<ManyPlayersWindow*>();
+}
 
 void MainWindow::load()
 {
@@ -206,13 +218,17 @@ void MainWindow::setCaption(Label label, std::string_view caption)
 
 void MainWindow::setTimerEnabled(bool enabled)
 {
-    if (enabled && !m_timer->isActive()) {
+    const bool wasRunning = m_timer->isActive();
+    if (enabled && !wasRunning) {
         m_timer->start();
     } else if (!enabled) {
         m_stoppedInTick = m_stoppedInTick || m_inTick;
         m_timer->stop();
         // A stopped run shows its last ticket at once.
         showPendingFigures();
+    }
+    if (enabled != wasRunning) {
+        emit runningChanged(enabled);
     }
 }
 

@@ -58,8 +58,10 @@ public:
     void onTimerTick();
 
 signals:
-    // Clear has emptied the figures: the run starts over.
+    // Clear has emptied the run.
     void cleared();
+    // The run started or stopped.
+    void runningChanged(bool running);
 
 private:
     // main_window_menus.cpp

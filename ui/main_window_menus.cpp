@@ -9,6 +9,7 @@
 #include "info/info_windows.h"
 #include "ui/form_zoom.h"
 #include "ui/game_form.h"
+#include "ui/many_players_window.h"
 #include "ui/main_window.h"
 #include "ui/remembered_windows.h"
 #include "ui/statistics.h"
@@ -45,9 +46,14 @@ void MainWindow::buildMenus()
                    [this] { return m_info->instructionsWindow(); });
     // The secondary windows follow, each remembered where it was left: the window opens
     // before it is remembered, so each is added after the connection that opens it.
-    Statistics* statistics = Statistics::install(help, this, m_sim, *m_rules);
+    Statistics* statistics = Statistics::install(help, this, m_sim, *m_rules, m_table);
+    connect(this, &MainWindow::cleared, statistics, &Statistics::startOver);
+    connect(this, &MainWindow::runningChanged, statistics, &Statistics::setRunning);
     m_windows->add(QStringLiteral("statistics"), help->actions().constLast(),
                    [statistics] { return statistics->window(); });
+    ManyPlayersWindow::install(help, this, m_sim, *m_rules);
+    m_windows->add(QStringLiteral("manyPlayers"), help->actions().constLast(),
+                   [this] { return findChild<ManyPlayersWindow*>(); });
     help->addSeparator();
     help->addAction(a.about);
     connect(a.about, &QAction::triggered, this, [this] { m_info->displayAbout(); });

@@ -1,6 +1,8 @@
 #include "ui/statistics.h"
 
 #include <QAction>
+#include <QEvent>
+#include <QMainWindow>
 #include <QMenu>
 #include <QScreen>
 #include <QStyle>
@@ -8,14 +10,88 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <numeric>
 
-#include "ui/main_window.h"
 #include "ui/statistics_window.h"
 
-Statistics::Statistics(const Simulation& sim, const GameRules& rules, QWidget* mainWindow)
+namespace {
+
+// Stands for "a new quick pick every game" where a ticket would be recorded.
+constexpr Number kEveryGame = -1;
+
+// Tickets that share one draw at the current pace: quick picks every game are matched
+// against the week's first draw until its last ticket, which gets a draw of its own.
+std::int64_t ticketsPerDraw(const Simulation& sim)
+{
+    return sim.everyGameMode && sim.ticketsPerWeek > 2 ? sim.ticketsPerWeek - 1 : 1;
+}
+
+}  // namespace
+
+QRect statisticsPlace(const QRect& controls, const QRect& clientArea, const QSize& size,
+                      const QSize& leastSize, const QRect& screen, const QMargins& frame)
+{
+    constexpr int kGap = 12;
+    const QSize framing(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QSize least = leastSize + framing;
+    QRect place(QPoint(controls.right() + kGap, clientArea.top() + kGap), size + framing);
+    // Too wide to stand beside the controls: keep it on the screen, over them if need be.
+    place.setWidth(std::clamp(screen.width(), least.width(), place.width()));
+    if (place.right() > screen.right()) {
+        place.moveRight(screen.right());
+    }
+    place.moveLeft(std::max(place.left(), screen.left()));
+    // Too tall to stand below the title bar: shorter, down to its least height.
+    const int room = screen.bottom() + 1 - place.top();
+    place.setHeight(std::max(std::min(place.height(), room), least.height()));
+    if (place.bottom() > screen.bottom()) {
+        place.moveBottom(screen.bottom());
+    }
+    place.moveTop(std::max(place.top(), screen.top()));
+    return place.marginsRemoved(frame);
+}
+
+void placeBesideControls(QWidget* window, const QWidget* mainWindow)
+{
+    // The game's controls fill the left of the main window; open beside them, below the
+    // main window's title bar.
+    QRect controls = mainWindow->geometry();
+    if (const auto* main = qobject_cast<const QMainWindow*>(mainWindow);
+        main && main->centralWidget()) {
+        const QWidget* form = main->centralWidget();
+        controls = QRect(form->mapToGlobal(form->childrenRect().topLeft()),
+                         form->childrenRect().size());
+    }
+    const QRect client = mainWindow->geometry();
+    const QRect framed = mainWindow->frameGeometry();
+    const QMargins frame(client.left() - framed.left(), client.top() - framed.top(),
+                         framed.right() - client.right(), framed.bottom() - client.bottom());
+    window->setGeometry(statisticsPlace(controls, client, window->size(), window->minimumSize(),
+                                        mainWindow->screen()->availableGeometry(), frame));
+}
+
+std::vector<std::size_t> screenOrder(const FormTable& table, std::span<const TextBox> boxes)
+{
+    const auto leftOf = [&](TextBox box) {
+        const auto row =
+            std::find_if(table.controls.begin(), table.controls.end(),
+                         [&](const ControlRow& r) { return r.name == controlName(box); });
+        return row == table.controls.end() ? 0 : row->left;
+    };
+    std::vector<std::size_t> order(boxes.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return leftOf(boxes[a]) < leftOf(boxes[b]);
+    });
+    return order;
+}
+
+Statistics::Statistics(const Simulation& sim, const GameRules& rules, const FormTable& table,
+                       QWidget* mainWindow)
     : QObject(mainWindow),
       m_sim(sim),
       m_rules(rules),
+      m_table(table),
       m_mainWindow(mainWindow),
       m_timer(new QTimer(this)),
       m_history(kChartPoints)
@@ -23,36 +99,33 @@ Statistics::Statistics(const Simulation& sim, const GameRules& rules, QWidget* m
     setObjectName(QStringLiteral("statistics"));
     m_timer->setInterval(kRefreshMilliseconds);
     connect(m_timer, &QTimer::timeout, this, &Statistics::sample);
-    m_timer->start();
     sample();
 }
 
 Statistics* Statistics::install(QMenu* menu, QWidget* mainWindow, const Simulation& sim,
-                                const GameRules& rules)
+                                const GameRules& rules, const FormTable& table)
 {
-    auto* statistics = new Statistics(sim, rules, mainWindow);
+    auto* statistics = new Statistics(sim, rules, table, mainWindow);
     QAction* action = menu->addAction(tr("&Statistics"));
     action->setObjectName(QStringLiteral("mnuHelpStatistics"));
     connect(action, &QAction::triggered, statistics, &Statistics::showWindow);
-    // Clear from its button, the menu or its shortcut.
-    if (auto* window = qobject_cast<MainWindow*>(mainWindow)) {
-        connect(window, &MainWindow::cleared, statistics, &Statistics::startOver);
-    }
     return statistics;
 }
 
 void Statistics::showWindow()
 {
     if (!m_window) {
-        m_window = new StatisticsWindow(m_sim, m_rules, m_history, m_mainWindow);
-        m_window->refresh();
-        // The game's controls fill the left of the main window; open at the right, clear
-        // of them, where the screen allows.
-        const QRect screen = m_mainWindow->screen()->availableGeometry();
-        const int margin = m_window->style()->pixelMetric(QStyle::PM_LayoutRightMargin);
-        m_window->move(
-            std::max(screen.left(), screen.right() - m_window->width() - 2 * margin),
-            screen.top() + margin);
+        const GameTraits& traits = m_rules.traits();
+        const std::size_t mains = std::min<std::size_t>(traits.numberBoxes.size(), kMaxMainMatches);
+        m_window = new StatisticsWindow(
+            {m_sim, m_rules, m_history, m_run,
+             QString::fromUtf8(m_table.programTitle.data(),
+                               static_cast<qsizetype>(m_table.programTitle.size())),
+             screenOrder(m_table, traits.numberBoxes.first(mains))},
+            m_mainWindow);
+        m_window->installEventFilter(this);
+        sample();
+        placeBesideControls(m_window, m_mainWindow);
     }
     m_window->show();
     m_window->raise();
@@ -69,13 +142,73 @@ void Statistics::sample()
     if (const auto netCost = m_rules.traits().netCost) {
         m_history.add(m_sim.ticketsPlayed, netCost(m_sim));
     }
+    watchTicket();
     if (m_window && m_window->isVisible()) {
         m_window->refresh();
+    }
+}
+
+void Statistics::watchTicket()
+{
+    if (m_sim.ticketsPlayed == 0) {
+        return;
+    }
+    m_run.ticketsPerDraw = std::max(m_run.ticketsPerDraw, ticketsPerDraw(m_sim));
+    std::vector<Number> ticket{kEveryGame};
+    if (!m_sim.everyGameMode) {
+        const std::size_t elements = m_rules.traits().layout.size();
+        ticket.assign(m_sim.playerNumbers.begin(),
+                      m_sim.playerNumbers.begin() + static_cast<std::ptrdiff_t>(elements));
+    }
+    if (m_runTicket.empty()) {
+        m_runTicket = std::move(ticket);
+    } else if (ticket != m_runTicket) {
+        m_run.mixed = true;
     }
 }
 
 void Statistics::startOver()
 {
     m_history.clear();
+    m_run = {};
+    m_runTicket.clear();
     sample();
+}
+
+void Statistics::setRunning(bool running)
+{
+    m_running = running;
+    // The first and last tickets of every stretch of the run are sampled, window or not.
+    sample();
+    followTimer();
+}
+
+void Statistics::followTimer()
+{
+    const bool wanted = m_running && m_window && m_window->isVisible();
+    if (wanted && !m_timer->isActive()) {
+        m_timer->start();
+    } else if (!wanted) {
+        m_timer->stop();
+    }
+}
+
+bool Statistics::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_window) {
+        switch (event->type()) {
+            case QEvent::Show:
+            case QEvent::WindowActivate:
+                // Whatever changed while the window was shut or in the background shows now.
+                sample();
+                followTimer();
+                break;
+            case QEvent::Hide:
+                followTimer();
+                break;
+            default:
+                break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }

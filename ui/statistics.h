@@ -1,48 +1,85 @@
 #pragma once
 
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
+
+#include <cstdint>
+#include <vector>
 
 #include "core/cost_history.h"
 #include "core/simulation.h"
+#include "ui/control_table.h"
+#include "ui/statistics_window.h"
 
 class QMenu;
 class QTimer;
-class StatisticsWindow;
 
-// Watches one main window's simulation a few times a second: keeps the history of its net
-// cost from the start of the run and, while it is open, refreshes its Statistics window.
-// The simulation itself never waits on any of it.
+// Where the Statistics window opens: its frame beside the main window's controls, below the
+// main window's title bar and on the screen, shrunk to fit it if need be (never below its
+// least size). Sizes and the answer are of the window without its frame; the frame's
+// margins are those the window manager gave the main window.
+QRect statisticsPlace(const QRect& controls, const QRect& clientArea, const QSize& size,
+                      const QSize& leastSize, const QRect& screen, const QMargins& frame);
+
+// Opens a secondary window at statisticsPlace: beside mainWindow's controls, clear of its title
+// bar, on its screen.
+void placeBesideControls(QWidget* window, const QWidget* mainWindow);
+
+// The main numbers' elements in the order the form shows their boxes, left to right.
+std::vector<std::size_t> screenOrder(const FormTable& table, std::span<const TextBox> boxes);
+
+// Watches one main window's simulation: keeps the history of its net cost from the start
+// of the run and refreshes its Statistics window. It wakes only while the window is open
+// and the run is going; otherwise it samples when the run starts or stops, on Clear and
+// when the window opens. The simulation itself never waits on any of it.
 class Statistics final : public QObject {
     Q_OBJECT
 
 public:
-    // How often the history is sampled and the window refreshed.
+    // How often the history is sampled and the open window refreshed while the run goes.
     static constexpr int kRefreshMilliseconds = 250;
     // Enough for a smooth line across the chart's width; few enough to draw in no time.
     static constexpr std::size_t kChartPoints = 500;
 
-    Statistics(const Simulation& sim, const GameRules& rules, QWidget* mainWindow);
+    Statistics(const Simulation& sim, const GameRules& rules, const FormTable& table,
+               QWidget* mainWindow);
 
-    // Adds "Statistics" to the menu, and has Clear on the main window empty the window.
+    // Adds "Statistics" to the menu.
     static Statistics* install(QMenu* menu, QWidget* mainWindow, const Simulation& sim,
-                               const GameRules& rules);
+                               const GameRules& rules, const FormTable& table);
 
     // Opens the one Statistics window, or brings it forward.
     void showWindow();
     StatisticsWindow* window() const;
     const CostHistory& history() const { return m_history; }
+    const RunRecord& run() const { return m_run; }
+    const QTimer* refreshTimer() const { return m_timer; }
 
     // One refresh, as the timer does it.
     void sample();
     // After Clear: the run starts over.
     void startOver();
+    // The main window's run started or stopped.
+    void setRunning(bool running);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void followTimer();
+    void watchTicket();
+
     const Simulation& m_sim;
     const GameRules& m_rules;
+    const FormTable& m_table;
     QWidget* m_mainWindow;
     QTimer* m_timer;
     CostHistory m_history;
+    RunRecord m_run;
+    bool m_running = false;
+    // The ticket (or every-game mode) the run's counts were first seen with.
+    std::vector<Number> m_runTicket;
     QPointer<StatisticsWindow> m_window;
 };

@@ -1,11 +1,27 @@
 #include "ui/statistics_window.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
 #include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QSvgGenerator>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -14,9 +30,22 @@
 #include <cmath>
 
 #include "core/count_range.h"
-#include "ui/main_window.h"
+#include "core/run_verdict.h"
 
 namespace {
+
+// The verdict's false-alarm chance each time the window refreshes it.
+constexpr double kFalseAlarm = 0.01;
+constexpr auto kFolderKey = "statistics/folder";
+
+StatisticsWindow::SaveFileHook& saveFileHook()
+{
+    static StatisticsWindow::SaveFileHook hook = [](QWidget* parent, const QString& caption,
+                                                    const QString& start, const QString& filters) {
+        return QFileDialog::getSaveFileName(parent, caption, start, filters);
+    };
+    return hook;
+}
 
 QLocale numberLocale()
 {
@@ -29,14 +58,14 @@ QString grouped(std::int64_t n)
     return numberLocale().toString(static_cast<qlonglong>(n));
 }
 
-QString oneIn(double n)
+// Tickets per time an outcome comes up, as "once in 41.2" reads it.
+QString onceIn(double n)
 {
     const QLocale locale = numberLocale();
     if (n >= 100) {
-        return QStringLiteral("1 in %1").arg(
-            locale.toString(static_cast<qlonglong>(std::llround(n))));
+        return locale.toString(static_cast<qlonglong>(std::llround(n)));
     }
-    return QStringLiteral("1 in %1").arg(locale.toString(n, 'f', n < 10 ? 2 : 1));
+    return locale.toString(n, 'f', n < 10 ? 2 : 1);
 }
 
 QString outcomeName(int mainMatches, bool megaFound, bool hasMega)
@@ -44,6 +73,74 @@ QString outcomeName(int mainMatches, bool megaFound, bool hasMega)
     const QString mains =
         mainMatches == 0 ? QStringLiteral("None of 5") : QStringLiteral("%1 of 5").arg(mainMatches);
     return hasMega && megaFound ? mains + QStringLiteral(" and Mega") : mains;
+}
+
+// Why these odds are not the Instructions' textbook figures, from the way this game draws.
+QString whyOddsDiffer(const DrawModel& model)
+{
+    if (model.hasMega()) {
+        return StatisticsWindow::tr(
+            "These odds differ from the Instructions' table because here every main number is "
+            "matched against all six drawn numbers, the Mega number included.");
+    }
+    const std::vector<double>& weights = model.weights.front();
+    const double most = *std::max_element(weights.begin(), weights.end());
+    QStringList rarer;
+    for (std::size_t v = 0; v < weights.size(); ++v) {
+        if (weights[v] > 0 && weights[v] < most) {
+            rarer << QString::number(v);
+        }
+    }
+    if (rarer.isEmpty()) {
+        return {};
+    }
+    const QString last = rarer.takeLast();
+    const QString numbers =
+        rarer.isEmpty()
+            ? last
+            : StatisticsWindow::tr("%1 and %2").arg(rarer.join(QStringLiteral(", ")), last);
+    return StatisticsWindow::tr(
+               "These odds differ from the Instructions' table because this draw gives %1 a "
+               "smaller chance than the other numbers.")
+        .arg(numbers);
+}
+
+QString verdictText(const RunVerdict& verdict, const RunRecord& run)
+{
+    if (run.mixed) {
+        return StatisticsWindow::tr(
+            "Verdict: none, as the ticket changed during the run; Clear to judge a new one.");
+    }
+    switch (verdict.kind) {
+        case RunVerdict::Kind::TooFewTickets:
+            return StatisticsWindow::tr("Verdict: too few tickets yet to judge the run.");
+        case RunVerdict::Kind::AsExpected:
+            return StatisticsWindow::tr("Verdict: as expected.");
+        case RunVerdict::Kind::Unusual:
+            break;
+    }
+    if (verdict.impossible) {
+        return StatisticsWindow::tr(
+            "Verdict: unusual: an outcome came up that these odds say never can.");
+    }
+    if (verdict.chance < 1e-12) {
+        return StatisticsWindow::tr(
+            "Verdict: unusual: a run this far off comes less than once in a trillion.");
+    }
+    return StatisticsWindow::tr("Verdict: unusual: a run this far off comes about once in %1.")
+        .arg(grouped(std::llround(1 / verdict.chance)));
+}
+
+// A field as a spreadsheet reads it back: quoted when it holds a comma, quote or line break.
+QString csvField(const QString& text)
+{
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
+        !text.contains(QLatin1Char('\n'))) {
+        return text;
+    }
+    QString quoted = text;
+    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
 // Tickets and dollars run into the millions; axes count in thousands or millions then.
@@ -82,19 +179,22 @@ void fitRange(QValueAxis* axis, const QString& title, double low, double high)
 
 }  // namespace
 
-StatisticsWindow::StatisticsWindow(const Simulation& sim, const GameRules& rules,
-                                   const CostHistory& history, QWidget* parent)
-    : QWidget(parent, Qt::Window),
-      m_sim(sim),
-      m_history(history),
-      m_odds(drawModel(rules.traits().layout))
+void StatisticsWindow::setSaveFileHook(SaveFileHook hook)
+{
+    saveFileHook() = std::move(hook);
+}
+
+StatisticsWindow::StatisticsWindow(Source source, QWidget* parent)
+    : QDialog(parent),
+      m_source(std::move(source)),
+      m_odds(drawModel(m_source.rules.traits().layout))
 {
     setObjectName(QStringLiteral("frmStatistics"));
     // The main window's caption is long and carries the copyright; the program's own name
     // reads better here.
-    const auto* mainWindow = qobject_cast<const MainWindow*>(parent);
-    setWindowTitle(mainWindow ? tr("Statistics - %1").arg(mainWindow->programTitle())
-                              : tr("Statistics"));
+    setWindowTitle(tr("Statistics - %1").arg(m_source.programTitle));
+    setModal(false);
+    setSizeGripEnabled(true);
     const bool hasMega = m_odds.model().hasMega();
     for (int n = kMaxMainMatches; n >= 0; --n) {
         if (hasMega) {
@@ -105,44 +205,79 @@ StatisticsWindow::StatisticsWindow(const Simulation& sim, const GameRules& rules
 
     m_oddsFor = new QLabel(this);
     m_oddsFor->setObjectName(QStringLiteral("lblOddsFor"));
+    m_oddsFor->setWordWrap(true);
     m_tickets = new QLabel(this);
     m_tickets->setObjectName(QStringLiteral("lblTickets"));
+    m_verdict = new QLabel(this);
+    m_verdict->setObjectName(QStringLiteral("lblVerdict"));
+    m_verdict->setWordWrap(true);
+    m_verdict->setToolTip(
+        tr("One test over all outcomes together. A sound run is called unusual once in 100 "
+           "looks; tickets sharing a draw are allowed for."));
+    QFont bold = m_verdict->font();
+    bold.setBold(true);
+    m_verdict->setFont(bold);
 
     m_table = new QTableWidget(static_cast<int>(m_rows.size()), kColumnCount, this);
     m_table->setObjectName(QStringLiteral("tblOutcomes"));
-    m_table->setHorizontalHeaderLabels(
-        {tr("Outcome"), tr("Tickets"), tr("Observed"), tr("Exact odds"), tr("Within 99%")});
+    m_table->setAccessibleName(tr("Outcomes"));
+    const std::pair<QString, QString> headings[kColumnCount] = {
+        {tr("Outcome"), hasMega ? tr("How many of the ticket's five main numbers were drawn, "
+                                     "and whether its Mega number was")
+                                : tr("How many of the ticket's five numbers were drawn")},
+        {tr("Came up"), tr("Tickets since Clear with this outcome")},
+        {tr("Once in \u2026 so far"), tr("Tickets played for each time it came up, so far")},
+        {tr("Once in \u2026 expected"),
+         tr("Tickets for each time it comes up at the exact odds of the ticket being played")},
+        {tr("Usual count"),
+         tr("99 sound runs in 100 of this length count it within this range; each row on its "
+            "own, so in a sound run one row or another often falls outside. Tickets sharing a "
+            "draw (several a week, new numbers every game) spread more widely")},
+    };
+    for (int c = 0; c < kColumnCount; ++c) {
+        auto* heading = new QTableWidgetItem(headings[c].first);
+        heading->setToolTip(headings[c].second);
+        m_table->setHorizontalHeaderItem(c, heading);
+    }
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setSelectionMode(QAbstractItemView::NoSelection);
-    m_table->setFocusPolicy(Qt::NoFocus);
+    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_table->setTabKeyNavigation(false);
+    // The per-row ranges in a quieter ink than the counts, yet dark enough to read: halfway
+    // between the text and the background (disabled grey is too faint for many eyes).
+    const QColor ink = palette().color(QPalette::Text);
+    const QColor paper = palette().color(QPalette::Base);
+    const QBrush quiet(QColor((ink.red() + paper.red()) / 2, (ink.green() + paper.green()) / 2,
+                              (ink.blue() + paper.blue()) / 2));
     for (int r = 0; r < m_table->rowCount(); ++r) {
         for (int c = 0; c < kColumnCount; ++c) {
             auto* item = new QTableWidgetItem;
             item->setTextAlignment(c == kOutcome ? Qt::AlignLeft | Qt::AlignVCenter
                                                  : Qt::AlignRight | Qt::AlignVCenter);
+            if (c == kUsual) {
+                item->setForeground(quiet);
+            }
             m_table->setItem(r, c, item);
         }
         const Row& row = m_rows[static_cast<std::size_t>(r)];
         m_table->item(r, kOutcome)->setText(outcomeName(row.mainMatches, row.megaFound, hasMega));
     }
     m_table->setWordWrap(false);
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    m_table->horizontalHeader()->setSectionResizeMode(kOutcome, QHeaderView::ResizeToContents);
+    m_table->setTextElideMode(Qt::ElideNone);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const int tableHeight = m_table->horizontalHeader()->sizeHint().height() +
+    m_table->setFixedHeight(m_table->horizontalHeader()->sizeHint().height() +
                             m_table->rowCount() * m_table->verticalHeader()->defaultSectionSize() +
-                            2 * m_table->frameWidth();
-    m_table->setFixedHeight(tableHeight);
+                            2 * m_table->frameWidth());
 
     auto* note = new QLabel(
-        tr("Counts cover every ticket since Clear. Within 99%: the count lies where 99 runs in "
-           "100 would put it at the exact odds (tickets sharing a draw, at several tickets a "
-           "week, spread more widely)."),
-        this);
+        tr("Counts cover every ticket since Clear. %1").arg(whyOddsDiffer(m_odds.model())), this);
+    note->setObjectName(QStringLiteral("lblNote"));
     note->setWordWrap(true);
 
     m_series = new QLineSeries;
@@ -160,42 +295,88 @@ StatisticsWindow::StatisticsWindow(const Simulation& sim, const GameRules& rules
     m_chart->addAxis(m_costAxis, Qt::AlignLeft);
     m_series->attachAxis(m_ticketAxis);
     m_series->attachAxis(m_costAxis);
-    auto* chartView = new QChartView(m_chart, this);
-    chartView->setObjectName(QStringLiteral("chtCost"));
-    chartView->setRenderHint(QPainter::Antialiasing);
-    chartView->setMinimumHeight(260);
+    m_chartView = new QChartView(m_chart, this);
+    m_chartView->setObjectName(QStringLiteral("chtCost"));
+    m_chartView->setAccessibleName(tr("Chart of the Total Cost To Play against tickets played"));
+    m_chartView->setRenderHint(QPainter::Antialiasing);
+    m_chartView->setMinimumHeight(260);
+
+    auto* copy = new QAction(tr("&Copy"), this);
+    copy->setObjectName(QStringLiteral("actCopy"));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(copy, &QAction::triggered, this, &StatisticsWindow::copy);
+    auto* saveTableAction = new QAction(tr("Save &Table\u2026"), this);
+    saveTableAction->setObjectName(QStringLiteral("actSaveTable"));
+    connect(saveTableAction, &QAction::triggered, this, [this] {
+        askToSave(tr("Save Table"), tr("statistics.csv"), tr("CSV table (*.csv)"),
+                  &StatisticsWindow::saveTable);
+    });
+    auto* saveChartAction = new QAction(tr("Save C&hart\u2026"), this);
+    saveChartAction->setObjectName(QStringLiteral("actSaveChart"));
+    connect(saveChartAction, &QAction::triggered, this, [this] {
+        askToSave(tr("Save Chart"), tr("cost.png"), tr("PNG image (*.png);;SVG image (*.svg)"),
+                  &StatisticsWindow::saveChart);
+    });
+    // Ctrl+C from anywhere in the window. The context menus show the same actions; a menu,
+    // unlike a second widget, does not make the shortcut ambiguous.
+    addAction(copy);
+    const auto contextMenu = [this](QWidget* widget, QList<QAction*> actions) {
+        widget->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(widget, &QWidget::customContextMenuRequested, this, [widget, actions](QPoint at) {
+            QMenu menu;
+            menu.addActions(actions);
+            menu.exec(widget->mapToGlobal(at));
+        });
+    };
+    contextMenu(m_table, {copy, saveTableAction});
+    contextMenu(m_chartView, {saveChartAction});
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    for (QAction* action : {copy, saveTableAction, saveChartAction}) {
+        QPushButton* button = buttons->addButton(action->text(), QDialogButtonBox::ActionRole);
+        button->setObjectName(QStringLiteral("cmd") + action->objectName().mid(3));
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    }
+    buttons->button(QDialogButtonBox::Close)->setAutoDefault(false);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_oddsFor);
     layout->addWidget(m_tickets);
+    layout->addWidget(m_verdict);
     layout->addWidget(m_table);
     layout->addWidget(note);
-    layout->addWidget(chartView, 1);
-    resize(640, 700);
+    layout->addWidget(m_chartView, 1);
+    layout->addWidget(buttons);
+    resize(640, 760);
+    refresh();
 }
 
 const OutcomeOdds* StatisticsWindow::currentOdds()
 {
-    if (m_sim.everyGameMode) {
+    const Simulation& sim = m_source.sim;
+    if (sim.everyGameMode) {
         m_oddsFor->setText(tr("Exact odds: the average over quick picks, a new ticket every game"));
         return &m_odds.forQuickPicks();
     }
     // Own numbers are in place from Play Own Numbers on; a quick pick from its first ticket.
-    if (m_sim.ticketsPlayed == 0 && m_sim.pickCounter < 2) {
+    if (sim.ticketsPlayed == 0 && sim.pickCounter < 2) {
         m_oddsFor->setText(tr("Exact odds: shown from the first ticket on"));
         return nullptr;
     }
-    const std::size_t elements = m_odds.model().weights.size();
     QStringList numbers;
-    for (std::size_t i = 0; i < m_odds.model().mainElements; ++i) {
-        numbers << QString::number(m_sim.playerNumbers[i]);
+    for (const std::size_t element : m_source.screenOrder) {
+        numbers << QString::number(sim.playerNumbers[element]);
     }
     QString ticket = numbers.join(QLatin1Char(' '));
     if (m_odds.model().hasMega()) {
-        ticket += tr(", Mega %1").arg(m_sim.playerMega());
+        ticket += tr(", Mega %1").arg(sim.playerMega());
     }
     m_oddsFor->setText(tr("Exact odds for the ticket %1").arg(ticket));
-    return &m_odds.forTicket(std::span(m_sim.playerNumbers).first(elements));
+    const std::size_t elements = m_odds.model().weights.size();
+    return &m_odds.forTicket(std::span(sim.playerNumbers).first(elements));
 }
 
 void StatisticsWindow::setCell(int row, Column column, const QString& text)
@@ -208,40 +389,76 @@ void StatisticsWindow::setCell(int row, Column column, const QString& text)
 
 void StatisticsWindow::refresh()
 {
+    const Simulation& sim = m_source.sim;
     const OutcomeOdds* odds = currentOdds();
-    const std::int64_t tickets = m_sim.ticketsPlayed;
+    const std::int64_t tickets = sim.ticketsPlayed;
     m_tickets->setText(tr("Tickets played: %1").arg(grouped(tickets)));
     for (int r = 0; r < m_table->rowCount(); ++r) {
         const Row& row = m_rows[static_cast<std::size_t>(r)];
-        const std::int64_t count = m_sim.outcomes(row.mainMatches, row.megaFound);
+        const std::int64_t count = sim.outcomes(row.mainMatches, row.megaFound);
         setCell(r, kCount, grouped(count));
-        setCell(r, kObserved,
-                count > 0 ? oneIn(static_cast<double>(tickets) / static_cast<double>(count))
+        setCell(r, kSoFar,
+                count > 0 ? onceIn(static_cast<double>(tickets) / static_cast<double>(count))
                           : QString());
         if (!odds) {
-            setCell(r, kExact, {});
-            setCell(r, kWithin, {});
+            setCell(r, kExpected, {});
+            setCell(r, kUsual, {});
             continue;
         }
         const double chance = (*odds)[outcomeIndex(row.mainMatches, row.megaFound)];
-        setCell(r, kExact, chance > 0 ? oneIn(1 / chance) : tr("never"));
-        const bool within = likelyCounts(tickets, chance).contains(count);
-        setCell(r, kWithin, tickets == 0 ? QString() : within ? tr("yes") : tr("no"));
-        QTableWidgetItem* verdict = m_table->item(r, kWithin);
-        const QBrush ink = within ? palette().text() : QBrush(Qt::red);
-        if (verdict->foreground() != ink) {
-            verdict->setForeground(ink);
-        }
+        setCell(r, kExpected, chance > 0 ? onceIn(1 / chance) : tr("never"));
+        const CountRange usual = likelyCounts(tickets, chance);
+        setCell(r, kUsual,
+                tickets == 0 ? QString()
+                : usual.low == usual.high
+                    ? grouped(usual.low)
+                    : QStringLiteral("%1 \u2013 %2").arg(grouped(usual.low), grouped(usual.high)));
     }
-    if (m_history.revision() != m_chartRevision) {
+    showVerdict(odds);
+    if (m_source.history.revision() != m_chartRevision) {
         refreshChart();
+    }
+    fitMinimumSize();
+}
+
+void StatisticsWindow::showVerdict(const OutcomeOdds* odds)
+{
+    const RunVerdict verdict =
+        odds ? judgeRun(m_source.sim.outcomes, *odds, m_source.run.ticketsPerDraw, kFalseAlarm)
+             : RunVerdict{};
+    const QString text = verdictText(verdict, m_source.run);
+    if (m_verdict->text() != text) {
+        m_verdict->setText(text);
+    }
+}
+
+void StatisticsWindow::fitMinimumSize()
+{
+    // Every column as wide as its widest text, so that no figure is ever cut short.
+    int tableWidth = 2 * m_table->frameWidth();
+    const QAbstractItemView* view = m_table;  // QTableView hides the public hint
+    for (int c = 0; c < kColumnCount; ++c) {
+        tableWidth +=
+            std::max(view->sizeHintForColumn(c), m_table->horizontalHeader()->sectionSizeHint(c));
+    }
+    if (m_table->minimumWidth() != tableWidth) {
+        m_table->setMinimumWidth(tableWidth);
+    }
+    // Wrapped texts need more lines as the window narrows; the least height is the one
+    // that fits them all at the least width.
+    QLayout* box = layout();
+    box->invalidate();
+    const int width = box->minimumSize().width();
+    const int height = std::max(box->minimumHeightForWidth(width), box->minimumSize().height());
+    if (minimumSize() != QSize(width, height)) {
+        setMinimumSize(width, height);
     }
 }
 
 void StatisticsWindow::refreshChart()
 {
-    m_chartRevision = m_history.revision();
-    const auto points = m_history.points();
+    m_chartRevision = m_source.history.revision();
+    const auto points = m_source.history.points();
     double lastTickets = 10;
     double lowCost = 0;
     double highCost = 10;
@@ -261,4 +478,107 @@ void StatisticsWindow::refreshChart()
             {static_cast<double>(p.tickets) / ticketUnit, static_cast<double>(p.cost) / costUnit});
     }
     m_series->replace(shown);
+}
+
+QString StatisticsWindow::selectionAsText() const
+{
+    std::vector<int> rows;
+    std::vector<int> columns;
+    const QList<QTableWidgetItem*> selected = m_table->selectedItems();
+    for (int r = 0; r < m_table->rowCount(); ++r) {
+        for (int c = 0; c < kColumnCount; ++c) {
+            if (selected.isEmpty() || m_table->item(r, c)->isSelected()) {
+                if (std::find(rows.begin(), rows.end(), r) == rows.end()) {
+                    rows.push_back(r);
+                }
+                if (std::find(columns.begin(), columns.end(), c) == columns.end()) {
+                    columns.push_back(c);
+                }
+            }
+        }
+    }
+    std::sort(columns.begin(), columns.end());
+    QStringList lines;
+    QStringList fields;
+    for (const int c : columns) {
+        fields << m_table->horizontalHeaderItem(c)->text();
+    }
+    lines << fields.join(QLatin1Char('\t'));
+    for (const int r : rows) {
+        fields.clear();
+        for (const int c : columns) {
+            fields << (m_table->item(r, c)->isSelected() || selected.isEmpty()
+                           ? m_table->item(r, c)->text()
+                           : QString());
+        }
+        lines << fields.join(QLatin1Char('\t'));
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+void StatisticsWindow::copy() const
+{
+    QApplication::clipboard()->setText(selectionAsText());
+}
+
+bool StatisticsWindow::saveTable(const QString& path) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        return false;
+    }
+    QStringList lines;
+    QStringList fields;
+    for (int c = 0; c < kColumnCount; ++c) {
+        fields << csvField(m_table->horizontalHeaderItem(c)->text());
+    }
+    lines << fields.join(QLatin1Char(','));
+    for (int r = 0; r < m_table->rowCount(); ++r) {
+        fields.clear();
+        for (int c = 0; c < kColumnCount; ++c) {
+            fields << csvField(m_table->item(r, c)->text());
+        }
+        lines << fields.join(QLatin1Char(','));
+    }
+    file.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    return file.commit();
+}
+
+bool StatisticsWindow::saveChart(const QString& path) const
+{
+    if (QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0) {
+        QSvgGenerator svg;
+        svg.setFileName(path);
+        svg.setSize(m_chartView->size());
+        svg.setViewBox(m_chartView->rect());
+        svg.setTitle(m_chart->title());
+        QPainter painter;
+        if (!painter.begin(&svg)) {
+            return false;
+        }
+        m_chartView->render(&painter);
+        return painter.end();
+    }
+    return m_chartView->grab().save(path, "PNG");
+}
+
+void StatisticsWindow::askToSave(const QString& caption, const QString& name,
+                                 const QString& filters,
+                                 bool (StatisticsWindow::*save)(const QString&) const)
+{
+    QSettings settings;
+    const QString folder =
+        settings
+            .value(QLatin1String(kFolderKey),
+                   QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+            .toString();
+    const QString path = saveFileHook()(this, caption, QDir(folder).filePath(name), filters);
+    if (path.isEmpty()) {
+        return;
+    }
+    settings.setValue(QLatin1String(kFolderKey), QFileInfo(path).absolutePath());
+    if (!(this->*save)(path)) {
+        QMessageBox::warning(this, caption,
+                             tr("Could not save %1.").arg(QDir::toNativeSeparators(path)));
+    }
 }

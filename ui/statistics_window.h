@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "core/cost_history.h"
@@ -10,24 +11,55 @@
 #include "core/simulation.h"
 
 class QChart;
+class QChartView;
 class QLabel;
 class QLineSeries;
 class QTableWidget;
 class QValueAxis;
 
-// frmStatistics: every outcome of the run so far beside its exact odds, and the Total
-// Cost To Play against tickets played. Modeless; Statistics refreshes it a few times a
-// second while it is open.
-class StatisticsWindow final : public QWidget {
+// What the Statistics window knows of the run beyond its counts, kept since the last Clear.
+struct RunRecord {
+    // The ticket played (or quick picks every game) changed during the run, so its counts
+    // mix tickets with different odds and no one set of odds can judge them.
+    bool mixed = false;
+    // The most tickets seen sharing one draw: quick picks every game, several a week.
+    std::int64_t ticketsPerDraw = 1;
+};
+
+// frmStatistics: every outcome of the run so far beside its exact odds, a verdict on the
+// whole run, and the Total Cost To Play against tickets played. A modeless dialog, so that
+// screen readers announce it as a window; Statistics refreshes it while it is open.
+class StatisticsWindow final : public QDialog {
     Q_OBJECT
 
 public:
-    enum Column { kOutcome, kCount, kObserved, kExact, kWithin, kColumnCount };
+    enum Column { kOutcome, kCount, kSoFar, kExpected, kUsual, kColumnCount };
 
-    StatisticsWindow(const Simulation& sim, const GameRules& rules, const CostHistory& history,
-                     QWidget* parent = nullptr);
+    // Everything the window shows comes from here; it outlives the window.
+    struct Source {
+        const Simulation& sim;
+        const GameRules& rules;
+        const CostHistory& history;
+        const RunRecord& run;
+        QString programTitle;
+        // The main numbers' elements in the order the main window shows them.
+        std::vector<std::size_t> screenOrder;
+    };
+
+    // Asks where to save; an empty answer cancels. Tests replace it.
+    using SaveFileHook = std::function<QString(QWidget* parent, const QString& caption,
+                                               const QString& start, const QString& filters)>;
+    static void setSaveFileHook(SaveFileHook hook);
+
+    StatisticsWindow(Source source, QWidget* parent = nullptr);
 
     void refresh();
+
+    // The selected cells, or the whole table when none are, as tab-separated lines under
+    // their headings: what Copy puts on the clipboard.
+    QString selectionAsText() const;
+    bool saveTable(const QString& path) const;
+    bool saveChart(const QString& path) const;
 
     QTableWidget* table() const { return m_table; }
     QLineSeries* costSeries() const { return m_series; }
@@ -40,17 +72,23 @@ private:
 
     // The exact odds that hold for the tickets being played; none before the first ticket.
     const OutcomeOdds* currentOdds();
+    void showVerdict(const OutcomeOdds* odds);
     void setCell(int row, Column column, const QString& text);
     void refreshChart();
+    void fitMinimumSize();
+    void copy() const;
+    void askToSave(const QString& caption, const QString& name, const QString& filters,
+                   bool (StatisticsWindow::*save)(const QString&) const);
 
-    const Simulation& m_sim;
-    const CostHistory& m_history;
+    Source m_source;
     OddsCache m_odds;
     std::vector<Row> m_rows;
     QLabel* m_oddsFor = nullptr;
     QLabel* m_tickets = nullptr;
+    QLabel* m_verdict = nullptr;
     QTableWidget* m_table = nullptr;
     QChart* m_chart = nullptr;
+    QChartView* m_chartView = nullptr;
     QLineSeries* m_series = nullptr;
     QValueAxis* m_ticketAxis = nullptr;
     QValueAxis* m_costAxis = nullptr;

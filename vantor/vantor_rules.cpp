@@ -30,6 +30,8 @@ constexpr std::array kClearedBoxes{
     TextBox::txtFith,     TextBox::txtyears,    TextBox::txtWeeks,  TextBox::txtTotalwon,
     TextBox::txtTotalGames};
 
+constexpr std::array kCaptionedLabels{Label::lbl5Times, Label::lbl5PlusMega};
+
 constexpr std::array kTallyBoxes{TextBox::txtText1, TextBox::txtText2, TextBox::txtText3,
                                  TextBox::txtText4, TextBox::txtText5};
 
@@ -43,6 +45,17 @@ constexpr std::array<std::array<std::int64_t, 2>, 6> kPrizes{{
     {33989, 2367000},
 }};
 
+constexpr auto kOutcomePrizes = [] {
+    std::array<std::int64_t, kOutcomeCount> prizes{};
+    for (int mainMatches = 0; mainMatches <= kMaxMainMatches; ++mainMatches) {
+        for (const bool mega : {false, true}) {
+            prizes[outcomeIndex(mainMatches, mega)] =
+                kPrizes[static_cast<std::size_t>(mainMatches)][mega ? 1 : 0];
+        }
+    }
+    return prizes;
+}();
+
 const GameTraits kTraits{
     .layout = kLayout,
     .numberBoxes = kNumberBoxes,
@@ -52,6 +65,8 @@ const GameTraits kTraits{
     .reseedOnQuickPick = true,
     .clearedBoxes = kClearedBoxes,
     .netCost = &VantorRules::netCost,
+    .outcomePrizes = kOutcomePrizes,
+    .captionedLabels = kCaptionedLabels,
 };
 
 bool inDraw(const Simulation& sim, Number n)

@@ -1,16 +1,26 @@
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QChartView>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <memory>
 
 #include "core/exact_odds.h"
+#include "support/low_leaning_source.h"
 #include "tindra/tindra_window.h"
 #include "ui/statistics.h"
 #include "ui/statistics_window.h"
@@ -19,10 +29,85 @@
 
 namespace {
 
-std::unique_ptr<MainWindow> makeWindow(bool vantor)
+std::unique_ptr<MainWindow> makeWindow(
+    bool vantor, std::unique_ptr<RandomSource> source = std::make_unique<StdRandomSource>(4242))
 {
-    auto source = std::make_unique<StdRandomSource>(4242);
     return vantor ? makeFrmVantor(std::move(source)) : makeFrmTindra(std::move(source));
+}
+
+// Types a Vantor ticket into the number boxes and plays it as own numbers.
+void playOwnVantorTicket(MainWindow& window, const std::array<Number, 6>& ticket)
+{
+    const std::array<const char*, 6> boxes{"txtText6",  "txtSec",  "txtThird",
+                                           "txtFourth", "txtFith", "txtSix"};
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        window.findChild<QLineEdit*>(QLatin1String(boxes[i]))->setText(QString::number(ticket[i]));
+    }
+    window.findChild<QAbstractButton*>(QStringLiteral("cmdPlayown"))->click();
+}
+
+QString verdictOf(const StatisticsWindow* statistics)
+{
+    return statistics->findChild<QLabel*>(QStringLiteral("lblVerdict"))->text();
+}
+
+QStringList tableAsLines(const QTableWidget* table, QChar separator)
+{
+    QStringList lines;
+    QStringList fields;
+    for (int c = 0; c < table->columnCount(); ++c) {
+        fields << table->horizontalHeaderItem(c)->text();
+    }
+    lines << fields.join(separator);
+    for (int r = 0; r < table->rowCount(); ++r) {
+        fields.clear();
+        for (int c = 0; c < table->columnCount(); ++c) {
+            fields << table->item(r, c)->text();
+        }
+        lines << fields.join(separator);
+    }
+    return lines;
+}
+
+// Reads a CSV file back into rows of fields, quotes and doubled quotes undone.
+QList<QStringList> readCsv(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return {};
+    }
+    const QString text = QString::fromUtf8(file.readAll());
+    QList<QStringList> rows{{}};
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text[i];
+        if (quoted) {
+            if (ch == QLatin1Char('"') && i + 1 < text.size() && text[i + 1] == QLatin1Char('"')) {
+                field += ch;
+                ++i;
+            } else if (ch == QLatin1Char('"')) {
+                quoted = false;
+            } else {
+                field += ch;
+            }
+        } else if (ch == QLatin1Char('"')) {
+            quoted = true;
+        } else if (ch == QLatin1Char(',')) {
+            rows.last() << field;
+            field.clear();
+        } else if (ch == QLatin1Char('\n')) {
+            rows.last() << field;
+            field.clear();
+            rows.append(QStringList());
+        } else {
+            field += ch;
+        }
+    }
+    if (rows.last().isEmpty()) {
+        rows.removeLast();
+    }
+    return rows;
 }
 
 StatisticsWindow* openStatistics(MainWindow& window)
@@ -79,6 +164,13 @@ class StatisticsWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // The last folder saved to is a setting; keep the user's own out of reach.
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings().clear();
+    }
+
     // Help > Statistics opens one modeless window per program, a row for every outcome;
     // choosing it again brings the same window forward.
     void menuOpensOneModelessWindow()
@@ -100,19 +192,14 @@ private slots:
     }
 
     // The table counts every ticket by outcome beside the exact odds of the ticket being
-    // played, and Clear empties it and the chart.
+    // played, which it reads as the screen shows it (the fifth box stands first), and Clear
+    // empties it and the chart.
     void tableCountsOutcomesAndFollowsClear()
     {
         const auto window = makeWindow(true);
         window->show();
-        const std::array<const char*, 6> boxes{"txtText6",  "txtSec",  "txtThird",
-                                               "txtFourth", "txtFith", "txtSix"};
         const std::array<Number, 6> ticket{3, 14, 27, 35, 40, 9};
-        for (std::size_t i = 0; i < boxes.size(); ++i) {
-            window->findChild<QLineEdit*>(QLatin1String(boxes[i]))
-                ->setText(QString::number(ticket[i]));
-        }
-        click(*window, "cmdPlayown");
+        playOwnVantorTicket(*window, ticket);
         StatisticsWindow* statistics = openStatistics(*window);
         play(*window, 20000);
         statisticsOf(*window).sample();
@@ -128,22 +215,66 @@ private slots:
                  sim.outcomes(2, true));
         QVERIFY(statistics->findChild<QLabel*>(QStringLiteral("lblOddsFor"))
                     ->text()
-                    .contains(QStringLiteral("3 14 27 35 40, Mega 9")));
+                    .endsWith(QStringLiteral(" 40 3 14 27 35, Mega 9")));
         const OutcomeOdds odds = ticketOdds(drawModel(VantorRules().traits().layout), ticket);
-        QCOMPARE(
-            cell(statistics, QStringLiteral("5 of 5 and Mega"), StatisticsWindow::kExact),
-            QStringLiteral("1 in %1").arg(
-                QLocale(QLocale::English).toString(qRound64(1 / odds[outcomeIndex(5, true)]))));
-        // Over 20000 tickets the common outcomes are all well inside their ranges.
-        QCOMPARE(cell(statistics, QStringLiteral("1 of 5"), StatisticsWindow::kWithin),
-                 QStringLiteral("yes"));
+        QCOMPARE(cell(statistics, QStringLiteral("5 of 5 and Mega"), StatisticsWindow::kExpected),
+                 QLocale(QLocale::English).toString(qRound64(1 / odds[outcomeIndex(5, true)])));
+        const QStringList usual =
+            cell(statistics, QStringLiteral("1 of 5"), StatisticsWindow::kUsual)
+                .remove(QLatin1Char(','))
+                .split(QStringLiteral(" \u2013 "));
+        QCOMPARE(usual.size(), 2);
+        QVERIFY(usual[0].toLongLong() <= sim.outcomes(1, false));
+        QVERIFY(usual[1].toLongLong() >= sim.outcomes(1, false));
         QVERIFY(statistics->costSeries()->count() >= 2);
 
         click(*window, "cmdClear");
-        QTRY_COMPARE(countColumnTotal(statistics), 0);
-        QCOMPARE(cell(statistics, QStringLiteral("None of 5"), StatisticsWindow::kObserved),
+        QCOMPARE(countColumnTotal(statistics), 0);
+        QCOMPARE(cell(statistics, QStringLiteral("None of 5"), StatisticsWindow::kSoFar),
                  QString());
         QVERIFY(statistics->costSeries()->count() <= 1);
+    }
+
+    // The verdict on the whole table: a sound seeded run reads "as expected", the same run
+    // from a source that favours low numbers reads "unusual", and a run whose ticket
+    // changed is not judged.
+    void verdictTellsASoundRunFromABiasedOne()
+    {
+        struct Case {
+            const char* name;
+            bool biased;
+            const char* verdict;
+        };
+        const Case cases[] = {{"sound", false, "as expected"},
+                              {"low-leaning", true,
+                               "unusual: a run this far off comes less than once in a "
+                               "trillion"}};
+        for (const Case& c : cases) {
+            std::unique_ptr<RandomSource> source;
+            if (c.biased) {
+                source = std::make_unique<LowLeaningSource>(99);
+            } else {
+                source = std::make_unique<StdRandomSource>(99);
+            }
+            const auto window = makeWindow(true, std::move(source));
+            StatisticsWindow* statistics = openStatistics(*window);
+            QVERIFY(verdictOf(statistics).contains(QStringLiteral("too few tickets")));
+            playOwnVantorTicket(*window, {1, 2, 3, 4, 5, 1});
+            play(*window, 8000);
+            statisticsOf(*window).sample();
+            QVERIFY2(verdictOf(statistics).contains(QLatin1String(c.verdict)),
+                     qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.name),
+                                                             verdictOf(statistics))));
+
+            playOwnVantorTicket(*window, {10, 20, 30, 40, 47, 27});
+            play(*window, 10);
+            statisticsOf(*window).sample();
+            QVERIFY(verdictOf(statistics).contains(QStringLiteral("ticket changed")));
+            click(*window, "cmdClear");
+            play(*window, 10);
+            statisticsOf(*window).sample();
+            QVERIFY(!verdictOf(statistics).contains(QStringLiteral("ticket changed")));
+        }
     }
 
     // While the simulation runs, the open window refreshes by itself.
@@ -184,6 +315,228 @@ private slots:
         const CostPoint last = keeper.history().points().back();
         QCOMPARE(last.tickets, window->simulation().ticketsPlayed);
         QCOMPARE(last.cost, window->simulation().ticketsPlayed - window->simulation().tally[2]);
+    }
+
+    // Copy puts the selected cells under their headings on the clipboard, tab-separated
+    // (the whole table when nothing is selected); Save Table writes a CSV that reads back
+    // as the table; Save Chart writes a PNG or an SVG; the next save offers the last folder.
+    void copyAndSave()
+    {
+        const auto window = makeWindow(true);
+        playOwnVantorTicket(*window, {3, 14, 27, 35, 40, 9});
+        StatisticsWindow* statistics = openStatistics(*window);
+        play(*window, 5000);
+        statisticsOf(*window).sample();
+        QTableWidget* table = statistics->table();
+
+        statistics->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(statistics));
+        table->setFocus();
+        table->clearSelection();
+        QTest::keySequence(table, QKeySequence::Copy);
+        QCOMPARE(
+            QApplication::clipboard()->text(),
+            tableAsLines(table, QLatin1Char('\t')).join(QLatin1Char('\n')) + QLatin1Char('\n'));
+        table->setRangeSelected(
+            QTableWidgetSelectionRange(2, StatisticsWindow::kCount, 3, StatisticsWindow::kSoFar),
+            true);
+        QTest::keySequence(table, QKeySequence::Copy);
+        const QString expected =
+            QStringLiteral("%1\t%2\n%3\t%4\n%5\t%6\n")
+                .arg(table->horizontalHeaderItem(1)->text(), table->horizontalHeaderItem(2)->text(),
+                     table->item(2, 1)->text(), table->item(2, 2)->text(),
+                     table->item(3, 1)->text(), table->item(3, 2)->text());
+        QCOMPARE(QApplication::clipboard()->text(), expected);
+
+        QTemporaryDir first;
+        QTemporaryDir second;
+        QStringList offered;
+        QString answer;
+        StatisticsWindow::setSaveFileHook(
+            [&](QWidget*, const QString&, const QString& start, const QString&) {
+                offered << QFileInfo(start).absolutePath();
+                return answer;
+            });
+        answer = first.filePath(QStringLiteral("table.csv"));
+        statistics->findChild<QAbstractButton*>(QStringLiteral("cmdSaveTable"))->click();
+        const QList<QStringList> csv = readCsv(answer);
+        QCOMPARE(csv.size(), table->rowCount() + 1);
+        const QStringList lines = tableAsLines(table, QLatin1Char('\x1f'));
+        for (int r = 0; r < csv.size(); ++r) {
+            QCOMPARE(csv[r], lines[r].split(QLatin1Char('\x1f')));
+        }
+
+        for (const QString& name : {QStringLiteral("cost.png"), QStringLiteral("cost.svg")}) {
+            answer = second.filePath(name);
+            statistics->findChild<QAbstractButton*>(QStringLiteral("cmdSaveChart"))->click();
+            QFile saved(answer);
+            QVERIFY2(saved.open(QIODevice::ReadOnly), qPrintable(answer));
+            const QByteArray bytes = saved.readAll();
+            if (name.endsWith(QLatin1String("png"))) {
+                QVERIFY(!QImage::fromData(bytes, "PNG").isNull());
+            } else {
+                QVERIFY(bytes.contains("<svg"));
+                QVERIFY(bytes.contains("Total Cost To Play"));
+            }
+        }
+        QCOMPARE(offered.size(), 3);
+        QCOMPARE(offered[1], QFileInfo(first.path()).absoluteFilePath());
+        QCOMPARE(offered[2], QFileInfo(second.path()).absoluteFilePath());
+        StatisticsWindow::setSaveFileHook(nullptr);
+    }
+
+    // At its least size, with figures as wide as a year at Maximum makes them, nothing in
+    // the window overlaps and no text is cut.
+    void layoutHoldsAtItsLeastSize()
+    {
+        for (const bool vantor : {true, false}) {
+            const auto window = makeWindow(vantor);
+            StatisticsWindow* statistics = openStatistics(*window);
+            auto& sim = const_cast<Simulation&>(window->simulation());
+            sim.ticketsPlayed = 123'456'789'012;
+            for (std::size_t k = 0; k < kOutcomeCount; k += vantor ? 1 : 2) {
+                sim.outcomes.counts[k] = 9'876'543'210;
+            }
+            sim.pickCounter = 2;
+            statisticsOf(*window).sample();
+            statistics->resize(statistics->minimumSize());
+            QVERIFY(QTest::qWaitForWindowExposed(statistics));
+            QCOMPARE(statistics->size(), statistics->minimumSize());
+
+            QList<QWidget*> parts;
+            const QLayout* layout = statistics->layout();
+            for (int i = 0; i < layout->count(); ++i) {
+                if (QWidget* part = layout->itemAt(i)->widget()) {
+                    parts << part;
+                }
+            }
+            for (int i = 0; i < parts.size(); ++i) {
+                const QRect place = parts[i]->geometry();
+                QVERIFY2(statistics->rect().contains(place), qPrintable(parts[i]->objectName()));
+                QVERIFY(place.height() >= parts[i]->minimumSizeHint().height() ||
+                        parts[i]->minimumSizeHint().height() < 0);
+                if (parts[i]->hasHeightForWidth()) {
+                    QVERIFY2(place.height() >= parts[i]->heightForWidth(place.width()),
+                             qPrintable(parts[i]->objectName()));
+                }
+                for (int j = i + 1; j < parts.size(); ++j) {
+                    QVERIFY2(!place.intersects(parts[j]->geometry()),
+                             qPrintable(parts[i]->objectName() + QLatin1String(" overlaps ") +
+                                        parts[j]->objectName()));
+                }
+            }
+            const QTableWidget* table = statistics->table();
+            QVERIFY(table->viewport()->rect().contains(
+                table->visualItemRect(table->item(table->rowCount() - 1, 0))));
+            for (int c = 0; c < table->columnCount(); ++c) {
+                const int width = table->columnWidth(c);
+                QVERIFY(table->horizontalHeader()->sectionViewportPosition(c) + width <=
+                        table->viewport()->width());
+                QVERIFY(table->horizontalHeader()->sectionSizeHint(c) <= width);
+                for (int r = 0; r < table->rowCount(); ++r) {
+                    const int needed =
+                        table->fontMetrics().horizontalAdvance(table->item(r, c)->text());
+                    QVERIFY2(needed < width, qPrintable(table->item(r, c)->text()));
+                }
+            }
+        }
+    }
+
+    // Screen readers meet a window, which they announce by its title as it opens: a dialog
+    // named by that title, whose table cells carry their column headings.
+    void reachesScreenReadersAsAWindow()
+    {
+        const auto window = makeWindow(false);
+        window->show();
+        StatisticsWindow* statistics = openStatistics(*window);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(statistics);
+        QCOMPARE(face->role(), QAccessible::Dialog);
+        QCOMPARE(face->text(QAccessible::Name), statistics->windowTitle());
+        QCOMPARE(statistics->windowTitle(),
+                 QStringLiteral("Statistics - Tindra Lottery Simulator"));
+
+        QAccessibleTableInterface* table =
+            QAccessible::queryAccessibleInterface(statistics->table())->tableInterface();
+        QVERIFY(table);
+        for (int c = 0; c < StatisticsWindow::kColumnCount; ++c) {
+            QAccessibleInterface* cellFace = table->cellAt(3, c);
+            QVERIFY(cellFace);
+            const QList<QAccessibleInterface*> headings =
+                cellFace->tableCellInterface()->columnHeaderCells();
+            QCOMPARE(headings.size(), 1);
+            const QString heading = headings.front()->text(QAccessible::Name);
+            // Qt hands out new heading cells that no cache owns; handed to the cache, they
+            // are freed.
+            for (QAccessibleInterface* cellHeading : headings) {
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cellHeading));
+            }
+            QCOMPARE(heading, statistics->table()->horizontalHeaderItem(c)->text());
+        }
+    }
+
+    // The refresh timer runs only while the window is open and the run is going: closed,
+    // or with the run paused, the program wakes no more often for the window's sake.
+    void refreshTimerIdlesWhileClosedOrStopped()
+    {
+        const auto window = makeWindow(false);
+        window->show();
+        Statistics& statistics = statisticsOf(*window);
+        QVERIFY(!statistics.refreshTimer()->isActive());
+        click(*window, "cmdPlay");
+        QVERIFY(window->timer()->isActive());
+        QVERIFY(!statistics.refreshTimer()->isActive());
+        StatisticsWindow* statisticsWindow = openStatistics(*window);
+        QVERIFY(statistics.refreshTimer()->isActive());
+        statisticsWindow->close();
+        QVERIFY(!statistics.refreshTimer()->isActive());
+        openStatistics(*window);
+        QVERIFY(statistics.refreshTimer()->isActive());
+        click(*window, "cmdPause");
+        QVERIFY(!window->timer()->isActive());
+        QVERIFY(!statistics.refreshTimer()->isActive());
+        click(*window, "cmdPause");
+        QVERIFY(statistics.refreshTimer()->isActive());
+        click(*window, "cmdClear");
+        QVERIFY(!statistics.refreshTimer()->isActive());
+    }
+
+    // The window, frame and all, opens beside the main window's controls and below its
+    // title bar, and stays on the screen, shrinking to fit where it must (never below its
+    // least size).
+    void placeBesideTheControls()
+    {
+        struct Case {
+            const char* name;
+            QRect controls;
+            QRect client;
+            QSize size;
+            QRect expected;
+        };
+        const QSize least(400, 500);
+        const QRect screen(0, 0, 1600, 1000);
+        const QMargins frame(4, 20, 4, 4);  // a title bar 20 high, borders 4 wide
+        const Case cases[] = {
+            {"room to the right",
+             {8, 60, 750, 450},
+             {0, 30, 1600, 970},
+             {640, 760},
+             {773, 62, 640, 760}},
+            {"too tall", {8, 60, 750, 450}, {0, 30, 1600, 970}, {640, 1200}, {773, 62, 640, 934}},
+            {"too wide for the room",
+             {8, 60, 1200, 450},
+             {0, 30, 1600, 970},
+             {640, 760},
+             {956, 62, 640, 760}},
+            {"main window lower down",
+             {108, 330, 750, 450},
+             {100, 300, 1000, 600},
+             {640, 760},
+             {873, 332, 640, 664}},
+        };
+        for (const Case& c : cases) {
+            QCOMPARE(statisticsPlace(c.controls, c.client, c.size, least, screen, frame),
+                     c.expected);
+        }
     }
 };
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <atomic>
+#include <ostream>
+#include <span>
+#include <string>
+
+// Where lottery-sim writes, and what tells it to stop.
+struct CliContext {
+    std::ostream& out;
+    std::ostream& err;
+    bool progressBar = false;                        // standard error is a terminal
+    const std::atomic<bool>* interrupted = nullptr;  // set on Ctrl+C
+};
+
+// Exit statuses.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;
+inline constexpr int kExitUsage = 2;
+inline constexpr int kExitInterrupted = 130;  // as a shell reports SIGINT
+
+// lottery-sim with its arguments (the program name left out); returns the exit status.
+int runLotterySim(std::span<const std::string> args, const CliContext& context);

@@ -1,0 +1,358 @@
+#include "fast_batch.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "fast_draws.h"
+#include "fast_kernels.h"
+#include "random_source.h"
+
+namespace {
+
+// Reading the clock costs about as much as a ticket here; look at it now and then.
+constexpr std::int64_t kClockEvery = 1024;
+constexpr std::size_t kMainNumbers = 5;
+
+// Hands back `used` values and returns the unread ones, at least `atLeast` of them. Out of
+// line and free of the reader's address, so the reader's pointers stay in registers.
+std::span<const std::uint32_t> moreValues(StdRandomSource& source, const std::uint32_t* begin,
+                                          const std::uint32_t* next, std::size_t atLeast)
+{
+    source.consume(static_cast<std::size_t>(next - begin));
+    return source.unread(atLeast);
+}
+
+// The generator's buffer read in place: no call per value, and the position handed back
+// once at the end.
+class BufferedValues {
+public:
+    explicit BufferedValues(StdRandomSource& source) : m_source(source) { take(1); }
+    BufferedValues(const BufferedValues&) = delete;
+    BufferedValues& operator=(const BufferedValues&) = delete;
+    ~BufferedValues() { m_source.consume(static_cast<std::size_t>(m_next - m_begin)); }
+
+    void ensure(std::size_t count)
+    {
+        if (static_cast<std::size_t>(m_end - m_next) < count) [[unlikely]] {
+            take(count);
+        }
+    }
+    std::uint32_t next() { return *m_next++; }
+    // The next value's place, good until ensure() next takes more values.
+    const std::uint32_t* position() const { return m_next; }
+    const std::uint32_t* begin() const { return m_begin; }
+    void moveTo(const std::uint32_t* position) { m_next = position; }
+
+private:
+    void take(std::size_t count)
+    {
+        const auto unread = moreValues(m_source, m_begin, m_next, count);
+        m_begin = unread.data();
+        m_next = m_begin;
+        m_end = m_begin + unread.size();
+    }
+
+    StdRandomSource& m_source;
+    const std::uint32_t* m_begin = nullptr;
+    const std::uint32_t* m_next = nullptr;
+    const std::uint32_t* m_end = nullptr;
+};
+
+// What a run of tickets hands back to the simulation and the window.
+class Tickets {
+public:
+    Tickets(Simulation& sim, const GameRules& rules, BatchSurface& surface)
+        : m_sim(sim), m_rules(rules), m_traits(rules.traits()), m_surface(surface)
+    {
+    }
+
+    Simulation& sim() { return m_sim; }
+    bool timerStopped() const { return m_surface.timerStopped(); }
+
+    void count(std::size_t outcome) { m_counts[outcome] += 1; }
+
+    // The simulation already holds this ticket's numbers; what the tickets before it
+    // added goes in first, then the game evaluates and shows it as a single tick would.
+    void evaluate(bool picked)
+    {
+        addCounts();
+        if (picked) {
+            for (std::size_t i = 0; i < m_traits.numberBoxes.size(); ++i) {
+                showFigure(m_surface, m_traits.numberBoxes[i], m_sim.playerNumbers[i]);
+            }
+        }
+        m_rules.evaluateTicket(m_sim, m_surface);
+    }
+
+private:
+    // What evaluateTicket adds for each ticket, for all the counted ones at once.
+    void addCounts()
+    {
+        for (std::size_t outcome = 0; outcome < kOutcomeCount; ++outcome) {
+            const std::int64_t tickets = m_counts[outcome];
+            const std::size_t mainMatches = outcome / 2;
+            const bool megaMatched = outcome % 2 == 1;
+            m_sim.ticketsPlayed += tickets;
+            if (mainMatches >= 1) {
+                m_sim.tally[mainMatches] += tickets;
+            }
+            m_sim.outcomes.counts[outcome] += tickets;
+            m_sim.megaTally += megaMatched ? tickets : 0;
+            m_sim.totalWon += tickets * m_traits.outcomePrizes[outcome];
+        }
+        m_counts = {};
+    }
+
+    Simulation& m_sim;
+    const GameRules& m_rules;
+    const GameTraits& m_traits;
+    BatchSurface& m_surface;
+    std::array<std::int64_t, kOutcomeCount> m_counts{};
+};
+
+enum class Picks : std::uint8_t {
+    None,         // the player's numbers stay as they are
+    EveryTicket,  // Quick Pick Every Game: a pick on every ticket, draws by the week
+};
+
+template <fast::Game game>
+std::array<std::uint8_t, kMaxElements> matchBits(const std::array<Number, kMaxElements>& numbers)
+{
+    std::array<std::uint8_t, kMaxElements> bits{};
+    for (std::size_t i = 0; i < fast::kSetSize<game>; ++i) {
+        bits[i] = fast::matchBit(numbers[i]);
+    }
+    return bits;
+}
+
+template <fast::Game game, Picks picks>
+std::int64_t playTickets(Tickets& tickets, StdRandomSource& source, std::int64_t count,
+                         BatchClock::time_point deadline)
+{
+    Simulation& sim = tickets.sim();
+    BufferedValues values(source);
+    std::array<Number, kMaxElements> player = sim.playerNumbers;
+    std::array<Number, kMaxElements> drawn = sim.drawnNumbers;
+    std::uint64_t drawnMask = 0;
+    for (std::size_t i = 0; i < fast::kSetSize<game>; ++i) {
+        drawnMask |= std::uint64_t{1} << drawn[i];
+    }
+    std::array<std::uint8_t, kMaxElements> bits = matchBits<game>(player);
+    std::int64_t weekTicket = sim.weekTicketCounter;
+    const std::int64_t perWeek = sim.ticketsPerWeek;
+    const std::int64_t pickCounterBefore = sim.pickCounter;
+    const bool countsPicks = !sim.everyGameMode;
+
+    std::int64_t played = 0;
+    std::int64_t nextClock = std::min(count, kClockEvery);
+    for (;;) {
+        if constexpr (picks == Picks::EveryTicket) {
+            fast::drawSet<game>(values, player);
+            bits = matchBits<game>(player);
+            // The week cadence of drawDueAfterQuickPick.
+            weekTicket += 1;
+            bool drawDue = true;
+            if (weekTicket != 1) {
+                if (weekTicket < perWeek) {
+                    drawDue = false;
+                } else if (weekTicket == perWeek) {
+                    weekTicket = 0;
+                }
+            }
+            if (drawDue) {
+                drawnMask = fast::drawSet<game>(values, drawn);
+            }
+        } else {
+            drawnMask = fast::drawSet<game>(values, drawn);
+        }
+        int mainMatches = 0;
+        for (std::size_t i = 0; i < kMainNumbers; ++i) {
+            mainMatches += static_cast<int>((drawnMask >> bits[i]) & 1);
+        }
+        bool megaMatched = false;
+        if constexpr (game == fast::Game::Vantor) {
+            megaMatched = ((drawnMask >> bits[kMegaElement]) & 1) != 0;
+        }
+        ++played;
+        if (mainMatches == kMaxMainMatches || played == nextClock) [[unlikely]] {
+            bool last = played == count;
+            if (!last && played == nextClock) {
+                last = BatchClock::now() >= deadline;
+                nextClock = std::min(count, played + kClockEvery);
+            }
+            if (last || mainMatches == kMaxMainMatches) {
+                sim.playerNumbers = player;
+                sim.drawnNumbers = drawn;
+                sim.weekTicketCounter = weekTicket;
+                if (countsPicks) {
+                    sim.pickCounter = pickCounterBefore + played;
+                }
+                tickets.evaluate(picks == Picks::EveryTicket);
+                if (last || tickets.timerStopped()) {
+                    return played;
+                }
+                continue;
+            }
+        }
+        tickets.count(outcomeIndex(mainMatches, megaMatched));
+    }
+}
+
+// The loop of playTickets for a player whose numbers stay, walking from one ticket start
+// to the next over positions a kernel has classified: a ticket whose first round does not
+// collide is settled by its position alone, the others by drawSet from there.
+template <fast::Game game>
+std::int64_t walkTickets(Tickets& tickets, StdRandomSource& source, std::int64_t count,
+                         BatchClock::time_point deadline, fast::ClassifyBlock classify)
+{
+    constexpr bool vantor = game == fast::Game::Vantor;
+    Simulation& sim = tickets.sim();
+    BufferedValues values(source);
+    std::array<Number, kMaxElements> drawn = sim.drawnNumbers;
+    const std::array<std::uint8_t, kMaxElements> bits = matchBits<game>(sim.playerNumbers);
+    const fast::PlayerTables tables = fast::playerTables(vantor, sim.playerNumbers.data());
+    const std::int64_t pickCounterBefore = sim.pickCounter;
+    const bool countsPicks = !sim.everyGameMode;
+    alignas(64) std::array<std::uint8_t, fast::kLanes> outcomes{};
+    alignas(64) std::array<std::uint8_t, fast::kLanes> lengths{};
+
+    std::int64_t played = 0;
+    std::int64_t nextClock = std::min(count, kClockEvery);
+    for (;;) {
+        values.ensure(fast::kBlockReach);
+        const std::uint32_t* const block = values.position();
+        const std::uint32_t* const buffer = values.begin();
+        classify(vantor, block, tables, outcomes.data(), lengths.data());
+        std::size_t at = 0;
+        bool moved = false;  // a deep cascade took more values and the buffer moved
+        while (!moved) {
+            // The common ticket in a tight loop: settled by its position, fewer than five
+            // main numbers (kCollides lies above those outcomes too), no clock due.
+            constexpr std::size_t kFiveMains = outcomeIndex(kMaxMainMatches, false);
+            while (at < fast::kLanes) {
+                const std::size_t outcome = outcomes[at];
+                if (outcome >= kFiveMains || played + 1 == nextClock) [[unlikely]] {
+                    break;
+                }
+                at += lengths[at];
+                ++played;
+                tickets.count(outcome);
+            }
+            if (at >= fast::kLanes) {
+                break;
+            }
+            const std::size_t start = at;
+            auto outcome = static_cast<std::size_t>(outcomes[start]);
+            const bool settled = outcome != fast::kCollides;  // by its position alone
+            if (!settled) [[unlikely]] {
+                values.moveTo(block + start);
+                const std::uint64_t mask = fast::drawSet<game>(values, drawn);
+                int mainMatches = 0;
+                for (std::size_t i = 0; i < kMainNumbers; ++i) {
+                    mainMatches += static_cast<int>((mask >> bits[i]) & 1);
+                }
+                outcome =
+                    outcomeIndex(mainMatches, vantor && ((mask >> bits[kMegaElement]) & 1) != 0);
+                moved = values.begin() != buffer;
+                at = moved ? fast::kLanes : static_cast<std::size_t>(values.position() - block);
+            } else {
+                at = start + lengths[start];
+            }
+            ++played;
+            const bool fiveMains = outcome / 2 == kMaxMainMatches;
+            if (fiveMains || played == nextClock) [[unlikely]] {
+                bool last = played == count;
+                if (!last && played == nextClock) {
+                    last = BatchClock::now() >= deadline;
+                    nextClock = std::min(count, played + kClockEvery);
+                }
+                if (last || fiveMains) {
+                    if (settled) {
+                        // Drawn again for its numbers, from values still in place.
+                        values.moveTo(block + start);
+                        fast::drawSet<game>(values, drawn);
+                    } else if (!moved) {
+                        values.moveTo(block + at);
+                    }
+                    sim.drawnNumbers = drawn;
+                    if (countsPicks) {
+                        sim.pickCounter = pickCounterBefore + played;
+                    }
+                    tickets.evaluate(false);
+                    if (last || tickets.timerStopped()) {
+                        return played;
+                    }
+                    continue;
+                }
+            }
+            tickets.count(outcome);
+        }
+        if (!moved) {
+            values.moveTo(block + at);
+        }
+    }
+}
+
+// Which of the loops plays this game, if one does.
+std::optional<fast::Game> fastGame(const GameTraits& traits)
+{
+    if (traits.outcomePrizes.size() != kOutcomeCount) {
+        return std::nullopt;
+    }
+    constexpr std::array kVantor{Formula::VantorMain, Formula::VantorMain, Formula::VantorMain,
+                                 Formula::VantorMain, Formula::VantorMain, Formula::VantorMega};
+    constexpr std::array kTindra{Formula::Tindra, Formula::Tindra, Formula::Tindra, Formula::Tindra,
+                                 Formula::Tindra};
+    if (std::ranges::equal(traits.layout, kVantor)) {
+        return fast::Game::Vantor;
+    }
+    if (std::ranges::equal(traits.layout, kTindra)) {
+        return fast::Game::Tindra;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::int64_t playFastTickets(Simulation& sim, const GameRules& rules, StdRandomSource& source,
+                             BatchSurface& surface, std::int64_t tickets,
+                             BatchClock::time_point deadline)
+{
+    const auto game = fastGame(rules.traits());
+    if (!game || tickets < 1) {
+        return 0;
+    }
+    // The draw a ticket matches against may be the one before it, so it must be a real
+    // draw (every tick has made one by the end of the first).
+    const std::size_t size = *game == fast::Game::Vantor ? fast::kSetSize<fast::Game::Vantor>
+                                                         : fast::kSetSize<fast::Game::Tindra>;
+    if (!std::all_of(sim.drawnNumbers.begin(),
+                     sim.drawnNumbers.begin() + static_cast<std::ptrdiff_t>(size),
+                     [](Number n) { return n >= 1 && n < 64; })) {
+        return 0;
+    }
+    Picks picks = Picks::None;
+    if (sim.everyGameMode && sim.pickCounter <= 1) {
+        picks = Picks::EveryTicket;
+    } else if (!sim.everyGameMode && sim.pickCounter < 1) {
+        return 0;  // the next tick makes a pick of its own
+    }
+    Tickets run(sim, rules, surface);
+    sim.pauseCounter = 0;
+    using enum fast::Game;
+    if (picks == Picks::None) {
+        if (const fast::ClassifyBlock classify = fast::blockKernel()) {
+            return *game == Vantor ? walkTickets<Vantor>(run, source, tickets, deadline, classify)
+                                   : walkTickets<Tindra>(run, source, tickets, deadline, classify);
+        }
+    }
+    if (*game == Vantor) {
+        return picks == Picks::None
+                   ? playTickets<Vantor, Picks::None>(run, source, tickets, deadline)
+                   : playTickets<Vantor, Picks::EveryTicket>(run, source, tickets, deadline);
+    }
+    return picks == Picks::None
+               ? playTickets<Tindra, Picks::None>(run, source, tickets, deadline)
+               : playTickets<Tindra, Picks::EveryTicket>(run, source, tickets, deadline);
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "number_draws.h"
+
+// The draws of drawDistinct for loops that play many tickets: the same values read in the
+// same order give the same sets, with each set also held as a mask (bit n set for each
+// element n) so that matching a number against it is a single bit test.
+namespace fast {
+
+enum class Game : std::uint8_t {
+    Vantor,  // five main numbers and a Mega number
+    Tindra,  // five numbers
+};
+
+template <Game game>
+inline constexpr std::size_t kSetSize = game == Game::Vantor ? 6 : 5;
+
+template <Game game>
+constexpr Number numberAt(std::size_t element, std::uint32_t bits)
+{
+    if constexpr (game == Game::Vantor) {
+        return numberFromBits(element < 5 ? Formula::VantorMain : Formula::VantorMega, bits);
+    } else {
+        return numberFromBits(Formula::Tindra, bits);
+    }
+}
+
+// firstCollision for a whole set, without a branch on each pair: every pair compared at
+// once, in the order firstCollision takes them, the first equal pair found by its bit.
+// Inlined by force: called on a third of the draws, a call costs more than the compares.
+template <std::size_t size>
+[[gnu::always_inline]] inline std::size_t firstCollisionOf(
+    const std::array<Number, kMaxElements>& set)
+{
+    constexpr std::size_t kPairs = size * (size - 1) / 2;
+    constexpr auto kLater = [] {
+        std::array<std::uint8_t, kPairs> later{};
+        std::size_t pair = 0;
+        for (std::size_t i = 0; i + 1 < size; ++i) {
+            for (std::size_t j = i + 1; j < size; ++j) {
+                later[pair++] = static_cast<std::uint8_t>(j);
+            }
+        }
+        return later;
+    }();
+    std::uint32_t equal = 0;
+    std::size_t pair = 0;
+    for (std::size_t i = 0; i + 1 < size; ++i) {
+        for (std::size_t j = i + 1; j < size; ++j) {
+            equal |= static_cast<std::uint32_t>(set[i] == set[j]) << pair++;
+        }
+    }
+    return equal == 0 ? size : kLater[static_cast<std::size_t>(__builtin_ctz(equal))];
+}
+
+// Fills set as drawDistinct does, reading values through values.next() after
+// values.ensure(n) has made n of them ready; returns the set's mask. Every drawn number
+// lies in 1 to 47, inside the mask.
+template <Game game, typename Values>
+inline std::uint64_t drawSet(Values& values, std::array<Number, kMaxElements>& set)
+{
+    constexpr std::size_t size = kSetSize<game>;
+    values.ensure(size);
+    for (std::size_t i = 0; i < size; ++i) {
+        set[i] = numberAt<game>(i, values.next());
+    }
+    for (;;) {
+        std::uint64_t mask = 0;
+        std::uint64_t repeats = 0;
+        for (std::size_t i = 0; i < size; ++i) {
+            const std::uint64_t bit = std::uint64_t{1} << set[i];
+            repeats |= mask & bit;
+            mask |= bit;
+        }
+        if (repeats == 0) [[likely]] {
+            return mask;
+        }
+        const std::size_t from = firstCollisionOf<size>(set);
+        values.ensure(size - from);
+        for (std::size_t i = from; i < size; ++i) {
+            set[i] = numberAt<game>(i, values.next());
+        }
+    }
+}
+
+// The bit each number is matched with: its own inside 1 to 63, else bit 0, which no draw
+// holds, so a number outside the game never matches.
+inline std::uint8_t matchBit(Number n)
+{
+    return n > 0 && n < 64 ? static_cast<std::uint8_t>(n) : std::uint8_t{0};
+}
+
+}  // namespace fast

@@ -1,0 +1,260 @@
+#include "fast_kernels.h"
+
+#include <cstdlib>
+#include <span>
+
+#include "fast_draws.h"
+#include "number_draws.h"
+#include "outcome_counts.h"
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#define LOTTERY_X86_KERNELS 1
+#endif
+
+namespace fast {
+
+PlayerTables playerTables(bool vantor, const std::int16_t* player)
+{
+    PlayerTables tables{};
+    for (std::size_t i = 0; i < 5; ++i) {
+        tables.mains[matchBit(player[i])] += 1;
+    }
+    if (vantor) {
+        tables.mega[matchBit(player[5])] = 1;
+    }
+    // Bit 0 stands for every number no draw holds.
+    tables.mains[0] = 0;
+    tables.mega[0] = 0;
+    return tables;
+}
+
+void classifyBlockScalar(bool vantor, const std::uint32_t* values, const PlayerTables& tables,
+                         std::uint8_t* outcomes, std::uint8_t* lengths)
+{
+    const std::size_t size = vantor ? 6 : 5;
+    const auto formula = [vantor](std::size_t k) {
+        return !vantor ? Formula::Tindra : k < 5 ? Formula::VantorMain : Formula::VantorMega;
+    };
+    for (std::size_t p = 0; p < kLanes; ++p) {
+        Number set[6]{};
+        std::size_t read = 0;
+        std::size_t from = 0;
+        int rounds = 0;
+        while (from < size && rounds < 2) {
+            for (std::size_t k = from; k < size; ++k) {
+                set[k] = numberFromBits(formula(k), values[p + read++]);
+            }
+            from = firstCollision(std::span<const Number>(set, size));
+            ++rounds;
+        }
+        int mains = 0;
+        int mega = 0;
+        for (std::size_t k = 0; k < size; ++k) {
+            mains += tables.mains[set[k]];
+            mega += tables.mega[set[k]];
+        }
+        outcomes[p] =
+            from < size ? kCollides : static_cast<std::uint8_t>(outcomeIndex(mains, mega != 0));
+        lengths[p] = static_cast<std::uint8_t>(read);
+    }
+}
+
+#ifdef LOTTERY_X86_KERNELS
+
+namespace {
+
+// GCC 12 takes the intrinsics' own placeholder for an unused operand
+// (_mm512_undefined_epi32) for an uninitialised variable.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wuninitialized"
+
+#define LOTTERY_AVX512 __attribute__((target("avx512f,avx512bw,avx512vbmi")))
+
+// Numbers, one a byte, from `count` values (16, 32, 48 or 64) by the formula given as the
+// multiplier (47 and 27 floor, 39 rounds half to even); the bytes past them are zero.
+LOTTERY_AVX512 __m512i numbersOf(const std::uint32_t* values, int multiplier, int count)
+{
+    const __m512i one = _mm512_set1_epi32(1);
+    __m512i bytes = _mm512_setzero_si512();
+    for (int i = 0; i < count / 16; ++i) {
+        const __m512i v = _mm512_loadu_si512(values + 16 * i);
+        const __m512i t = _mm512_mullo_epi32(v, _mm512_set1_epi32(multiplier));
+        __m512i n;
+        if (multiplier == 39) {
+            // Just under a half added where the floor is odd.
+            const __m512i odd = _mm512_and_si512(_mm512_srli_epi32(t, 24), one);
+            n = _mm512_srli_epi32(
+                _mm512_sub_epi32(_mm512_add_epi32(t, _mm512_set1_epi32(0x800000)), odd), 24);
+        } else {
+            n = _mm512_srli_epi32(t, 24);
+        }
+        const __m128i packed = _mm512_cvtepi32_epi8(_mm512_add_epi32(n, one));
+        switch (i) {
+        case 0: bytes = _mm512_inserti32x4(bytes, packed, 0); break;
+        case 1: bytes = _mm512_inserti32x4(bytes, packed, 1); break;
+        case 2: bytes = _mm512_inserti32x4(bytes, packed, 2); break;
+        default: bytes = _mm512_inserti32x4(bytes, packed, 3); break;
+        }
+    }
+    return bytes;
+}
+
+// Lane p of the result is byte p + shift of low and high (the next 64 bytes) together.
+LOTTERY_AVX512 __m512i shifted(__m512i low, __m512i high, int shift)
+{
+    alignas(64) static constexpr std::uint8_t kIota[64] = {
+        0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
+        22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43,
+        44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63};
+    const __m512i index =
+        _mm512_add_epi8(_mm512_load_si512(kIota), _mm512_set1_epi8(static_cast<char>(shift)));
+    return _mm512_permutex2var_epi8(low, index, high);
+}
+
+// Every position's number by each formula, over kBlockReach positions.
+struct Numbers {
+    __m512i firstLow;
+    __m512i firstHigh;
+    __m512i megaLow;
+    __m512i megaHigh;
+    bool vantor;
+};
+
+// Element k of the sets drawn from each lane p on, when it takes the value at p + offset.
+LOTTERY_AVX512 __m512i elementAt(const Numbers& numbers, std::size_t k, int offset)
+{
+    return numbers.vantor && k == 5 ? shifted(numbers.megaLow, numbers.megaHigh, offset)
+                                    : shifted(numbers.firstLow, numbers.firstHigh, offset);
+}
+
+struct Round {
+    __m512i element[6];
+    __mmask64 collides;
+    __m512i outcome;
+};
+
+// Pairs compared and the set scored against the player's tables.
+template <bool vantor>
+LOTTERY_AVX512 void settle(Round& round, __m512i mainTable, __m512i megaTable)
+{
+    constexpr std::size_t size = vantor ? 6 : 5;
+    round.collides = 0;
+    __m512i mains = _mm512_setzero_si512();
+    __m512i megas = _mm512_setzero_si512();
+    for (std::size_t k = 0; k < size; ++k) {
+        mains = _mm512_add_epi8(mains, _mm512_permutexvar_epi8(round.element[k], mainTable));
+        if constexpr (vantor) {
+            megas =
+                _mm512_add_epi8(megas, _mm512_permutexvar_epi8(round.element[k], megaTable));
+        }
+        for (std::size_t j = k + 1; j < size; ++j) {
+            round.collides |= _mm512_cmpeq_epi8_mask(round.element[k], round.element[j]);
+        }
+    }
+    // outcomeIndex: main matches times two, plus one for the Mega number.
+    round.outcome = _mm512_add_epi8(_mm512_add_epi8(mains, mains), megas);
+}
+
+// Byte lanes, lane-crossing byte permutes (vpermb, vpermt2b) and byte compares into mask
+// registers carry this kernel; written with the compiler's intrinsics under a target
+// attribute, so only these functions use AVX-512 and the rest of the program runs on any
+// x86-64.
+// One game's kernel: with the set's size known, the loops unroll and every shifted set is
+// made once.
+template <bool vantor>
+LOTTERY_AVX512 void classifyGame(const std::uint32_t* values, const PlayerTables& tables,
+                                 std::uint8_t* outcomes, std::uint8_t* lengths)
+{
+    constexpr std::size_t size = vantor ? 6 : 5;
+    constexpr int mainMultiplier = vantor ? 47 : 39;
+    // A set and its redraw reach at most 11 values past its lane.
+    constexpr int kReachPastLanes = static_cast<int>(kBlockReach - kLanes);
+    const __m512i firstLow = numbersOf(values, mainMultiplier, static_cast<int>(kLanes));
+    const __m512i firstHigh = numbersOf(values + kLanes, mainMultiplier, kReachPastLanes);
+    __m512i megaLow = _mm512_setzero_si512();
+    __m512i megaHigh = _mm512_setzero_si512();
+    if constexpr (vantor) {
+        megaLow = numbersOf(values, 27, static_cast<int>(kLanes));
+        megaHigh = numbersOf(values + kLanes, 27, kReachPastLanes);
+    }
+    // Element k of a set drawn from lane p on takes the value at p + offset.
+    const Numbers numbers{firstLow, firstHigh, megaLow, megaHigh, vantor};
+    const __m512i mainTable = _mm512_load_si512(tables.mains);
+    const __m512i megaTable = _mm512_load_si512(tables.mega);
+
+    Round first{};
+    for (std::size_t k = 0; k < size; ++k) {
+        first.element[k] = elementAt(numbers, k, static_cast<int>(k));
+    }
+    settle<vantor>(first, mainTable, megaTable);
+
+    // The later element of the first equal pair: pairs taken last to first, so the first
+    // one found equal is written last.
+    __m512i later = _mm512_set1_epi8(static_cast<char>(size));
+    for (std::size_t i = size - 1; i-- > 0;) {
+        for (std::size_t j = size; j-- > i + 1;) {
+            const __mmask64 equal = _mm512_cmpeq_epi8_mask(first.element[i], first.element[j]);
+            later = _mm512_mask_mov_epi8(later, equal, _mm512_set1_epi8(static_cast<char>(j)));
+        }
+    }
+    // The redraw: element k from the first collision on takes the value at
+    // p + size + (k - later).
+    Round second = first;
+    for (std::size_t from = 1; from < size; ++from) {
+        const __mmask64 lanes =
+            _mm512_cmpeq_epi8_mask(later, _mm512_set1_epi8(static_cast<char>(from)));
+        for (std::size_t k = from; k < size; ++k) {
+            second.element[k] = _mm512_mask_mov_epi8(
+                second.element[k], lanes, elementAt(numbers, k, static_cast<int>(size + k - from)));
+        }
+    }
+    settle<vantor>(second, mainTable, megaTable);
+
+    const __m512i outcome = _mm512_mask_mov_epi8(
+        first.outcome, first.collides,
+        _mm512_mask_mov_epi8(second.outcome, second.collides, _mm512_set1_epi8(-1)));
+    const __m512i sizes = _mm512_set1_epi8(static_cast<char>(size));
+    const __m512i length = _mm512_mask_mov_epi8(
+        sizes, first.collides, _mm512_sub_epi8(_mm512_add_epi8(sizes, sizes), later));
+    _mm512_storeu_si512(outcomes, outcome);
+    _mm512_storeu_si512(lengths, length);
+}
+
+LOTTERY_AVX512 void classifyBlockAvx512(bool vantor, const std::uint32_t* values,
+                                        const PlayerTables& tables, std::uint8_t* outcomes,
+                                        std::uint8_t* lengths)
+{
+    if (vantor) {
+        classifyGame<true>(values, tables, outcomes, lengths);
+    } else {
+        classifyGame<false>(values, tables, outcomes, lengths);
+    }
+}
+
+#pragma GCC diagnostic pop
+
+}  // namespace
+
+#endif
+
+ClassifyBlock vectorKernel()
+{
+#ifdef LOTTERY_X86_KERNELS
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+        __builtin_cpu_supports("avx512vbmi")) {
+        return &classifyBlockAvx512;
+    }
+#endif
+    return nullptr;
+}
+
+ClassifyBlock blockKernel()
+{
+    static const ClassifyBlock kernel = std::getenv("LOTTERY_SCALAR") ? nullptr : vectorKernel();
+    return kernel;
+}
+
+}  // namespace fast

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Kernels that look at many positions of the random stream at once: for each position, the
+// set a ticket starting there would draw, if at most one redraw settles it, and that set's
+// outcome for a fixed player. The batch loop then walks from one real ticket start to
+// the next. Plain arrays only here: this header is also read by code compiled for wider
+// instruction sets.
+namespace fast {
+
+// Positions a kernel call classifies, and how many values from the first it reads.
+inline constexpr std::size_t kLanes = 64;
+inline constexpr std::size_t kBlockReach = kLanes + 16;
+// A position whose set still collides after one redraw: the scalar draw settles it.
+inline constexpr std::uint8_t kCollides = 0xFF;
+
+// What each drawn number n (below 64) scores for the player: how many of the player's main
+// numbers are n (a repeated number counts for each copy), and whether the Mega number is n.
+struct PlayerTables {
+    alignas(64) std::uint8_t mains[64];
+    alignas(64) std::uint8_t mega[64];
+};
+
+// The tables for a player's set (five main numbers, then the Mega number in Vantor).
+PlayerTables playerTables(bool vantor, const std::int16_t* player);
+
+// Writes, for p < kLanes, outcomes[p]: the outcomeIndex of the set drawDistinct draws from
+// values[p] on (Vantor: five main numbers and a Mega number; Tindra: five numbers), or
+// kCollides; and lengths[p]: how many values that set takes.
+using ClassifyBlock = void (*)(bool vantor, const std::uint32_t* values, const PlayerTables& tables,
+                               std::uint8_t* outcomes, std::uint8_t* lengths);
+
+// The kernel this processor runs, chosen once; nullptr where none fits or where the
+// environment variable LOTTERY_SCALAR is set, for the scalar loop alone.
+ClassifyBlock blockKernel();
+// The processor's kernel whatever the environment says (nullptr where none fits).
+ClassifyBlock vectorKernel();
+// What every kernel must compute, one position at a time.
+void classifyBlockScalar(bool vantor, const std::uint32_t* values, const PlayerTables& tables,
+                         std::uint8_t* outcomes, std::uint8_t* lengths);
+
+}  // namespace fast

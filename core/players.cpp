@@ -1,0 +1,269 @@
+#include "players.h"
+
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+#include <utility>
+
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
+#include "batch.h"
+#include "exact_odds.h"
+#include "players_law.h"
+#include "players_seed.h"
+
+namespace {
+
+// About a second of tickets at the batch path's best; the deadline below caps a chunk on
+// slower builds, so a stop request is answered within it either way.
+constexpr std::int64_t kChunkTickets = std::int64_t{1} << 20;
+constexpr std::chrono::milliseconds kChunkTime{20};
+
+// The window a player's tickets see: the tickets-a-week box, and the timer, whose stopping
+// is the jackpot. Figures are dropped; the simulation keeps them.
+class PlayerSurface final : public WindowSurface {
+public:
+    explicit PlayerSurface(std::string ticketsPerWeek) : m_ticketsPerWeek(std::move(ticketsPerWeek))
+    {
+    }
+
+    std::string getText(TextBox box) const override
+    {
+        return box == TextBox::txtText8 ? m_ticketsPerWeek : std::string{};
+    }
+    void setText(TextBox box, std::string_view text) override
+    {
+        if (box == TextBox::txtText8) {
+            m_ticketsPerWeek = text;
+        }
+    }
+    void setFigure(TextBox, std::int64_t) override {}
+    void setYearsFigure(TextBox, float) override {}
+    void setCaption(Label, std::string_view) override {}
+    void setTimerEnabled(bool enabled) override { m_jackpot = m_jackpot || !enabled; }
+    void beep() override {}
+    void messageBox(std::string_view) override {}
+
+    bool jackpot() const { return m_jackpot; }
+
+private:
+    std::string m_ticketsPerWeek;
+    bool m_jackpot = false;
+};
+
+// The state the window's commands leave a fresh simulation in, without Vantor's reseed on
+// Quick Pick: the player's stream comes from its seed alone.
+void startPlayer(Simulation& sim, const GameRules& rules, const PlayersSetup& setup)
+{
+    switch (setup.way) {
+        case WayOfPlay::QuickPick:
+            sim.pickCounter = 0;
+            sim.everyGameMode = false;
+            break;
+        case WayOfPlay::EveryGame:
+            sim.everyGameMode = true;
+            sim.pickCounter = 0;
+            break;
+        case WayOfPlay::OwnNumbers:
+            sim.pickCounter = 2;
+            sim.everyGameMode = false;
+            std::copy_n(setup.ownNumbers.begin(), rules.traits().layout.size(),
+                        sim.playerNumbers.begin());
+            break;
+    }
+}
+
+PlayerResult resultOf(const Simulation& sim, const GameRules& rules, std::int64_t player)
+{
+    PlayerResult result;
+    result.player = player;
+    result.numbers = sim.playerNumbers;
+    result.tickets = sim.ticketsPlayed;
+    result.weeks = sim.weeks;
+    result.years = sim.years;
+    result.totalWon = sim.totalWon;
+    result.netCost = rules.traits().netCost(sim);
+    result.tally = sim.tally;
+    result.megaTally = sim.megaTally;
+    return result;
+}
+
+void yieldTheCores()
+{
+#ifdef __linux__
+    // The lowest niceness of the thread alone (Linux applies it per thread): any busy thread
+    // of normal priority, such as a window's, is served first, yet the workers are never
+    // starved outright as SCHED_IDLE threads on a busy machine are.
+    constexpr int kLowest = 19;
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLowest);
+#endif
+}
+
+std::string numberText(Number n)
+{
+    return std::to_string(static_cast<int>(n));
+}
+
+}  // namespace
+
+std::optional<std::string> impossibleSetup(const GameRules& rules, const PlayersSetup& setup)
+{
+    if (setup.way != WayOfPlay::OwnNumbers) {
+        return std::nullopt;
+    }
+    const GameTraits& traits = rules.traits();
+    if (traits.bonusCheck) {
+        const RangeCheck& check = *traits.bonusCheck;
+        const Number mega = setup.ownNumbers[kMegaElement];
+        if (mega < check.low || mega > check.high) {
+            return "The Mega number must be from " + std::to_string(check.low) + " to " +
+                   std::to_string(check.high) + ", not " + numberText(mega) + ".";
+        }
+    }
+    const DrawModel model = drawModel(traits.layout);
+    const auto ticket = std::span(setup.ownNumbers).first(traits.layout.size());
+    if (jackpotChance(model, ticketOdds(model, ticket)) > 0.0) {
+        return std::nullopt;
+    }
+    // The main numbers' range; every main element draws from the same one.
+    const auto& weights = model.weights.front();
+    const auto drawable = [&](Number n) {
+        return n >= 0 && static_cast<std::size_t>(n) < weights.size() &&
+               weights[static_cast<std::size_t>(n)] > 0.0;
+    };
+    const auto low = std::find_if(weights.begin(), weights.end(), [](double w) { return w > 0; });
+    const auto high =
+        std::find_if(weights.rbegin(), weights.rend(), [](double w) { return w > 0; });
+    const auto range = " (numbers run from " + std::to_string(low - weights.begin()) + " to " +
+                       std::to_string(weights.rend() - high - 1) + ").";
+    const auto mains = ticket.first(model.mainElements);
+    const auto never = std::find_if_not(mains.begin(), mains.end(), drawable);
+    if (never != mains.end()) {
+        return "This ticket can never win the jackpot: " + numberText(*never) + " is never drawn" +
+               range;
+    }
+    return std::string("This ticket can never win the jackpot") + range;
+}
+
+std::optional<PlayerResult> playPlayer(const GameRules& rules, const PlayersSetup& setup,
+                                       std::int64_t player, std::stop_token stop,
+                                       std::atomic<std::int64_t>& tickets)
+{
+    Simulation sim;
+    PlayerSurface surface(setup.ticketsPerWeek);
+    StdRandomSource source(playerSeed(setup.seed, player));
+    startPlayer(sim, rules, setup);
+    while (!surface.jackpot()) {
+        if (stop.stop_requested()) {
+            return std::nullopt;
+        }
+        tickets +=
+            playBatch(sim, rules, source, surface, kChunkTickets, BatchClock::now() + kChunkTime);
+    }
+    return resultOf(sim, rules, player);
+}
+
+PlayersRun::PlayersRun(const GameRules& rules, PlayersSetup setup)
+    : m_rules(rules), m_setup(std::move(setup))
+{
+    if (const auto reason = impossibleSetup(m_rules, m_setup)) {
+        throw std::invalid_argument(*reason);
+    }
+    const auto players = static_cast<std::size_t>(std::max<std::int64_t>(m_setup.players, 0));
+    m_results.resize(players);
+    m_finished.resize(players);
+    m_order.reserve(players);
+    unsigned threads = m_setup.threads != 0 ? m_setup.threads : std::thread::hardware_concurrency();
+    threads = static_cast<unsigned>(
+        std::clamp<std::size_t>(threads, 1, std::max<std::size_t>(players, 1)));
+    if (players == 0) {
+        return;
+    }
+    m_running = threads;
+    for (unsigned t = 0; t < threads; ++t) {
+        m_workers.emplace_back([this](std::stop_token stop) { work(stop); });
+    }
+}
+
+PlayersRun::~PlayersRun()
+{
+    cancel();
+    wait();
+}
+
+void PlayersRun::cancel()
+{
+    if (!done()) {
+        m_cancelled = true;
+    }
+    for (std::jthread& worker : m_workers) {
+        worker.request_stop();
+    }
+}
+
+void PlayersRun::wait()
+{
+    const std::lock_guard lock(m_joinMutex);
+    for (std::jthread& worker : m_workers) {
+        if (worker.joinable()) {
+            worker.join();
+        }
+    }
+}
+
+std::vector<PlayerResult> PlayersRun::takeFinished()
+{
+    std::vector<PlayerResult> fresh;
+    // A worker of low priority may be preempted while it hands a player over; a window's
+    // thread does not wait for it, it takes the player on its next call.
+    const std::unique_lock lock(m_mutex, std::try_to_lock);
+    if (!lock.owns_lock()) {
+        return fresh;
+    }
+    for (; m_taken < m_order.size(); ++m_taken) {
+        fresh.push_back(m_results[m_order[m_taken]]);
+    }
+    return fresh;
+}
+
+std::vector<PlayerResult> PlayersRun::results() const
+{
+    const std::lock_guard lock(m_mutex);
+    std::vector<PlayerResult> finished;
+    finished.reserve(m_order.size());
+    for (std::size_t i = 0; i < m_results.size(); ++i) {
+        if (m_finished[i]) {
+            finished.push_back(m_results[i]);
+        }
+    }
+    return finished;
+}
+
+void PlayersRun::work(std::stop_token stop)
+{
+    if (m_setup.background) {
+        yieldTheCores();
+    }
+    while (!stop.stop_requested()) {
+        const std::int64_t index = m_next++;
+        if (index >= m_setup.players) {
+            break;
+        }
+        auto result = playPlayer(m_rules, m_setup, m_setup.first + index, stop, m_tickets);
+        if (!result) {
+            break;
+        }
+        {
+            const std::lock_guard lock(m_mutex);
+            const auto slot = static_cast<std::size_t>(index);
+            m_results[slot] = *result;
+            m_finished[slot] = true;
+            m_order.push_back(slot);
+        }
+        m_playersDone += 1;
+    }
+    m_running -= 1;
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "simulation.h"
+
+// How every player of a run plays, as the main window's commands set it up.
+enum class WayOfPlay : std::uint8_t {
+    QuickPick,  // one quick pick, played on every ticket
+    EveryGame,  // a new quick pick every ticket, tickets sharing a week's draw
+    OwnNumbers,
+};
+
+struct PlayersSetup {
+    WayOfPlay way = WayOfPlay::QuickPick;
+    // Tickets a week as typed into the box; read on every ticket as the window reads it.
+    std::string ticketsPerWeek = "1";
+    // Own numbers in element order, Vantor's Mega number last.
+    std::array<Number, kMaxElements> ownNumbers{};
+    std::uint64_t seed = 0;
+    std::int64_t first = 0;  // the first player's number; players first, first+1, ...
+    std::int64_t players = 100;
+    unsigned threads = 0;  // 0: one a core
+    // Workers run at the lowest priority, so a window sharing the machine keeps its pace.
+    bool background = false;
+};
+
+// What a player's window shows on its jackpot ticket. Nothing else of a player is kept.
+struct PlayerResult {
+    std::int64_t player = 0;
+    // The ticket that won: the quick pick, the own numbers, or every game's last ticket.
+    std::array<Number, kMaxElements> numbers{};
+    std::int64_t tickets = 0;
+    std::int64_t weeks = 0;
+    float years = 0.0f;
+    std::int64_t totalWon = 0;
+    std::int64_t netCost = 0;
+    std::array<std::int64_t, 6> tally{};  // tally[n]: tickets with n matches, n >= 1
+    std::int64_t megaTally = 0;
+
+    bool operator==(const PlayerResult&) const = default;
+};
+
+// Why the setup can never end (a ticket that cannot win the jackpot), or nothing when it can.
+std::optional<std::string> impossibleSetup(const GameRules& rules, const PlayersSetup& setup);
+
+// Plays one player from a clean start to its jackpot, in chunks short enough to answer a
+// stop request quickly; adds the tickets of each chunk to `tickets` as it goes. Nothing when
+// stopped first.
+std::optional<PlayerResult> playPlayer(const GameRules& rules, const PlayersSetup& setup,
+                                       std::int64_t player, std::stop_token stop,
+                                       std::atomic<std::int64_t>& tickets);
+
+// Plays a setup's players on worker threads, from construction until all have their jackpot
+// or the run is cancelled. Every member may be called from any thread.
+class PlayersRun {
+public:
+    // Throws std::invalid_argument with impossibleSetup's reason.
+    PlayersRun(const GameRules& rules, PlayersSetup setup);
+    PlayersRun(const PlayersRun&) = delete;
+    PlayersRun& operator=(const PlayersRun&) = delete;
+    // Cancels and waits for the workers.
+    ~PlayersRun();
+
+    const PlayersSetup& setup() const { return m_setup; }
+    unsigned threads() const { return static_cast<unsigned>(m_workers.size()); }
+
+    // Asks every worker to stop; each does within one chunk.
+    void cancel();
+    // Returns once every worker has stopped.
+    void wait();
+    bool done() const { return m_running.load() == 0; }
+    bool cancelled() const { return m_cancelled.load(); }
+
+    std::int64_t playersDone() const { return m_playersDone.load(); }
+    std::int64_t ticketsPlayed() const { return m_tickets.load(); }
+
+    // Players finished since the last call, in the order they finished. Never waits for a
+    // worker: while one is handing a player over it returns nothing, and the next call has it.
+    std::vector<PlayerResult> takeFinished();
+    // Every finished player, in player order; all of them once done() and not cancelled.
+    std::vector<PlayerResult> results() const;
+
+private:
+    void work(std::stop_token stop);
+
+    const GameRules& m_rules;
+    const PlayersSetup m_setup;
+    std::atomic<std::int64_t> m_next{0};  // the next player to start, counted from 0
+    std::atomic<std::int64_t> m_playersDone{0};
+    std::atomic<std::int64_t> m_tickets{0};
+    std::atomic<unsigned> m_running{0};
+    std::atomic<bool> m_cancelled{false};
+    mutable std::mutex m_mutex;
+    std::vector<PlayerResult> m_results;  // by player, filled in as players finish
+    std::vector<bool> m_finished;
+    std::vector<std::size_t> m_order;  // slots in the order their players finished
+    std::size_t m_taken = 0;           // how much of m_order takeFinished has handed out
+    std::mutex m_joinMutex;
+    std::vector<std::jthread> m_workers;
+};

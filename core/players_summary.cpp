@@ -1,0 +1,69 @@
+#include "players_summary.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+
+namespace {
+
+constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+
+double percentile(const std::vector<double>& sorted, double share)
+{
+    const double at = share * static_cast<double>(sorted.size() - 1);
+    const auto below = static_cast<std::size_t>(at);
+    if (below + 1 >= sorted.size()) {
+        return sorted.back();
+    }
+    return sorted[below] + (at - static_cast<double>(below)) * (sorted[below + 1] - sorted[below]);
+}
+
+template <typename Figure>
+Spread spreadOver(std::span<const PlayerResult> results, Figure figure)
+{
+    std::vector<double> values;
+    values.reserve(results.size());
+    for (const PlayerResult& result : results) {
+        values.push_back(static_cast<double>(figure(result)));
+    }
+    return spreadOf(std::move(values));
+}
+
+}  // namespace
+
+Spread spreadOf(std::vector<double> values)
+{
+    if (values.empty()) {
+        return {kNone, kNone, kNone, kNone, kNone, kNone};
+    }
+    std::sort(values.begin(), values.end());
+    const double sum = std::accumulate(values.begin(), values.end(), 0.0);
+    return {values.front(),          percentile(values, 0.1),
+            percentile(values, 0.5), sum / static_cast<double>(values.size()),
+            percentile(values, 0.9), values.back()};
+}
+
+PlayersSummary summarize(std::span<const PlayerResult> results, const JackpotLaw& law,
+                         std::int64_t ticketsPerWeek)
+{
+    PlayersSummary summary;
+    summary.players = static_cast<std::int64_t>(results.size());
+    summary.tickets = spreadOver(results, [](const PlayerResult& r) { return r.tickets; });
+    summary.years = spreadOver(results, [](const PlayerResult& r) { return r.years; });
+    summary.netCost = spreadOver(results, [](const PlayerResult& r) { return r.netCost; });
+    summary.exact = law.exact();
+    summary.ticketChance = law.ticketChance();
+
+    const auto tickets = [&](double share) { return law.ticketsFor(share); };
+    summary.exactTickets = {kNone,        tickets(0.1), tickets(0.5), law.meanTickets(),
+                            tickets(0.9), kNone};
+    // Years grow with tickets, so their percentiles are those of the tickets.
+    const auto years = [&](double share) {
+        return static_cast<double>(
+            yearsAfter(static_cast<std::int64_t>(tickets(share)), ticketsPerWeek));
+    };
+    summary.exactYears = {kNone,      years(0.1), years(0.5), law.meanYears(ticketsPerWeek),
+                          years(0.9), kNone};
+    return summary;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "players.h"
+#include "players_law.h"
+
+// The spread of one figure over players. A figure the exact odds do not give is NaN.
+struct Spread {
+    double min = 0;
+    double p10 = 0;  // 10th percentile
+    double median = 0;
+    double mean = 0;
+    double p90 = 0;  // 90th percentile
+    double max = 0;
+};
+
+// Percentiles interpolate between neighbouring players, as spreadsheets do.
+Spread spreadOf(std::vector<double> values);
+
+// What a run of players comes to, beside what the exact odds say it should.
+struct PlayersSummary {
+    std::int64_t players = 0;
+    Spread tickets;
+    Spread years;
+    Spread netCost;
+    Spread exactTickets;  // NaN where the odds give no figure
+    Spread exactYears;
+    bool exact = true;        // false where tickets share a week's draw
+    double ticketChance = 0;  // the jackpot chance of one ticket, averaged over players
+};
+
+PlayersSummary summarize(std::span<const PlayerResult> results, const JackpotLaw& law,
+                         std::int64_t ticketsPerWeek);

@@ -1,0 +1,420 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <limits>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/batch.h"
+#include "core/fast_draws.h"
+#include "core/fast_kernels.h"
+#include "support/recording_surface.h"
+#include "support/scripted_random_source.h"
+#include "tindra/tindra_rules.h"
+#include "vantor/vantor_rules.h"
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::int64_t kTickets = 25'000;  // the sanitizers slow every ticket tenfold and more
+#else
+constexpr std::int64_t kTickets = 1'000'000;
+#endif
+
+constexpr std::array kVantorLayout{Formula::VantorMain, Formula::VantorMain, Formula::VantorMain,
+                                   Formula::VantorMain, Formula::VantorMain, Formula::VantorMega};
+constexpr std::array kTindraLayout{Formula::Tindra, Formula::Tindra, Formula::Tindra,
+                                   Formula::Tindra, Formula::Tindra};
+
+// Values for fast::drawSet from a list, counting what it reads.
+class ListedValues {
+public:
+    explicit ListedValues(const std::vector<std::uint32_t>& values) : m_values(values) {}
+    void ensure(std::size_t) {}
+    std::uint32_t next() { return m_values.at(m_read++); }
+    std::size_t read() const { return m_read; }
+
+private:
+    const std::vector<std::uint32_t>& m_values;
+    std::size_t m_read = 0;
+};
+
+// Values for fast::drawSet straight from the generator.
+struct GeneratorValues {
+    StdRandomSource& source;
+    void ensure(std::size_t) {}
+    std::uint32_t next() { return source.nextBits(); }
+};
+
+// The same 64-bit Mersenne Twister stream as the standard library's, whether read one value
+// at a time or many in place.
+TEST(StdRandomSourceTest, StreamIsTheStandardMt19937_64)
+{
+    for (const std::uint64_t seed : {std::uint64_t{0}, std::uint64_t{5489}, std::uint64_t{20261213},
+                                     std::numeric_limits<std::uint64_t>::max()}) {
+        SCOPED_TRACE(seed);
+        std::mt19937_64 reference(seed);
+        StdRandomSource source(seed);
+        std::int64_t read = 0;
+        for (int round = 0; round < 200; ++round) {
+            // Alternate single values (as a tick reads them) with long runs read in place.
+            const std::size_t inPlace = static_cast<std::size_t>(round * 7) % 1000;
+            const auto unread = source.unread(inPlace);
+            ASSERT_GE(unread.size(), inPlace);
+            for (std::size_t i = 0; i < inPlace; ++i) {
+                ASSERT_EQ(unread[i], reference() >> 40) << "value " << read;
+                ++read;
+            }
+            source.consume(inPlace);
+            for (int i = 0; i < 5; ++i) {
+                const auto expected = static_cast<std::uint32_t>(reference() >> 40);
+                ASSERT_EQ(source.next(), static_cast<float>(expected) * 0x1.0p-24f);
+                ++read;
+            }
+        }
+        EXPECT_EQ(source.valuesRead(), static_cast<std::uint64_t>(read));
+    }
+}
+
+// The integer formulas give applyFormula's number for every one of the 2^24 values.
+TEST(NumberDrawsTest, IntegerFormulasMatchTheFloatFormulas)
+{
+    for (const Formula formula : {Formula::VantorMain, Formula::VantorMega, Formula::Tindra}) {
+        for (std::uint32_t bits = 0; bits < (1u << 24); ++bits) {
+            const float r = static_cast<float>(bits) * 0x1.0p-24f;
+            if (numberFromBits(formula, bits) != applyFormula(formula, r)) {
+                FAIL() << "formula " << static_cast<int>(formula) << " at " << bits;
+            }
+        }
+    }
+}
+
+// Values from a small pool of numbers, so that sets collide often and deeply.
+std::vector<std::uint32_t> collidingValues(Formula formula, std::size_t count)
+{
+    std::vector<std::uint32_t> pool;
+    for (const int n : {1, 2, 3, 4, 5, 6, 27}) {
+        pool.push_back(static_cast<std::uint32_t>(valueFor(formula, n) * 0x1.0p24f));
+    }
+    std::mt19937 pick(7);
+    std::vector<std::uint32_t> values(count);
+    for (auto& value : values) {
+        value = pool[pick() % pool.size()];
+    }
+    return values;
+}
+
+template <fast::Game game>
+void expectSameDraws(std::span<const Formula> layout)
+{
+    // The seeded stream: the draws the games make.
+    StdRandomSource reference(20261213);
+    StdRandomSource generator(20261213);
+    GeneratorValues values{generator};
+    std::array<Number, kMaxElements> expected{};
+    std::array<Number, kMaxElements> actual{};
+    for (std::int64_t i = 0; i < kTickets; ++i) {
+        drawDistinct(reference, layout, expected);
+        fast::drawSet<game>(values, actual);
+        ASSERT_EQ(expected, actual) << "set " << i;
+        ASSERT_EQ(reference.valuesRead(), generator.valuesRead()) << "set " << i;
+    }
+
+    // Values that keep colliding: cascades of every depth from every element.
+    const auto listed = collidingValues(layout[0], 400'000);
+    ScriptedRandomSource scripted;
+    for (const std::uint32_t bits : listed) {
+        scripted.values.push_back(static_cast<float>(bits) * 0x1.0p-24f);
+    }
+    ListedValues list(listed);
+    std::map<std::size_t, int> setsByValuesRead;
+    while (list.read() + 1000 < listed.size()) {
+        const std::size_t before = list.read();
+        drawDistinct(scripted, layout, expected);
+        fast::drawSet<game>(list, actual);
+        ASSERT_EQ(expected, actual) << "after value " << before;
+        ASSERT_EQ(listed.size() - scripted.remaining(), list.read()) << "after value " << before;
+        setsByValuesRead[list.read() - before] += 1;
+    }
+    // Every length of cascade up to a dozen redraws came up.
+    for (std::size_t read = layout.size(); read <= layout.size() + 12; ++read) {
+        EXPECT_GT(setsByValuesRead[read], 0) << read << " values for one set";
+    }
+}
+
+// The batch loop's draws are drawDistinct's, set for set and value for value, on the
+// games' own stream and on values chosen to cascade.
+TEST(FastDrawsTest, SetsAreDrawDistinctsSets)
+{
+    expectSameDraws<fast::Game::Vantor>(kVantorLayout);
+    expectSameDraws<fast::Game::Tindra>(kTindraLayout);
+}
+
+enum class Game { Vantor, Tindra };
+
+std::unique_ptr<GameRules> rulesFor(Game game)
+{
+    if (game == Game::Vantor) {
+        return std::make_unique<VantorRules>();
+    }
+    return std::make_unique<TindraRules>();
+}
+
+constexpr std::uint64_t kSeed = 987654321;
+
+// One simulation on the seeded generator, started as a user would start it.
+struct Player {
+    explicit Player(Game game) : rules(rulesFor(game)) {}
+
+    void typeOwnNumbers(const std::array<std::string, kMaxElements>& numbers)
+    {
+        constexpr std::array kBoxes{TextBox::txtText6,  TextBox::txtSec,  TextBox::txtThird,
+                                    TextBox::txtFourth, TextBox::txtFith, TextBox::txtSix};
+        for (std::size_t i = 0; i < kBoxes.size(); ++i) {
+            surface.type(kBoxes[i], numbers[i]);
+        }
+        playOwnNumbers(sim, *rules, surface);
+    }
+
+    Simulation sim;
+    std::unique_ptr<GameRules> rules;
+    StdRandomSource source{kSeed};
+    RecordingSurface surface;
+};
+
+// The set ticket `ticket` (from 1) draws when every ticket draws one: a run playing these
+// numbers as its own wins on that ticket.
+std::array<std::string, kMaxElements> numbersDrawnOnTicket(Game game, std::int64_t ticket)
+{
+    const auto layout = rulesFor(game)->traits().layout;
+    StdRandomSource source(kSeed);
+    std::array<Number, kMaxElements> set{};
+    for (std::int64_t i = 0; i < ticket; ++i) {
+        drawDistinct(source, layout, set);
+    }
+    std::array<std::string, kMaxElements> typed;
+    for (std::size_t i = 0; i < kMaxElements; ++i) {
+        typed[i] = std::to_string(set[i]);
+    }
+    return typed;
+}
+
+constexpr std::int64_t kWinningTicket = kTickets / 2 + 17;
+
+struct FastCase {
+    std::string name;
+    std::function<void(Game, Player&)> start;
+};
+
+const std::vector<FastCase>& fastCases()
+{
+    const auto everyGame = [](const char* perWeek) {
+        return [perWeek](Game, Player& run) {
+            run.surface.type(TextBox::txtText8, perWeek);
+            quickPickEveryGame(run.sim, run.surface);
+            playToWin(run.source, run.surface);
+        };
+    };
+    static const std::vector<FastCase> cases{
+        {"OneQuickPick",
+         [](Game, Player& run) {
+             quickPick(run.sim, *run.rules, run.source, run.surface);
+             playToWin(run.source, run.surface);
+         }},
+        {"EveryGameOneAWeek", everyGame("1")},
+        {"EveryGameThreeAWeek", everyGame("3")},
+        {"EveryGameNoneAWeek", everyGame("0")},
+        {"EveryGameEmptyBox", everyGame("")},
+        {"OwnNumbers",
+         [](Game, Player& run) {
+             run.typeOwnNumbers({"3", "14", "22", "35", "40", "9"});
+         }},
+        {"OwnNumbersRepeatedAndOutOfRange",
+         [](Game, Player& run) {
+             run.typeOwnNumbers({"5", "5", "0", "99", "-3", "27"});
+         }},
+        {"OwnNumbersThatComeUp",
+         [](Game game, Player& run) {
+             run.typeOwnNumbers(numbersDrawnOnTicket(game, kWinningTicket));
+         }},
+    };
+    return cases;
+}
+
+void expectSameSimulation(const Simulation& expected, const Simulation& actual)
+{
+    EXPECT_EQ(expected.everyGameMode, actual.everyGameMode);
+    EXPECT_EQ(expected.pickCounter, actual.pickCounter);
+    EXPECT_EQ(expected.pauseCounter, actual.pauseCounter);
+    EXPECT_EQ(expected.weekTicketCounter, actual.weekTicketCounter);
+    EXPECT_EQ(expected.ticketsPerWeek, actual.ticketsPerWeek);
+    EXPECT_EQ(expected.ticketsPlayed, actual.ticketsPlayed);
+    EXPECT_EQ(expected.totalWon, actual.totalWon);
+    EXPECT_EQ(expected.weeks, actual.weeks);
+    EXPECT_EQ(expected.years, actual.years);
+    EXPECT_EQ(expected.playerNumbers, actual.playerNumbers);
+    EXPECT_EQ(expected.drawnNumbers, actual.drawnNumbers);
+    EXPECT_EQ(expected.mainMatches, actual.mainMatches);
+    EXPECT_EQ(expected.tally, actual.tally);
+    EXPECT_EQ(expected.megaMatched, actual.megaMatched);
+    EXPECT_EQ(expected.megaTally, actual.megaTally);
+    EXPECT_EQ(expected.ticketPrize, actual.ticketPrize);
+    EXPECT_EQ(expected.outcomes.counts, actual.outcomes.counts);
+}
+
+void expectSameWindow(const RecordingSurface& expected, const RecordingSurface& actual)
+{
+    EXPECT_EQ(expected.texts, actual.texts);
+    EXPECT_EQ(expected.captions, actual.captions);
+    EXPECT_EQ(expected.timerEnabled, actual.timerEnabled);
+    EXPECT_EQ(expected.beeps, actual.beeps);
+}
+
+using FastParam = std::tuple<Game, std::size_t>;
+
+class FastBatchTest : public testing::TestWithParam<FastParam> {};
+
+// Batches on the program's generator play every ticket as onTimerTick plays it: the same
+// sets, outcomes, figures and values read after every batch, the run stopping on the
+// jackpot ticket and not after it.
+TEST_P(FastBatchTest, BatchesPlayWhatTicksPlay)
+{
+    const auto [game, caseIndex] = GetParam();
+    const FastCase& fastCase = fastCases()[caseIndex];
+    Player ticks(game);
+    Player batches(game);
+    for (Player* run : {&ticks, &batches}) {
+        fastCase.start(game, *run);
+        run->source = StdRandomSource(kSeed);  // Quick Pick and Play to Win seed from the clock
+    }
+    constexpr std::array<std::int64_t, 9> kSizes{1, 2, 3, 5, 64, 1000, 4099, 65536, 262144};
+    std::int64_t jackpots = 0;
+    for (std::size_t b = 0; ticks.sim.ticketsPlayed < kTickets; ++b) {
+        const std::int64_t played = playBatch(batches.sim, *batches.rules, batches.source,
+                                              batches.surface, kSizes[b % kSizes.size()]);
+        {
+            // Single ticks, their figures kept until the end as the window keeps them.
+            BatchSurface kept(ticks.surface);
+            for (std::int64_t i = 0; i < played; ++i) {
+                ASSERT_FALSE(kept.timerStopped()) << "a batch played past the jackpot";
+                onTimerTick(ticks.sim, *ticks.rules, ticks.source, kept);
+            }
+            jackpots += kept.timerStopped() ? 1 : 0;
+        }
+        SCOPED_TRACE("after ticket " + std::to_string(ticks.sim.ticketsPlayed));
+        expectSameSimulation(ticks.sim, batches.sim);
+        expectSameWindow(ticks.surface, batches.surface);
+        ASSERT_EQ(ticks.source.valuesRead(), batches.source.valuesRead());
+        if (testing::Test::HasFailure()) {
+            return;
+        }
+    }
+    if (fastCase.name == "OwnNumbersThatComeUp") {
+        EXPECT_GE(jackpots, 1) << "the rigged numbers never came up";
+        EXPECT_EQ(ticks.sim.outcomes(5, game == Game::Vantor), jackpots);
+    }
+}
+
+std::vector<FastParam> fastParams()
+{
+    std::vector<FastParam> params;
+    for (const Game game : {Game::Vantor, Game::Tindra}) {
+        for (std::size_t i = 0; i < fastCases().size(); ++i) {
+            params.emplace_back(game, i);
+        }
+    }
+    return params;
+}
+
+INSTANTIATE_TEST_SUITE_P(GamesAndWays, FastBatchTest, testing::ValuesIn(fastParams()),
+                         [](const testing::TestParamInfo<FastParam>& param) {
+                             return std::string(std::get<0>(param.param) == Game::Vantor
+                                                    ? "Vantor"
+                                                    : "Tindra") +
+                                    fastCases()[std::get<1>(param.param)].name;
+                         });
+
+// A window that supplies only the tickets a week and hears only of the timer still gets
+// whole batches, ended on the jackpot ticket.
+TEST(FastBatchTest, ABareSurfaceServes)
+{
+    class BareSurface final : public WindowSurface {
+    public:
+        std::string getText(TextBox box) const override
+        {
+            return box == TextBox::txtText8 ? "1" : "";
+        }
+        void setText(TextBox, std::string_view) override {}
+        void setCaption(Label, std::string_view) override {}
+        void setTimerEnabled(bool enabled) override { stopped = stopped || !enabled; }
+        void beep() override {}
+        void messageBox(std::string_view) override {}
+        bool stopped = false;
+    };
+    Player run(Game::Tindra);
+    run.typeOwnNumbers(numbersDrawnOnTicket(Game::Tindra, kWinningTicket));
+    BareSurface bare;
+    std::int64_t played = 0;
+    while (!bare.stopped && played < kTickets) {
+        played += playBatch(run.sim, *run.rules, run.source, bare, std::int64_t{1} << 20);
+    }
+    EXPECT_TRUE(bare.stopped);
+    EXPECT_LE(played, kWinningTicket);
+    EXPECT_EQ(run.sim.ticketsPlayed, played);
+    EXPECT_EQ(run.sim.outcomes(5, false), 1);
+}
+
+// The vector kernel classifies every stream position as the scalar reference does: the
+// same outcome and the same values taken, or the same hand-over to the scalar draw.
+TEST(FastKernelTest, VectorKernelMatchesTheScalarReference)
+{
+    const fast::ClassifyBlock kernel = fast::vectorKernel();
+    if (kernel == nullptr) {
+        GTEST_SKIP() << "SKIPPED: this processor has no AVX-512 BW/VBMI, the vector kernel "
+                        "was not run";
+    }
+    const std::array<std::array<Number, kMaxElements>, 3> players{{
+        {3, 14, 22, 35, 40, 9},
+        {5, 5, 0, 99, -3, 27},
+        {1, 2, 3, 4, 5, 6},
+    }};
+    for (const bool vantor : {true, false}) {
+        const Formula formula = vantor ? Formula::VantorMain : Formula::Tindra;
+        StdRandomSource source(kSeed);
+        std::vector<std::uint32_t> stream(kTickets / 4);
+        for (auto& value : stream) {
+            value = source.nextBits();
+        }
+        // The colliding values reach the deeper cascades the kernel hands over.
+        const std::array streams{stream, collidingValues(formula, 100'000)};
+        for (const auto& values : streams) {
+            for (const auto& player : players) {
+                const fast::PlayerTables tables = fast::playerTables(vantor, player.data());
+                for (std::size_t at = 0; at + fast::kBlockReach <= values.size();
+                     at += fast::kLanes - 3) {
+                    alignas(64) std::array<std::uint8_t, fast::kLanes> expected{};
+                    alignas(64) std::array<std::uint8_t, fast::kLanes> actual{};
+                    alignas(64) std::array<std::uint8_t, fast::kLanes> expectedLengths{};
+                    alignas(64) std::array<std::uint8_t, fast::kLanes> actualLengths{};
+                    fast::classifyBlockScalar(vantor, values.data() + at, tables, expected.data(),
+                                              expectedLengths.data());
+                    kernel(vantor, values.data() + at, tables, actual.data(), actualLengths.data());
+                    ASSERT_EQ(expected, actual) << "block at " << at;
+                    for (std::size_t lane = 0; lane < fast::kLanes; ++lane) {
+                        if (expected[lane] != fast::kCollides) {
+                            ASSERT_EQ(expectedLengths[lane], actualLengths[lane])
+                                << "lane " << lane << " of block at " << at;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+}  // namespace

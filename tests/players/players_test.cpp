@@ -1,0 +1,376 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/conversions.h"
+#include "core/players.h"
+#include "core/players_law.h"
+#include "core/players_seed.h"
+#include "core/players_summary.h"
+#include "tindra/tindra_rules.h"
+#include "vantor/vantor_rules.h"
+
+namespace {
+
+// A window as far as the simulation can tell: boxes that keep what is written or typed
+// into them, and a timer.
+class ShownSurface final : public WindowSurface {
+public:
+    std::string getText(TextBox box) const override { return texts[static_cast<std::size_t>(box)]; }
+    void setText(TextBox box, std::string_view text) override
+    {
+        texts[static_cast<std::size_t>(box)] = text;
+    }
+    void setCaption(Label, std::string_view) override {}
+    void setTimerEnabled(bool enabled) override { timerEnabled = enabled; }
+    void beep() override {}
+    void messageBox(std::string_view text) override { messages.emplace_back(text); }
+
+    std::array<std::string, kTextBoxCount> texts;
+    bool timerEnabled = false;
+    std::vector<std::string> messages;
+};
+
+// One player's generator with the clock reseeds of the commands taken out.
+class UnreseededSource final : public RandomSource {
+public:
+    explicit UnreseededSource(std::uint64_t seed) : m_source(seed) {}
+    float next() override { return m_source.next(); }
+    void reseed() override {}
+
+private:
+    StdRandomSource m_source;
+};
+
+std::string figure(std::int64_t value)
+{
+    return std::string(FigureText(value).view());
+}
+
+// Plays a player the way a user plays a fresh window: the commands, then one tick at a
+// time until the timer stops.
+PlayerResult playInWindow(const GameRules& rules, const PlayersSetup& setup, RandomSource& source,
+                          ShownSurface& window)
+{
+    Simulation sim;
+    const GameTraits& traits = rules.traits();
+    switch (setup.way) {
+        case WayOfPlay::QuickPick:
+            playToWin(source, window);
+            quickPick(sim, rules, source, window);
+            window.setText(TextBox::txtText8, setup.ticketsPerWeek);
+            break;
+        case WayOfPlay::EveryGame:
+            quickPickEveryGame(sim, window);
+            window.setText(TextBox::txtText8, setup.ticketsPerWeek);
+            playToWin(source, window);
+            break;
+        case WayOfPlay::OwnNumbers:
+            for (std::size_t i = 0; i < traits.numberBoxes.size(); ++i) {
+                window.setText(traits.numberBoxes[i], std::to_string(setup.ownNumbers[i]));
+            }
+            playOwnNumbers(sim, rules, window);
+            window.setText(TextBox::txtText8, setup.ticketsPerWeek);
+            break;
+    }
+    while (window.timerEnabled) {
+        onTimerTick(sim, rules, source, window);
+    }
+    return {.player = 0,
+            .numbers = sim.playerNumbers,
+            .tickets = sim.ticketsPlayed,
+            .weeks = sim.weeks,
+            .years = sim.years,
+            .totalWon = sim.totalWon,
+            .netCost = traits.netCost(sim),
+            .tally = sim.tally,
+            .megaTally = sim.megaTally};
+}
+
+PlayersSetup ownNumbers(std::array<Number, kMaxElements> numbers, std::int64_t players = 1)
+{
+    PlayersSetup setup;
+    setup.way = WayOfPlay::OwnNumbers;
+    setup.ownNumbers = numbers;
+    setup.players = players;
+    return setup;
+}
+
+std::vector<PlayerResult> runToEnd(const GameRules& rules, const PlayersSetup& setup)
+{
+    PlayersRun run(rules, setup);
+    run.wait();
+    EXPECT_FALSE(run.cancelled());
+    return run.results();
+}
+
+const VantorRules kVantor;
+const TindraRules kTindra;
+
+struct WindowCase {
+    const char* name;
+    const GameRules* rules;
+    PlayersSetup setup;
+};
+
+PlayersSetup way(WayOfPlay play, std::string ticketsPerWeek, std::uint64_t seed)
+{
+    PlayersSetup setup;
+    setup.way = play;
+    setup.ticketsPerWeek = std::move(ticketsPerWeek);
+    setup.seed = seed;
+    return setup;
+}
+
+// Repeated numbers win often, so Vantor's window path can be played to its jackpot in a test.
+PlayersSetup vantorRepeated()
+{
+    PlayersSetup setup = ownNumbers({9, 9, 9, 9, 9, 9});
+    setup.seed = 31;
+    setup.ticketsPerWeek = "4";
+    return setup;
+}
+
+}  // namespace
+
+// A player's row holds exactly what a fresh window shows at its jackpot, fed the same stream.
+TEST(PlayersTest, PlayerMatchesTheWindowsTickByTickPath)
+{
+    const WindowCase cases[] = {
+        // Seeds whose players 0 and 5 win within some 100,000 tickets, to keep the test quick
+        // under the sanitizers.
+        {"tindra quick pick", &kTindra, way(WayOfPlay::QuickPick, "1", 2)},
+        {"tindra every game, 3 a week", &kTindra, way(WayOfPlay::EveryGame, "3", 32)},
+        {"vantor own numbers, repeated", &kVantor, vantorRepeated()},
+    };
+    for (const WindowCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::int64_t player : {0, 5}) {
+            std::atomic<std::int64_t> counted{0};
+            const auto row = playPlayer(*c.rules, c.setup, player, {}, counted);
+            ASSERT_TRUE(row);
+            UnreseededSource source(playerSeed(c.setup.seed, player));
+            ShownSurface window;
+            PlayerResult expected = playInWindow(*c.rules, c.setup, source, window);
+            expected.player = player;
+            EXPECT_EQ(*row, expected);
+            EXPECT_EQ(counted.load(), row->tickets);
+            EXPECT_EQ(window.texts[static_cast<std::size_t>(TextBox::txtTotalGames)],
+                      figure(row->tickets));
+            EXPECT_EQ(window.texts[static_cast<std::size_t>(TextBox::txtCost)],
+                      figure(row->netCost));
+        }
+    }
+}
+
+// A window started with --seed S plays, from a quick pick, lottery-sim's player 0 of seed S,
+// however often Play to Win reseeds it.
+TEST(PlayersTest, SeededWindowPlaysPlayerZero)
+{
+    // Player 0 of seed 2 wins within some 5,000 tickets.
+    const PlayersSetup setup = way(WayOfPlay::QuickPick, "1", 2);
+    std::atomic<std::int64_t> counted{0};
+    const auto row = playPlayer(kTindra, setup, 0, {}, counted);
+    ASSERT_TRUE(row);
+    const auto source = makeSeededRandomSource(2);
+    for (int i = 0; i < 100; ++i) {
+        source->next();
+    }
+    ShownSurface window;
+    EXPECT_EQ(playInWindow(kTindra, setup, *source, window), *row);
+}
+
+// The same seed gives the same rows whatever the number of threads and however the players
+// are split into shards.
+TEST(PlayersTest, RowsDependOnSeedAndPlayerAlone)
+{
+    // Two numbers to match: a few hundred tickets a player, so hundreds of players are quick.
+    PlayersSetup setup = ownNumbers({12, 12, 12, 30, 30}, 240);
+    setup.seed = 987654321;
+    setup.threads = 1;
+    const std::vector<PlayerResult> single = runToEnd(kTindra, setup);
+    ASSERT_EQ(single.size(), 240u);
+    for (const unsigned threads : {2u, 4u}) {
+        setup.threads = threads;
+        EXPECT_EQ(runToEnd(kTindra, setup), single) << threads << " threads";
+    }
+    std::vector<PlayerResult> shards;
+    for (const auto& [first, players] : {std::pair{0, 100}, {100, 1}, {101, 139}}) {
+        PlayersSetup shard = setup;
+        shard.first = first;
+        shard.players = players;
+        const auto rows = runToEnd(kTindra, shard);
+        shards.insert(shards.end(), rows.begin(), rows.end());
+    }
+    EXPECT_EQ(shards, single);
+
+    setup.seed += 1;
+    EXPECT_NE(runToEnd(kTindra, setup), single);
+}
+
+// Progress counts every finished player and every ticket played, and each finished player is
+// handed out once as it finishes.
+TEST(PlayersTest, ProgressCountsPlayersAndTickets)
+{
+    PlayersSetup setup = ownNumbers({3, 3, 3, 3, 17, 20}, 150);
+    setup.threads = 2;
+    PlayersRun run(kVantor, setup);
+    std::vector<PlayerResult> handedOut;
+    while (!run.done()) {
+        const auto fresh = run.takeFinished();
+        handedOut.insert(handedOut.end(), fresh.begin(), fresh.end());
+    }
+    run.wait();
+    const auto fresh = run.takeFinished();
+    handedOut.insert(handedOut.end(), fresh.begin(), fresh.end());
+
+    const auto results = run.results();
+    ASSERT_EQ(results.size(), 150u);
+    EXPECT_EQ(run.playersDone(), 150);
+    std::int64_t tickets = 0;
+    for (const PlayerResult& r : results) {
+        tickets += r.tickets;
+    }
+    EXPECT_EQ(run.ticketsPlayed(), tickets);
+    std::sort(handedOut.begin(), handedOut.end(),
+              [](const PlayerResult& a, const PlayerResult& b) { return a.player < b.player; });
+    EXPECT_EQ(handedOut, results);
+}
+
+// Cancelling ends a run long before its jackpots, and keeps only players who finished.
+TEST(PlayersTest, CancelStopsPromptly)
+{
+    PlayersSetup setup;  // Vantor quick picks: tens of millions of tickets each
+    setup.players = 4;
+    setup.threads = 2;
+    PlayersRun run(kVantor, setup);
+    while (run.ticketsPlayed() == 0) {
+        std::this_thread::yield();
+    }
+    const auto asked = std::chrono::steady_clock::now();
+    run.cancel();
+    run.wait();
+    // The bound is the engine's chunk time; a generous one here, since a shared machine
+    // may not schedule the workers at once. The benchmark measures the real latency.
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(1));
+    EXPECT_TRUE(run.cancelled());
+    EXPECT_TRUE(run.done());
+    for (const PlayerResult& r : run.results()) {
+        EXPECT_GT(r.tickets, 0);
+    }
+}
+
+struct ImpossibleCase {
+    const char* name;
+    const GameRules* rules;
+    std::array<Number, kMaxElements> numbers;
+    const char* reason;  // nullptr: the ticket can win
+};
+
+// A ticket that can never win is refused before any player starts, saying why; repeated
+// numbers play, as the game plays them.
+TEST(PlayersTest, ImpossibleTicketsAreRefused)
+{
+    const ImpossibleCase cases[] = {
+        {"vantor main above 47",
+         &kVantor,
+         {1, 2, 3, 4, 48, 5},
+         "48 is never drawn (numbers run from 1 to 47)"},
+        {"vantor main zero", &kVantor, {0, 2, 3, 4, 5, 6}, "0 is never drawn"},
+        {"vantor negative", &kVantor, {1, 2, -3, 4, 5, 6}, "-3 is never drawn"},
+        {"vantor mega zero",
+         &kVantor,
+         {1, 2, 3, 4, 5, 0},
+         "Mega number must be from 1 to 27, not 0"},
+        {"vantor mega 28",
+         &kVantor,
+         {1, 2, 3, 4, 5, 28},
+         "Mega number must be from 1 to 27, not 28"},
+        {"tindra above 40",
+         &kTindra,
+         {1, 2, 3, 4, 41},
+         "41 is never drawn (numbers run from 1 to 40)"},
+        {"vantor repeated", &kVantor, {7, 7, 8, 9, 10, 7}, nullptr},
+        {"vantor mega among the mains", &kVantor, {1, 2, 3, 4, 5, 5}, nullptr},
+        {"tindra repeated", &kTindra, {40, 40, 40, 40, 40}, nullptr},
+    };
+    for (const ImpossibleCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PlayersSetup setup = ownNumbers(c.numbers);
+        const auto reason = impossibleSetup(*c.rules, setup);
+        if (!c.reason) {
+            EXPECT_FALSE(reason);
+            EXPECT_GT(JackpotLaw::of(*c.rules, setup).ticketChance(), 0.0);
+            continue;
+        }
+        ASSERT_TRUE(reason);
+        EXPECT_NE(reason->find(c.reason), std::string::npos) << *reason;
+        EXPECT_THROW(PlayersRun(*c.rules, setup), std::invalid_argument);
+    }
+}
+
+// The exact law's mean years match a direct sum over every ticket count, percentiles and the
+// share within agree, and quick picks mix the kinds of ticket they make.
+TEST(PlayersTest, ExactLawFigures)
+{
+    const JackpotLaw law({{0.25, 0.01}, {0.75, 0.002}}, true);
+    for (const std::int64_t perWeek : {-2, 0, 1, 3}) {
+        double direct = 0;
+        for (const auto& [weight, chance] : {std::pair{0.25, 0.01}, {0.75, 0.002}}) {
+            for (std::int64_t t = 1; t < 40'000; ++t) {
+                direct += weight * chance * std::pow(1 - chance, static_cast<double>(t - 1)) *
+                          static_cast<double>(yearsAfter(t, perWeek));
+            }
+        }
+        EXPECT_NEAR(law.meanYears(perWeek), direct, 1e-6 * (1 + direct)) << perWeek;
+    }
+    EXPECT_DOUBLE_EQ(law.meanTickets(), 0.25 * 100 + 0.75 * 500);
+    for (const double share : {0.1, 0.5, 0.9, 0.999}) {
+        const double tickets = law.ticketsFor(share);
+        EXPECT_GE(law.within(tickets), share);
+        EXPECT_LT(law.within(tickets - 1), share);
+    }
+
+    // Tindra's ends are half as likely, so quick picks holding them win less often.
+    const JackpotLaw tindra = JackpotLaw::of(kTindra, PlayersSetup{});
+    const double plain = JackpotLaw::of(kTindra, ownNumbers({2, 3, 4, 5, 6})).ticketChance();
+    EXPECT_LT(tindra.ticketChance(), plain);
+    EXPECT_GT(tindra.meanTickets(), 1 / plain);
+    EXPECT_NEAR(tindra.ticketChance(), 1 / 658008.0, 0.1 / 658008.0);
+}
+
+// Sharing a week's draw makes the law approximate; up to two tickets a week it stays exact.
+TEST(PlayersTest, EveryGameIsExactOnlyWithOwnDraws)
+{
+    for (const auto& [perWeek, exact] : {std::pair{"1", true},
+                                         {"2", true},
+                                         {"0", true},
+                                         {"-4", true},
+                                         {"3", false},
+                                         {"52", false}}) {
+        EXPECT_EQ(JackpotLaw::of(kVantor, way(WayOfPlay::EveryGame, perWeek, 1)).exact(), exact)
+            << perWeek;
+    }
+}
+
+// Summary percentiles interpolate between neighbouring players.
+TEST(PlayersTest, SpreadOfFigures)
+{
+    const Spread spread = spreadOf({50, 10, 20, 40, 30, 60, 70, 80, 90, 100, 110});
+    EXPECT_DOUBLE_EQ(spread.min, 10);
+    EXPECT_DOUBLE_EQ(spread.p10, 20);
+    EXPECT_DOUBLE_EQ(spread.median, 60);
+    EXPECT_DOUBLE_EQ(spread.mean, 60);
+    EXPECT_DOUBLE_EQ(spread.p90, 100);
+    EXPECT_DOUBLE_EQ(spread.max, 110);
+    EXPECT_DOUBLE_EQ(spreadOf({1, 2}).median, 1.5);
+    EXPECT_TRUE(std::isnan(spreadOf({}).median));
+}

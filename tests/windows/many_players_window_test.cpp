@@ -1,0 +1,207 @@
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <memory>
+
+#include "core/players.h"
+#include "tindra/tindra_rules.h"
+#include "tindra/tindra_window.h"
+#include "ui/command_line.h"
+#include "ui/many_players_window.h"
+#include "vantor/vantor_window.h"
+#include "window_driver.h"
+
+namespace {
+
+std::unique_ptr<MainWindow> makeWindow(bool vantor)
+{
+    auto source = std::make_unique<StdRandomSource>(99);
+    auto window = vantor ? makeFrmVantor(std::move(source)) : makeFrmTindra(std::move(source));
+    window->show();
+    return window;
+}
+
+ManyPlayersWindow* openManyPlayers(MainWindow& window)
+{
+    window.findChild<QAction*>(QStringLiteral("mnuHelpManyPlayers"))->trigger();
+    return window.findChild<ManyPlayersWindow*>();
+}
+
+// Types own numbers into the main window and presses Play Own Numbers, the timer held off so
+// that the main window's own run does not move under the test.
+void playOwnNumbers(MainWindow& window, const QStringList& numbers)
+{
+    const char* boxes[] = {"txtText6", "txtSec", "txtThird", "txtFourth", "txtFith", "txtSix"};
+    for (int i = 0; i < numbers.size(); ++i) {
+        type(&window, boxes[i], numbers[i]);
+    }
+    click(&window, "cmdPlayown");
+    window.timer()->stop();
+}
+
+void startPlayers(ManyPlayersWindow* players, int count, const QString& seed)
+{
+    players->findChild<QSpinBox*>(QStringLiteral("spnPlayers"))->setValue(count);
+    players->findChild<QLineEdit*>(QStringLiteral("txtSeed"))->setText(seed);
+    click(players, "cmdStart");
+}
+
+QString status(const ManyPlayersWindow* players)
+{
+    return caption(players, "lblStatus");
+}
+
+}  // namespace
+
+class ManyPlayersWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Help has Many Players beside Statistics in both programs; it opens a titled dialog
+    // that a screen reader announces as such.
+    void menuItemOpensTheWindow()
+    {
+        for (const bool vantor : {true, false}) {
+            const auto window = makeWindow(vantor);
+            auto* statistics = window->findChild<QAction*>(QStringLiteral("mnuHelpStatistics"));
+            auto* many = window->findChild<QAction*>(QStringLiteral("mnuHelpManyPlayers"));
+            QVERIFY(statistics && many);
+            const auto* help = window->findChild<QMenu*>(QStringLiteral("mnuHelp"));
+            const auto actions = help->actions();
+            QCOMPARE(actions.indexOf(many), actions.indexOf(statistics) + 1);
+
+            ManyPlayersWindow* players = openManyPlayers(*window);
+            QVERIFY(players && players->isVisible());
+            QVERIFY(players->windowTitle().startsWith(QStringLiteral("Many Players - ")));
+            QCOMPARE(players->findChild<QSpinBox*>(QStringLiteral("spnPlayers"))->value(), 100);
+            QVERIFY(!players->findChild<QLineEdit*>(QStringLiteral("txtSeed"))->text().isEmpty());
+            // A fresh window's tickets-a-week box is empty, which the game reads as one.
+            QVERIFY(caption(players, "lblWay")
+                        .endsWith(QStringLiteral("one quick pick, 1 ticket a week")));
+            openManyPlayers(*window);
+            QCOMPARE(window->findChildren<ManyPlayersWindow*>().size(), 1);
+        }
+    }
+
+    // The players play the main window's own numbers from the chosen seed, and the window
+    // shows exactly the engine's players, their spread, both curves and the main run's place.
+    void playsTheMainWindowsWayOfPlay()
+    {
+        const auto window = makeWindow(false);
+        playOwnNumbers(*window, {"12", "12", "12", "30", "30"});
+        for (int i = 0; i < 30; ++i) {
+            window->onTimerTick();
+        }
+        ManyPlayersWindow* players = openManyPlayers(*window);
+        QVERIFY(caption(players, "lblWay").contains(QStringLiteral("12 12 12 30 30, 1 ticket a week")));
+        startPlayers(players, 40, QStringLiteral("77"));
+        QTRY_VERIFY_WITH_TIMEOUT(!players->running() && status(players).startsWith("Done"), 60000);
+
+        PlayersSetup setup;
+        setup.way = WayOfPlay::OwnNumbers;
+        setup.ownNumbers = {12, 12, 12, 30, 30};
+        setup.seed = 77;
+        setup.players = 40;
+        const TindraRules rules;
+        PlayersRun run(rules, setup);
+        run.wait();
+        const auto expected = run.results();
+        QVERIFY(players->results() == expected);
+
+        QCOMPARE(players->findChild<QProgressBar*>(QStringLiteral("barProgress"))->value(), 40);
+        const QTableWidget* summary = players->summaryTable();
+        std::int64_t fewest = expected.front().tickets;
+        std::int64_t sooner = 0;
+        for (const PlayerResult& r : expected) {
+            fewest = std::min(fewest, r.tickets);
+            sooner += r.tickets < 30 ? 1 : 0;
+        }
+        QCOMPARE(summary->item(ManyPlayersWindow::kTickets, 0)->text(), QString::number(fewest));
+        QVERIFY(!summary->item(ManyPlayersWindow::kExactTickets, 2)->text().isEmpty());
+        QVERIFY(players->simulatedSeries()->count() > 40);
+        QVERIFY(players->exactSeries()->count() > 100);
+        QTRY_COMPARE(caption(players, "lblYourRun"),
+                     QStringLiteral("Your run: 30 tickets — %1 % of players won sooner")
+                         .arg(std::lround(100.0 * static_cast<double>(sooner) / 40)));
+    }
+
+    // A ticket that can never win is refused with the reason, and no player starts; after
+    // Clear the main window's next run is a quick pick, and so are the players'.
+    void refusesAnImpossibleTicket()
+    {
+        const auto window = makeWindow(false);
+        playOwnNumbers(*window, {"1", "2", "3", "4", "41"});
+        ManyPlayersWindow* players = openManyPlayers(*window);
+        startPlayers(players, 10, QStringLiteral("1"));
+        QVERIFY(!players->running());
+        QVERIFY(status(players).contains(QStringLiteral("41 is never drawn")));
+        QCOMPARE(players->findChild<QProgressBar*>(QStringLiteral("barProgress"))->value(), 0);
+
+        click(window.get(), "cmdClear");
+        QCOMPARE(players->setupFromMainWindow().way, WayOfPlay::QuickPick);
+    }
+
+    // Quick picks every game at three a week share draws: the window says the exact curve is
+    // approximate; Stop ends the run and says how far it got.
+    void everyGameAndStop()
+    {
+        const auto window = makeWindow(true);
+        click(window.get(), "chkQuickpickEveryGame");
+        type(window.get(), "txtText8", QStringLiteral("3"));
+        ManyPlayersWindow* players = openManyPlayers(*window);
+        QVERIFY(caption(players, "lblWay").contains(QStringLiteral("every game, 3 tickets a week")));
+        startPlayers(players, 4, QStringLiteral("5"));
+        QVERIFY(players->running());
+        QVERIFY(players->exactSeries()->name().contains(QStringLiteral("approximate")));
+        QTest::qWait(300);
+        click(players, "cmdStart");
+        QVERIFY(!players->running());
+        QVERIFY(status(players).startsWith(QStringLiteral("Stopped")));
+        QCOMPARE(players->findChild<QPushButton*>(QStringLiteral("cmdStart"))->text(),
+                 QStringLiteral("&Start"));
+    }
+
+    // Closing the main window while its players play stops them first: they play its rules.
+    void closingTheMainWindowStopsThePlayers()
+    {
+        auto window = makeWindow(true);
+        ManyPlayersWindow* players = openManyPlayers(*window);
+        startPlayers(players, 50, QStringLiteral("3"));
+        QVERIFY(players->running());
+        QTest::qWait(100);
+        window.reset();
+    }
+
+    // --seed takes a whole number within 64 bits; --help and --version are recognised; any
+    // other argument is refused with a reason.
+    void commandLine()
+    {
+        const ProgramOptions seeded =
+            parseProgramArguments({"tindra", "--seed", "18446744073709551615"});
+        QVERIFY(seeded.error.isEmpty());
+        QCOMPARE(seeded.seed.value_or(0), 18446744073709551615ull);
+        QVERIFY(parseProgramArguments({"vantor", "--help"}).help);
+        QVERIFY(parseProgramArguments({"vantor", "--version"}).version);
+        QVERIFY(!parseProgramArguments({"vantor"}).seed);
+        for (const QStringList& bad : {QStringList{"vantor", "--seed", "-1"},
+                                       {"vantor", "--seed", "x"},
+                                       {"vantor", "--seed", "18446744073709551616"},
+                                       {"vantor", "--seed"},
+                                       {"vantor", "--speed", "2"},
+                                       {"vantor", "extra"}}) {
+            QVERIFY2(!parseProgramArguments(bad).error.isEmpty(), qPrintable(bad.join(' ')));
+        }
+        QVERIFY(parseProgramArguments({"vantor", "--help"}).helpText.contains("--seed <S>"));
+    }
+};
+
+QTEST_MAIN(ManyPlayersWindowTest)
+#include "many_players_window_test.moc"

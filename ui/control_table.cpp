@@ -1,0 +1,36 @@
+#include "ui/control_table.h"
+
+#include <algorithm>
+
+#include "core/simulation.h"
+
+namespace {
+
+bool isTextBox(std::string_view name)
+{
+    for (int i = 0; i < kTextBoxCount; ++i) {
+        if (controlName(static_cast<TextBox>(i)) == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::string_view> missingControls(const FormTable& table, const GameTraits& traits)
+{
+    std::vector<std::string_view> missing;
+    for (const std::string_view name : controlsUsed(traits)) {
+        const auto row = std::find_if(table.controls.begin(), table.controls.end(),
+                                      [&](const ControlRow& r) { return r.name == name; });
+        const bool fits =
+            row != table.controls.end() &&
+            (isTextBox(name) ? row->kind == ControlKind::Entry || row->kind == ControlKind::Figure
+                             : row->kind == ControlKind::Label);
+        if (!fits) {
+            missing.push_back(name);
+        }
+    }
+    return missing;
+}
