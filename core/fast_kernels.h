@@ -32,13 +32,29 @@ PlayerTables playerTables(bool vantor, const std::int16_t* player);
 using ClassifyBlock = void (*)(bool vantor, const std::uint32_t* values, const PlayerTables& tables,
                                std::uint8_t* outcomes, std::uint8_t* lengths);
 
-// The kernel this processor runs, chosen once; nullptr where none fits or where the
+// The sets themselves, for players whose numbers change from ticket to ticket: for each
+// position p < kLanes whose bit in `collides` is clear, the set drawDistinct draws from
+// values[p] on, the mask of its five main numbers (bit n for number n) and the values it
+// takes. A set is distinct, so its masks add up to the whole set's mask.
+struct SetBlock {
+    alignas(64) std::uint64_t mains[kLanes];
+    alignas(64) std::uint8_t elements[6][kLanes];  // element k of the set at p (Tindra: k < 5)
+    alignas(64) std::uint8_t lengths[kLanes];
+    std::uint64_t collides;  // bit p: the scalar draw settles the set at p
+};
+
+using DrawBlock = void (*)(bool vantor, const std::uint32_t* values, SetBlock& sets);
+
+// The kernels this processor runs, chosen once; nullptr where none fits or where the
 // environment variable LOTTERY_SCALAR is set, for the scalar loop alone.
 ClassifyBlock blockKernel();
-// The processor's kernel whatever the environment says (nullptr where none fits).
+DrawBlock drawKernel();
+// The processor's kernels whatever the environment says (nullptr where none fits).
 ClassifyBlock vectorKernel();
+DrawBlock vectorDrawKernel();
 // What every kernel must compute, one position at a time.
 void classifyBlockScalar(bool vantor, const std::uint32_t* values, const PlayerTables& tables,
                          std::uint8_t* outcomes, std::uint8_t* lengths);
+void drawBlockScalar(bool vantor, const std::uint32_t* values, SetBlock& sets);
 
 }  // namespace fast
