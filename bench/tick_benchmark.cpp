@@ -145,9 +145,10 @@ void kernelPart(benchmark::State& state)
     const fast::PlayerTables tables = fast::playerTables(vantor, player.data());
     alignas(64) std::array<std::uint8_t, fast::kLanes> outcomes{};
     alignas(64) std::array<std::uint8_t, fast::kLanes> lengths{};
+    alignas(64) std::uint8_t elements[kMaxElements][fast::kLanes]{};
     std::size_t at = 0;
     for (auto _ : state) {
-        kernel(vantor, values.data() + at, tables, outcomes.data(), lengths.data());
+        kernel(vantor, values.data() + at, tables, outcomes.data(), lengths.data(), elements);
         benchmark::DoNotOptimize(outcomes);
         at = (at + fast::kLanes) & (kPartValues - 1);
     }

@@ -257,6 +257,7 @@ std::int64_t walkTickets(Tickets& tickets, StdRandomSource& source, std::int64_t
     const bool countsPicks = !sim.everyGameMode;
     alignas(64) std::array<std::uint8_t, fast::kLanes> outcomes{};
     alignas(64) std::array<std::uint8_t, fast::kLanes> lengths{};
+    alignas(64) std::uint8_t elements[kMaxElements][fast::kLanes]{};
 
     std::int64_t played = 0;
     Stops stops(count, deadline);
@@ -264,7 +265,7 @@ std::int64_t walkTickets(Tickets& tickets, StdRandomSource& source, std::int64_t
         values.ensure(fast::kBlockReach);
         const std::uint32_t* const block = values.position();
         const std::uint32_t* const buffer = values.begin();
-        classify(vantor, block, tables, outcomes.data(), lengths.data());
+        classify(vantor, block, tables, outcomes.data(), lengths.data(), elements);
         std::size_t at = 0;
         bool moved = false;  // a deep cascade took more values and the buffer moved
         while (!moved) {
@@ -287,8 +288,12 @@ std::int64_t walkTickets(Tickets& tickets, StdRandomSource& source, std::int64_t
             auto outcome = static_cast<std::size_t>(outcomes[start]);
             const bool settled = outcome != fast::kCollides;  // by its position alone
             if (!settled) [[unlikely]] {
-                values.moveTo(block + start);
-                const std::uint64_t mask = fast::drawSet<game>(values, drawn);
+                // Settled from where the kernel's rounds left it.
+                for (std::size_t k = 0; k < fast::kSetSize<game>; ++k) {
+                    drawn[k] = elements[k][start];
+                }
+                values.moveTo(block + start + lengths[start]);
+                const std::uint64_t mask = fast::settleSet<game>(values, drawn);
                 int mainMatches = 0;
                 for (std::size_t i = 0; i < kMainNumbers; ++i) {
                     mainMatches += static_cast<int>((mask >> bits[i]) & 1);
@@ -385,14 +390,16 @@ LOTTERY_POPCNT std::int64_t walkEveryTicket(Tickets& tickets, StdRandomSource& s
             unsigned mega = 0;
             std::size_t lane = at;
             if (((sets.collides >> at) & 1) != 0) [[unlikely]] {
-                values.moveTo(block + at);
+                // Settled from where the kernel's rounds left it.
                 std::array<Number, kMaxElements>& numbers = drawNext ? drawn : player;
-                mains = fast::drawSet<game>(values, numbers);
+                lane = at;
+                copyOut(lane, numbers);
+                values.moveTo(block + at + sets.lengths[at]);
+                mains = fast::settleSet<game>(values, numbers);
                 if constexpr (vantor) {
                     mega = static_cast<unsigned>(numbers[kMegaElement]);
                     mains ^= std::uint64_t{1} << mega;
                 }
-                lane = kNone;
                 moved = values.begin() != buffer;
                 at = moved ? fast::kLanes : static_cast<std::size_t>(values.position() - block);
             } else {

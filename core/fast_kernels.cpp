@@ -60,10 +60,14 @@ LaneSet laneSet(bool vantor, const std::uint32_t* values)
 }  // namespace
 
 void classifyBlockScalar(bool vantor, const std::uint32_t* values, const PlayerTables& tables,
-                         std::uint8_t* outcomes, std::uint8_t* lengths)
+                         std::uint8_t* outcomes, std::uint8_t* lengths,
+                         std::uint8_t (*elements)[kLanes])
 {
     for (std::size_t p = 0; p < kLanes; ++p) {
         const LaneSet lane = laneSet(vantor, values + p);
+        for (std::size_t k = 0; k < 6; ++k) {
+            elements[k][p] = static_cast<std::uint8_t>(lane.set[k]);
+        }
         int mains = 0;
         int mega = 0;
         for (std::size_t k = 0; k < (vantor ? 6 : 5); ++k) {
@@ -240,10 +244,14 @@ template <bool vantor>
 
 template <bool vantor>
 LOTTERY_AVX512 void classifyGame(const std::uint32_t* values, const PlayerTables& tables,
-                                 std::uint8_t* outcomes, std::uint8_t* lengths)
+                                 std::uint8_t* outcomes, std::uint8_t* lengths,
+                                 std::uint8_t (*elements)[kLanes])
 {
     constexpr std::size_t size = vantor ? 6 : 5;
     const Lanes lanes = drawLanes<vantor>(values);
+    for (std::size_t k = 0; k < size; ++k) {
+        _mm512_storeu_si512(elements[k], lanes.element[k]);
+    }
     const __m512i mainTable = _mm512_load_si512(tables.mains);
     const __m512i megaTable = _mm512_load_si512(tables.mega);
     __m512i mains = _mm512_setzero_si512();
@@ -295,12 +303,12 @@ LOTTERY_AVX512 void drawBlockAvx512(bool vantor, const std::uint32_t* values, Se
 
 LOTTERY_AVX512 void classifyBlockAvx512(bool vantor, const std::uint32_t* values,
                                         const PlayerTables& tables, std::uint8_t* outcomes,
-                                        std::uint8_t* lengths)
+                                        std::uint8_t* lengths, std::uint8_t (*elements)[kLanes])
 {
     if (vantor) {
-        classifyGame<true>(values, tables, outcomes, lengths);
+        classifyGame<true>(values, tables, outcomes, lengths, elements);
     } else {
-        classifyGame<false>(values, tables, outcomes, lengths);
+        classifyGame<false>(values, tables, outcomes, lengths, elements);
     }
 }
 

@@ -417,12 +417,12 @@ TEST(FastKernelTest, VectorKernelMatchesTheScalarReference)
                 drawKernel(vantor, values.data() + at, actual);
                 ASSERT_EQ(expected.collides, actual.collides) << "block at " << at;
                 for (std::size_t lane = 0; lane < fast::kLanes; ++lane) {
-                    if (((expected.collides >> lane) & 1) != 0) {
-                        continue;
-                    }
                     SCOPED_TRACE("lane " + std::to_string(lane) + " of block at " +
                                  std::to_string(at));
-                    ASSERT_EQ(expected.mains[lane], actual.mains[lane]);
+                    // A set handed over is settled from its elements and length.
+                    if (((expected.collides >> lane) & 1) == 0) {
+                        ASSERT_EQ(expected.mains[lane], actual.mains[lane]);
+                    }
                     ASSERT_EQ(expected.lengths[lane], actual.lengths[lane]);
                     for (std::size_t k = 0; k < (vantor ? 6u : 5u); ++k) {
                         ASSERT_EQ(expected.elements[k][lane], actual.elements[k][lane]);
@@ -437,13 +437,21 @@ TEST(FastKernelTest, VectorKernelMatchesTheScalarReference)
                     alignas(64) std::array<std::uint8_t, fast::kLanes> actual{};
                     alignas(64) std::array<std::uint8_t, fast::kLanes> expectedLengths{};
                     alignas(64) std::array<std::uint8_t, fast::kLanes> actualLengths{};
+                    std::uint8_t expectedElements[6][fast::kLanes]{};
+                    std::uint8_t actualElements[6][fast::kLanes]{};
                     fast::classifyBlockScalar(vantor, values.data() + at, tables, expected.data(),
-                                              expectedLengths.data());
-                    kernel(vantor, values.data() + at, tables, actual.data(), actualLengths.data());
+                                              expectedLengths.data(), expectedElements);
+                    kernel(vantor, values.data() + at, tables, actual.data(), actualLengths.data(),
+                           actualElements);
                     ASSERT_EQ(expected, actual) << "block at " << at;
+                    ASSERT_EQ(expectedLengths, actualLengths) << "block at " << at;
+                    // A set handed over is settled from where the kernel left it.
                     for (std::size_t lane = 0; lane < fast::kLanes; ++lane) {
                         if (expected[lane] != fast::kCollides) {
-                            ASSERT_EQ(expectedLengths[lane], actualLengths[lane])
+                            continue;
+                        }
+                        for (std::size_t k = 0; k < (vantor ? 6u : 5u); ++k) {
+                            ASSERT_EQ(expectedElements[k][lane], actualElements[k][lane])
                                 << "lane " << lane << " of block at " << at;
                         }
                     }
