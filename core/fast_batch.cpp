@@ -403,7 +403,11 @@ LOTTERY_POPCNT std::int64_t walkEveryTicket(Tickets& tickets, StdRandomSource& s
                 moved = values.begin() != buffer;
                 at = moved ? fast::kLanes : static_cast<std::size_t>(values.position() - block);
             } else {
-                mains = sets.mains[at];
+                // Masks made here for the few sets a ticket takes cost less than
+                // widening every position's set in the kernel.
+                for (std::size_t k = 0; k < kMainNumbers; ++k) {
+                    mains |= std::uint64_t{1} << sets.elements[k][at];
+                }
                 if constexpr (vantor) {
                     mega = sets.elements[kMegaElement][at];
                 }

@@ -85,12 +85,8 @@ void drawBlockScalar(bool vantor, const std::uint32_t* values, SetBlock& sets)
     sets.collides = 0;
     for (std::size_t p = 0; p < kLanes; ++p) {
         const LaneSet lane = laneSet(vantor, values + p);
-        sets.mains[p] = 0;
         for (std::size_t k = 0; k < 6; ++k) {
             sets.elements[k][p] = static_cast<std::uint8_t>(lane.set[k]);
-        }
-        for (std::size_t k = 0; k < 5; ++k) {
-            sets.mains[p] |= std::uint64_t{1} << lane.set[k];
         }
         sets.lengths[p] = static_cast<std::uint8_t>(lane.read);
         sets.collides |= static_cast<std::uint64_t>(lane.collides) << p;
@@ -279,17 +275,6 @@ LOTTERY_AVX512 void drawGame(const std::uint32_t* values, SetBlock& sets)
     }
     _mm512_store_si512(sets.lengths, lanes.length);
     sets.collides = lanes.collides;
-    // Eight lanes at a time widened to 64 bits, each main number's bit set.
-    const __m512i one = _mm512_set1_epi64(1);
-    for (std::size_t group = 0; group < kLanes; group += 8) {
-        __m512i mask = _mm512_setzero_si512();
-        for (std::size_t k = 0; k < 5; ++k) {
-            const __m512i numbers = _mm512_cvtepu8_epi64(
-                _mm_loadl_epi64(reinterpret_cast<const __m128i*>(sets.elements[k] + group)));
-            mask = _mm512_or_si512(mask, _mm512_sllv_epi64(one, numbers));
-        }
-        _mm512_store_si512(sets.mains + group, mask);
-    }
 }
 
 LOTTERY_AVX512 void drawBlockAvx512(bool vantor, const std::uint32_t* values, SetBlock& sets)

@@ -37,12 +37,9 @@ using ClassifyBlock = void (*)(bool vantor, const std::uint32_t* values, const P
 
 // The sets themselves, for players whose numbers change from ticket to ticket: for each
 // position p < kLanes whose bit in `collides` is clear, the set drawDistinct draws from
-// values[p] on, the mask of its five main numbers (bit n for number n) and the values it
-// takes. A set is distinct, so its masks add up to the whole set's mask. Where the bit is
-// set, elements and lengths hold the set as the kernel's last round left it, for the
-// scalar draw to settle from there.
+// values[p] on and the values it takes. Where the bit is set, elements and lengths hold the
+// set as the kernel's last round left it, for the scalar draw to settle from there.
 struct SetBlock {
-    alignas(64) std::uint64_t mains[kLanes];
     alignas(64) std::uint8_t elements[6][kLanes];  // element k of the set at p (Tindra: k < 5)
     alignas(64) std::uint8_t lengths[kLanes];
     std::uint64_t collides;  // bit p: the scalar draw settles the set at p
