@@ -71,7 +71,7 @@ void batches(benchmark::State& state, Way way)
 
 // The parts of a batch ticket, each alone, per ticket of the one-quick-pick way: the
 // generator (per value: multiply by values_per_ticket), the draws with their cascades, the
-// draws and the matching, and the vector kernel (per block of fast::kLanes positions).
+// draws and the matching, and the vector kernels (per block of fast::kLanes positions).
 constexpr std::size_t kPartValues = std::size_t{1} << 18;
 
 std::vector<std::uint32_t> partValues()
@@ -145,10 +145,31 @@ void kernelPart(benchmark::State& state)
     const fast::PlayerTables tables = fast::playerTables(vantor, player.data());
     alignas(64) std::array<std::uint8_t, fast::kLanes> outcomes{};
     alignas(64) std::array<std::uint8_t, fast::kLanes> lengths{};
+    alignas(64) std::uint8_t elements[kMaxElements][fast::kLanes]{};
     std::size_t at = 0;
     for (auto _ : state) {
-        kernel(vantor, values.data() + at, tables, outcomes.data(), lengths.data());
+        kernel(vantor, values.data() + at, tables, outcomes.data(), lengths.data(), elements);
         benchmark::DoNotOptimize(outcomes);
+        at = (at + fast::kLanes) & (kPartValues - 1);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// The every-game kernel, per block of fast::kLanes positions.
+template <bool vantor>
+void drawKernelPart(benchmark::State& state)
+{
+    const fast::DrawBlock kernel = fast::vectorDrawKernel();
+    if (kernel == nullptr) {
+        state.SkipWithError("no vector kernel on this processor");
+        return;
+    }
+    const auto values = partValues();
+    fast::SetBlock sets{};
+    std::size_t at = 0;
+    for (auto _ : state) {
+        kernel(vantor, values.data() + at, sets);
+        benchmark::DoNotOptimize(sets);
         at = (at + fast::kLanes) & (kPartValues - 1);
     }
     state.SetItemsProcessed(state.iterations());
@@ -235,6 +256,8 @@ int main(int argc, char** argv)
                                  drawsPart<fast::Game::Tindra, true>);
     benchmark::RegisterBenchmark("part/vantor_kernel_per_block", kernelPart<true>);
     benchmark::RegisterBenchmark("part/tindra_kernel_per_block", kernelPart<false>);
+    benchmark::RegisterBenchmark("part/vantor_every_game_kernel_per_block", drawKernelPart<true>);
+    benchmark::RegisterBenchmark("part/tindra_every_game_kernel_per_block", drawKernelPart<false>);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -2,11 +2,20 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <optional>
 
 #include "fast_draws.h"
 #include "fast_kernels.h"
 #include "random_source.h"
+
+#if defined(__x86_64__)
+// Only processors with the vector kernels run the loops that count bits, and they all
+// have the instruction.
+#define LOTTERY_POPCNT __attribute__((target("popcnt")))
+#else
+#define LOTTERY_POPCNT
+#endif
 
 namespace {
 
@@ -111,6 +120,52 @@ private:
     std::array<std::int64_t, kOutcomeCount> m_counts{};
 };
 
+// The week cadence of drawDueAfterQuickPick, on a loop's own count of the week's tickets.
+bool drawDueAfterPick(std::int64_t& weekTicket, std::int64_t perWeek)
+{
+    weekTicket += 1;
+    if (weekTicket == 1) {
+        return true;
+    }
+    if (weekTicket < perWeek) {
+        return false;
+    }
+    if (weekTicket == perWeek) {
+        weekTicket = 0;
+    }
+    return true;
+}
+
+// When a run of tickets hands back: after its last ticket, or once the deadline has
+// passed, the clock being read every kClockEvery tickets.
+class Stops {
+public:
+    Stops(std::int64_t count, BatchClock::time_point deadline)
+        : m_count(count), m_deadline(deadline), m_nextClock(std::min(count, kClockEvery))
+    {
+    }
+
+    // Whether ticket `played` (from 1) must go to last().
+    bool due(std::int64_t played) const { return played == m_nextClock; }
+    // For a ticket the window must see or one that is due: whether the run ends with it.
+    bool last(std::int64_t played)
+    {
+        if (played == m_count) {
+            return true;
+        }
+        if (played != m_nextClock) {
+            return false;
+        }
+        m_nextClock = std::min(m_count, played + kClockEvery);
+        return BatchClock::now() >= m_deadline;
+    }
+
+private:
+    std::int64_t m_count;
+    BatchClock::time_point m_deadline;
+    std::int64_t m_nextClock;
+};
+
 enum class Picks : std::uint8_t {
     None,         // the player's numbers stay as they are
     EveryTicket,  // Quick Pick Every Game: a pick on every ticket, draws by the week
@@ -145,22 +200,12 @@ std::int64_t playTickets(Tickets& tickets, StdRandomSource& source, std::int64_t
     const bool countsPicks = !sim.everyGameMode;
 
     std::int64_t played = 0;
-    std::int64_t nextClock = std::min(count, kClockEvery);
+    Stops stops(count, deadline);
     for (;;) {
         if constexpr (picks == Picks::EveryTicket) {
             fast::drawSet<game>(values, player);
             bits = matchBits<game>(player);
-            // The week cadence of drawDueAfterQuickPick.
-            weekTicket += 1;
-            bool drawDue = true;
-            if (weekTicket != 1) {
-                if (weekTicket < perWeek) {
-                    drawDue = false;
-                } else if (weekTicket == perWeek) {
-                    weekTicket = 0;
-                }
-            }
-            if (drawDue) {
+            if (drawDueAfterPick(weekTicket, perWeek)) {
                 drawnMask = fast::drawSet<game>(values, drawn);
             }
         } else {
@@ -175,12 +220,8 @@ std::int64_t playTickets(Tickets& tickets, StdRandomSource& source, std::int64_t
             megaMatched = ((drawnMask >> bits[kMegaElement]) & 1) != 0;
         }
         ++played;
-        if (mainMatches == kMaxMainMatches || played == nextClock) [[unlikely]] {
-            bool last = played == count;
-            if (!last && played == nextClock) {
-                last = BatchClock::now() >= deadline;
-                nextClock = std::min(count, played + kClockEvery);
-            }
+        if (mainMatches == kMaxMainMatches || stops.due(played)) [[unlikely]] {
+            const bool last = stops.last(played);
             if (last || mainMatches == kMaxMainMatches) {
                 sim.playerNumbers = player;
                 sim.drawnNumbers = drawn;
@@ -216,14 +257,15 @@ std::int64_t walkTickets(Tickets& tickets, StdRandomSource& source, std::int64_t
     const bool countsPicks = !sim.everyGameMode;
     alignas(64) std::array<std::uint8_t, fast::kLanes> outcomes{};
     alignas(64) std::array<std::uint8_t, fast::kLanes> lengths{};
+    alignas(64) std::uint8_t elements[kMaxElements][fast::kLanes]{};
 
     std::int64_t played = 0;
-    std::int64_t nextClock = std::min(count, kClockEvery);
+    Stops stops(count, deadline);
     for (;;) {
         values.ensure(fast::kBlockReach);
         const std::uint32_t* const block = values.position();
         const std::uint32_t* const buffer = values.begin();
-        classify(vantor, block, tables, outcomes.data(), lengths.data());
+        classify(vantor, block, tables, outcomes.data(), lengths.data(), elements);
         std::size_t at = 0;
         bool moved = false;  // a deep cascade took more values and the buffer moved
         while (!moved) {
@@ -232,7 +274,7 @@ std::int64_t walkTickets(Tickets& tickets, StdRandomSource& source, std::int64_t
             constexpr std::size_t kFiveMains = outcomeIndex(kMaxMainMatches, false);
             while (at < fast::kLanes) {
                 const std::size_t outcome = outcomes[at];
-                if (outcome >= kFiveMains || played + 1 == nextClock) [[unlikely]] {
+                if (outcome >= kFiveMains || stops.due(played + 1)) [[unlikely]] {
                     break;
                 }
                 at += lengths[at];
@@ -246,8 +288,12 @@ std::int64_t walkTickets(Tickets& tickets, StdRandomSource& source, std::int64_t
             auto outcome = static_cast<std::size_t>(outcomes[start]);
             const bool settled = outcome != fast::kCollides;  // by its position alone
             if (!settled) [[unlikely]] {
-                values.moveTo(block + start);
-                const std::uint64_t mask = fast::drawSet<game>(values, drawn);
+                // Settled from where the kernel's rounds left it.
+                for (std::size_t k = 0; k < fast::kSetSize<game>; ++k) {
+                    drawn[k] = elements[k][start];
+                }
+                values.moveTo(block + start + lengths[start]);
+                const std::uint64_t mask = fast::settleSet<game>(values, drawn);
                 int mainMatches = 0;
                 for (std::size_t i = 0; i < kMainNumbers; ++i) {
                     mainMatches += static_cast<int>((mask >> bits[i]) & 1);
@@ -261,12 +307,8 @@ std::int64_t walkTickets(Tickets& tickets, StdRandomSource& source, std::int64_t
             }
             ++played;
             const bool fiveMains = outcome / 2 == kMaxMainMatches;
-            if (fiveMains || played == nextClock) [[unlikely]] {
-                bool last = played == count;
-                if (!last && played == nextClock) {
-                    last = BatchClock::now() >= deadline;
-                    nextClock = std::min(count, played + kClockEvery);
-                }
+            if (fiveMains || stops.due(played)) [[unlikely]] {
+                const bool last = stops.last(played);
                 if (last || fiveMains) {
                     if (settled) {
                         // Drawn again for its numbers, from values still in place.
@@ -288,6 +330,128 @@ std::int64_t walkTickets(Tickets& tickets, StdRandomSource& source, std::int64_t
             }
             tickets.count(outcome);
         }
+        if (!moved) {
+            values.moveTo(block + at);
+        }
+    }
+}
+
+// The every-ticket loop of playTickets over positions a kernel has drawn: a ticket is the
+// pick that starts at one position and, when the week makes a draw due, the draw that
+// starts right after it, each taken whole from the kernel unless it collides past the
+// kernel's rounds and drawSet settles it. Matching a pick against a draw is then mask
+// against mask: a pick's numbers are distinct and in range.
+template <fast::Game game>
+LOTTERY_POPCNT std::int64_t walkEveryTicket(Tickets& tickets, StdRandomSource& source,
+                                            std::int64_t count, BatchClock::time_point deadline,
+                                            fast::DrawBlock drawBlock)
+{
+    constexpr bool vantor = game == fast::Game::Vantor;
+    constexpr std::size_t size = fast::kSetSize<game>;
+    Simulation& sim = tickets.sim();
+    BufferedValues values(source);
+    std::array<Number, kMaxElements> player = sim.playerNumbers;
+    std::array<Number, kMaxElements> drawn = sim.drawnNumbers;
+    std::uint64_t drawnMask = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        drawnMask |= std::uint64_t{1} << drawn[i];
+    }
+    std::uint64_t pickMains = 0;
+    unsigned pickMega = 0;  // bit 0, never drawn, in Tindra
+    std::int64_t weekTicket = sim.weekTicketCounter;
+    const std::int64_t perWeek = sim.ticketsPerWeek;
+    bool drawNext = false;  // the next set is the current ticket's draw
+    // Where in the current block the pick and the draw lie whose numbers have not yet been
+    // copied out of it; kNone once they have.
+    constexpr std::size_t kNone = fast::kLanes;
+    std::size_t playerLane = kNone;
+    std::size_t drawnLane = kNone;
+    fast::SetBlock sets;
+    const auto copyOut = [&sets](std::size_t& lane, std::array<Number, kMaxElements>& numbers) {
+        if (lane != kNone) {
+            for (std::size_t k = 0; k < size; ++k) {
+                numbers[k] = sets.elements[k][lane];
+            }
+            lane = kNone;
+        }
+    };
+
+    std::int64_t played = 0;
+    Stops stops(count, deadline);
+    for (;;) {
+        values.ensure(fast::kBlockReach);
+        const std::uint32_t* const block = values.position();
+        const std::uint32_t* const buffer = values.begin();
+        drawBlock(vantor, block, sets);
+        std::size_t at = 0;
+        bool moved = false;  // a deep cascade took more values and the buffer moved
+        while (at < fast::kLanes) {
+            std::uint64_t mains = 0;
+            unsigned mega = 0;
+            std::size_t lane = at;
+            if (((sets.collides >> at) & 1) != 0) [[unlikely]] {
+                // Settled from where the kernel's rounds left it.
+                std::array<Number, kMaxElements>& numbers = drawNext ? drawn : player;
+                lane = at;
+                copyOut(lane, numbers);
+                values.moveTo(block + at + sets.lengths[at]);
+                mains = fast::settleSet<game>(values, numbers);
+                if constexpr (vantor) {
+                    mega = static_cast<unsigned>(numbers[kMegaElement]);
+                    mains ^= std::uint64_t{1} << mega;
+                }
+                moved = values.begin() != buffer;
+                at = moved ? fast::kLanes : static_cast<std::size_t>(values.position() - block);
+            } else {
+                // Masks made here for the few sets a ticket takes cost less than
+                // widening every position's set in the kernel.
+                for (std::size_t k = 0; k < kMainNumbers; ++k) {
+                    mains |= std::uint64_t{1} << sets.elements[k][at];
+                }
+                if constexpr (vantor) {
+                    mega = sets.elements[kMegaElement][at];
+                }
+                at += sets.lengths[at];
+            }
+            if (!drawNext) {
+                pickMains = mains;
+                pickMega = mega;
+                playerLane = lane;
+                if (drawDueAfterPick(weekTicket, perWeek)) {
+                    drawNext = true;
+                    continue;
+                }
+            } else {
+                drawnMask = vantor ? mains | (std::uint64_t{1} << mega) : mains;
+                drawnLane = lane;
+                drawNext = false;
+            }
+            const int mainMatches = std::popcount(pickMains & drawnMask);
+            const std::size_t outcome =
+                outcomeIndex(mainMatches, ((drawnMask >> pickMega) & 1) != 0);
+            ++played;
+            if (mainMatches == kMaxMainMatches || stops.due(played)) [[unlikely]] {
+                const bool last = stops.last(played);
+                if (last || mainMatches == kMaxMainMatches) {
+                    copyOut(playerLane, player);
+                    copyOut(drawnLane, drawn);
+                    if (!moved) {
+                        values.moveTo(block + at);
+                    }
+                    sim.playerNumbers = player;
+                    sim.drawnNumbers = drawn;
+                    sim.weekTicketCounter = weekTicket;
+                    tickets.evaluate(true);
+                    if (last || tickets.timerStopped()) {
+                        return played;
+                    }
+                    continue;
+                }
+            }
+            tickets.count(outcome);
+        }
+        copyOut(playerLane, player);
+        copyOut(drawnLane, drawn);
         if (!moved) {
             values.moveTo(block + at);
         }
@@ -346,6 +510,9 @@ std::int64_t playFastTickets(Simulation& sim, const GameRules& rules, StdRandomS
             return *game == Vantor ? walkTickets<Vantor>(run, source, tickets, deadline, classify)
                                    : walkTickets<Tindra>(run, source, tickets, deadline, classify);
         }
+    } else if (const fast::DrawBlock draw = fast::drawKernel()) {
+        return *game == Vantor ? walkEveryTicket<Vantor>(run, source, tickets, deadline, draw)
+                               : walkEveryTicket<Tindra>(run, source, tickets, deadline, draw);
     }
     if (*game == Vantor) {
         return picks == Picks::None

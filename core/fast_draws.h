@@ -58,17 +58,13 @@ template <std::size_t size>
     return equal == 0 ? size : kLater[static_cast<std::size_t>(__builtin_ctz(equal))];
 }
 
-// Fills set as drawDistinct does, reading values through values.next() after
-// values.ensure(n) has made n of them ready; returns the set's mask. Every drawn number
-// lies in 1 to 47, inside the mask.
+// Redraws set as drawDistinct does until its elements differ, reading values through
+// values.next() after values.ensure(n) has made n of them ready; returns the set's mask.
+// Every drawn number lies in 1 to 47, inside the mask.
 template <Game game, typename Values>
-inline std::uint64_t drawSet(Values& values, std::array<Number, kMaxElements>& set)
+inline std::uint64_t settleSet(Values& values, std::array<Number, kMaxElements>& set)
 {
     constexpr std::size_t size = kSetSize<game>;
-    values.ensure(size);
-    for (std::size_t i = 0; i < size; ++i) {
-        set[i] = numberAt<game>(i, values.next());
-    }
     for (;;) {
         std::uint64_t mask = 0;
         std::uint64_t repeats = 0;
@@ -86,6 +82,18 @@ inline std::uint64_t drawSet(Values& values, std::array<Number, kMaxElements>& s
             set[i] = numberAt<game>(i, values.next());
         }
     }
+}
+
+// Fills set as drawDistinct does; returns its mask as settleSet does.
+template <Game game, typename Values>
+inline std::uint64_t drawSet(Values& values, std::array<Number, kMaxElements>& set)
+{
+    constexpr std::size_t size = kSetSize<game>;
+    values.ensure(size);
+    for (std::size_t i = 0; i < size; ++i) {
+        set[i] = numberAt<game>(i, values.next());
+    }
+    return settleSet<game>(values, set);
 }
 
 // The bit each number is matched with: its own inside 1 to 63, else bit 0, which no draw

@@ -29,34 +29,67 @@ PlayerTables playerTables(bool vantor, const std::int16_t* player)
     return tables;
 }
 
-void classifyBlockScalar(bool vantor, const std::uint32_t* values, const PlayerTables& tables,
-                         std::uint8_t* outcomes, std::uint8_t* lengths)
+namespace {
+
+// The set drawn from values on through at most two rounds, as the kernels see it: the
+// values it read, and whether it still collides.
+struct LaneSet {
+    Number set[6]{};
+    std::size_t read = 0;
+    bool collides = false;
+};
+
+LaneSet laneSet(bool vantor, const std::uint32_t* values)
 {
     const std::size_t size = vantor ? 6 : 5;
     const auto formula = [vantor](std::size_t k) {
         return !vantor ? Formula::Tindra : k < 5 ? Formula::VantorMain : Formula::VantorMega;
     };
+    LaneSet lane;
+    std::size_t from = 0;
+    for (int rounds = 0; from < size && rounds < 2; ++rounds) {
+        for (std::size_t k = from; k < size; ++k) {
+            lane.set[k] = numberFromBits(formula(k), values[lane.read++]);
+        }
+        from = firstCollision(std::span<const Number>(lane.set, size));
+    }
+    lane.collides = from < size;
+    return lane;
+}
+
+}  // namespace
+
+void classifyBlockScalar(bool vantor, const std::uint32_t* values, const PlayerTables& tables,
+                         std::uint8_t* outcomes, std::uint8_t* lengths,
+                         std::uint8_t (*elements)[kLanes])
+{
     for (std::size_t p = 0; p < kLanes; ++p) {
-        Number set[6]{};
-        std::size_t read = 0;
-        std::size_t from = 0;
-        int rounds = 0;
-        while (from < size && rounds < 2) {
-            for (std::size_t k = from; k < size; ++k) {
-                set[k] = numberFromBits(formula(k), values[p + read++]);
-            }
-            from = firstCollision(std::span<const Number>(set, size));
-            ++rounds;
+        const LaneSet lane = laneSet(vantor, values + p);
+        for (std::size_t k = 0; k < 6; ++k) {
+            elements[k][p] = static_cast<std::uint8_t>(lane.set[k]);
         }
         int mains = 0;
         int mega = 0;
-        for (std::size_t k = 0; k < size; ++k) {
-            mains += tables.mains[set[k]];
-            mega += tables.mega[set[k]];
+        for (std::size_t k = 0; k < (vantor ? 6 : 5); ++k) {
+            mains += tables.mains[lane.set[k]];
+            mega += tables.mega[lane.set[k]];
         }
         outcomes[p] =
-            from < size ? kCollides : static_cast<std::uint8_t>(outcomeIndex(mains, mega != 0));
-        lengths[p] = static_cast<std::uint8_t>(read);
+            lane.collides ? kCollides : static_cast<std::uint8_t>(outcomeIndex(mains, mega != 0));
+        lengths[p] = static_cast<std::uint8_t>(lane.read);
+    }
+}
+
+void drawBlockScalar(bool vantor, const std::uint32_t* values, SetBlock& sets)
+{
+    sets.collides = 0;
+    for (std::size_t p = 0; p < kLanes; ++p) {
+        const LaneSet lane = laneSet(vantor, values + p);
+        for (std::size_t k = 0; k < 6; ++k) {
+            sets.elements[k][p] = static_cast<std::uint8_t>(lane.set[k]);
+        }
+        sets.lengths[p] = static_cast<std::uint8_t>(lane.read);
+        sets.collides |= static_cast<std::uint64_t>(lane.collides) << p;
     }
 }
 
@@ -129,43 +162,33 @@ LOTTERY_AVX512 __m512i elementAt(const Numbers& numbers, std::size_t k, int offs
                                     : shifted(numbers.firstLow, numbers.firstHigh, offset);
 }
 
-struct Round {
-    __m512i element[6];
-    __mmask64 collides;
-    __m512i outcome;
-};
-
-// Pairs compared and the set scored against the player's tables.
-template <bool vantor>
-LOTTERY_AVX512 void settle(Round& round, __m512i mainTable, __m512i megaTable)
+// Whether any two of a set's elements are equal, lane by lane.
+template <std::size_t size>
+LOTTERY_AVX512 __mmask64 collisionsOf(const __m512i* element)
 {
-    constexpr std::size_t size = vantor ? 6 : 5;
-    round.collides = 0;
-    __m512i mains = _mm512_setzero_si512();
-    __m512i megas = _mm512_setzero_si512();
+    __mmask64 collides = 0;
     for (std::size_t k = 0; k < size; ++k) {
-        mains = _mm512_add_epi8(mains, _mm512_permutexvar_epi8(round.element[k], mainTable));
-        if constexpr (vantor) {
-            megas =
-                _mm512_add_epi8(megas, _mm512_permutexvar_epi8(round.element[k], megaTable));
-        }
         for (std::size_t j = k + 1; j < size; ++j) {
-            round.collides |= _mm512_cmpeq_epi8_mask(round.element[k], round.element[j]);
+            collides |= _mm512_cmpeq_epi8_mask(element[k], element[j]);
         }
     }
-    // outcomeIndex: main matches times two, plus one for the Mega number.
-    round.outcome = _mm512_add_epi8(_mm512_add_epi8(mains, mains), megas);
+    return collides;
 }
 
+// The sets drawn from each lane on through at most two rounds, as laneSet draws them.
+struct Lanes {
+    __m512i element[6];
+    __mmask64 collides;  // still colliding after the redraw
+    __m512i length;      // values read (where the set does not still collide)
+};
+
 // Byte lanes, lane-crossing byte permutes (vpermb, vpermt2b) and byte compares into mask
-// registers carry this kernel; written with the compiler's intrinsics under a target
+// registers carry these kernels; written with the compiler's intrinsics under a target
 // attribute, so only these functions use AVX-512 and the rest of the program runs on any
-// x86-64.
-// One game's kernel: with the set's size known, the loops unroll and every shifted set is
-// made once.
+// x86-64. Each game's kernel is made with its set size known, so its loops unroll and
+// every shifted set is made once.
 template <bool vantor>
-LOTTERY_AVX512 void classifyGame(const std::uint32_t* values, const PlayerTables& tables,
-                                 std::uint8_t* outcomes, std::uint8_t* lengths)
+[[gnu::always_inline]] LOTTERY_AVX512 inline Lanes drawLanes(const std::uint32_t* values)
 {
     constexpr std::size_t size = vantor ? 6 : 5;
     constexpr int mainMultiplier = vantor ? 47 : 39;
@@ -181,55 +204,96 @@ LOTTERY_AVX512 void classifyGame(const std::uint32_t* values, const PlayerTables
     }
     // Element k of a set drawn from lane p on takes the value at p + offset.
     const Numbers numbers{firstLow, firstHigh, megaLow, megaHigh, vantor};
-    const __m512i mainTable = _mm512_load_si512(tables.mains);
-    const __m512i megaTable = _mm512_load_si512(tables.mega);
 
-    Round first{};
+    Lanes lanes{};
     for (std::size_t k = 0; k < size; ++k) {
-        first.element[k] = elementAt(numbers, k, static_cast<int>(k));
+        lanes.element[k] = elementAt(numbers, k, static_cast<int>(k));
     }
-    settle<vantor>(first, mainTable, megaTable);
-
     // The later element of the first equal pair: pairs taken last to first, so the first
     // one found equal is written last.
     __m512i later = _mm512_set1_epi8(static_cast<char>(size));
+    __mmask64 firstCollides = 0;
     for (std::size_t i = size - 1; i-- > 0;) {
         for (std::size_t j = size; j-- > i + 1;) {
-            const __mmask64 equal = _mm512_cmpeq_epi8_mask(first.element[i], first.element[j]);
+            const __mmask64 equal = _mm512_cmpeq_epi8_mask(lanes.element[i], lanes.element[j]);
+            firstCollides |= equal;
             later = _mm512_mask_mov_epi8(later, equal, _mm512_set1_epi8(static_cast<char>(j)));
         }
     }
     // The redraw: element k from the first collision on takes the value at
-    // p + size + (k - later).
-    Round second = first;
+    // p + size + (k - later). Lanes that did not collide keep their first set.
     for (std::size_t from = 1; from < size; ++from) {
-        const __mmask64 lanes =
+        const __mmask64 redrawn =
             _mm512_cmpeq_epi8_mask(later, _mm512_set1_epi8(static_cast<char>(from)));
         for (std::size_t k = from; k < size; ++k) {
-            second.element[k] = _mm512_mask_mov_epi8(
-                second.element[k], lanes, elementAt(numbers, k, static_cast<int>(size + k - from)));
+            lanes.element[k] =
+                _mm512_mask_mov_epi8(lanes.element[k], redrawn,
+                                     elementAt(numbers, k, static_cast<int>(size + k - from)));
         }
     }
-    settle<vantor>(second, mainTable, megaTable);
-
-    const __m512i outcome = _mm512_mask_mov_epi8(
-        first.outcome, first.collides,
-        _mm512_mask_mov_epi8(second.outcome, second.collides, _mm512_set1_epi8(-1)));
+    lanes.collides = collisionsOf<size>(lanes.element);
     const __m512i sizes = _mm512_set1_epi8(static_cast<char>(size));
-    const __m512i length = _mm512_mask_mov_epi8(
-        sizes, first.collides, _mm512_sub_epi8(_mm512_add_epi8(sizes, sizes), later));
-    _mm512_storeu_si512(outcomes, outcome);
-    _mm512_storeu_si512(lengths, length);
+    lanes.length = _mm512_mask_mov_epi8(sizes, firstCollides,
+                                        _mm512_sub_epi8(_mm512_add_epi8(sizes, sizes), later));
+    return lanes;
+}
+
+template <bool vantor>
+LOTTERY_AVX512 void classifyGame(const std::uint32_t* values, const PlayerTables& tables,
+                                 std::uint8_t* outcomes, std::uint8_t* lengths,
+                                 std::uint8_t (*elements)[kLanes])
+{
+    constexpr std::size_t size = vantor ? 6 : 5;
+    const Lanes lanes = drawLanes<vantor>(values);
+    for (std::size_t k = 0; k < size; ++k) {
+        _mm512_storeu_si512(elements[k], lanes.element[k]);
+    }
+    const __m512i mainTable = _mm512_load_si512(tables.mains);
+    const __m512i megaTable = _mm512_load_si512(tables.mega);
+    __m512i mains = _mm512_setzero_si512();
+    __m512i megas = _mm512_setzero_si512();
+    for (std::size_t k = 0; k < size; ++k) {
+        mains = _mm512_add_epi8(mains, _mm512_permutexvar_epi8(lanes.element[k], mainTable));
+        if constexpr (vantor) {
+            megas = _mm512_add_epi8(megas, _mm512_permutexvar_epi8(lanes.element[k], megaTable));
+        }
+    }
+    // outcomeIndex: main matches times two, plus one for the Mega number.
+    const __m512i outcome = _mm512_add_epi8(_mm512_add_epi8(mains, mains), megas);
+    _mm512_storeu_si512(outcomes,
+                        _mm512_mask_mov_epi8(outcome, lanes.collides, _mm512_set1_epi8(-1)));
+    _mm512_storeu_si512(lengths, lanes.length);
+}
+
+template <bool vantor>
+LOTTERY_AVX512 void drawGame(const std::uint32_t* values, SetBlock& sets)
+{
+    constexpr std::size_t size = vantor ? 6 : 5;
+    const Lanes lanes = drawLanes<vantor>(values);
+    for (std::size_t k = 0; k < size; ++k) {
+        _mm512_store_si512(sets.elements[k], lanes.element[k]);
+    }
+    _mm512_store_si512(sets.lengths, lanes.length);
+    sets.collides = lanes.collides;
+}
+
+LOTTERY_AVX512 void drawBlockAvx512(bool vantor, const std::uint32_t* values, SetBlock& sets)
+{
+    if (vantor) {
+        drawGame<true>(values, sets);
+    } else {
+        drawGame<false>(values, sets);
+    }
 }
 
 LOTTERY_AVX512 void classifyBlockAvx512(bool vantor, const std::uint32_t* values,
                                         const PlayerTables& tables, std::uint8_t* outcomes,
-                                        std::uint8_t* lengths)
+                                        std::uint8_t* lengths, std::uint8_t (*elements)[kLanes])
 {
     if (vantor) {
-        classifyGame<true>(values, tables, outcomes, lengths);
+        classifyGame<true>(values, tables, outcomes, lengths, elements);
     } else {
-        classifyGame<false>(values, tables, outcomes, lengths);
+        classifyGame<false>(values, tables, outcomes, lengths, elements);
     }
 }
 
@@ -239,13 +303,42 @@ LOTTERY_AVX512 void classifyBlockAvx512(bool vantor, const std::uint32_t* values
 
 #endif
 
-ClassifyBlock vectorKernel()
+namespace {
+
+bool hasVectorKernels()
 {
 #ifdef LOTTERY_X86_KERNELS
     __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-        __builtin_cpu_supports("avx512vbmi")) {
+    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+           __builtin_cpu_supports("avx512vbmi");
+#else
+    return false;
+#endif
+}
+
+bool scalarForced()
+{
+    static const bool forced = std::getenv("LOTTERY_SCALAR") != nullptr;
+    return forced;
+}
+
+}  // namespace
+
+ClassifyBlock vectorKernel()
+{
+#ifdef LOTTERY_X86_KERNELS
+    if (hasVectorKernels()) {
         return &classifyBlockAvx512;
+    }
+#endif
+    return nullptr;
+}
+
+DrawBlock vectorDrawKernel()
+{
+#ifdef LOTTERY_X86_KERNELS
+    if (hasVectorKernels()) {
+        return &drawBlockAvx512;
     }
 #endif
     return nullptr;
@@ -253,7 +346,13 @@ ClassifyBlock vectorKernel()
 
 ClassifyBlock blockKernel()
 {
-    static const ClassifyBlock kernel = std::getenv("LOTTERY_SCALAR") ? nullptr : vectorKernel();
+    static const ClassifyBlock kernel = scalarForced() ? nullptr : vectorKernel();
+    return kernel;
+}
+
+DrawBlock drawKernel()
+{
+    static const DrawBlock kernel = scalarForced() ? nullptr : vectorDrawKernel();
     return kernel;
 }
 

@@ -28,17 +28,36 @@ PlayerTables playerTables(bool vantor, const std::int16_t* player);
 
 // Writes, for p < kLanes, outcomes[p]: the outcomeIndex of the set drawDistinct draws from
 // values[p] on (Vantor: five main numbers and a Mega number; Tindra: five numbers), or
-// kCollides; and lengths[p]: how many values that set takes.
+// kCollides; and lengths[p]: how many values that set takes. Where outcomes[p] is
+// kCollides, lengths[p] and elements[k][p] give the set as the kernel's last round left it,
+// for the scalar draw to settle from there.
 using ClassifyBlock = void (*)(bool vantor, const std::uint32_t* values, const PlayerTables& tables,
-                               std::uint8_t* outcomes, std::uint8_t* lengths);
+                               std::uint8_t* outcomes, std::uint8_t* lengths,
+                               std::uint8_t (*elements)[kLanes]);
 
-// The kernel this processor runs, chosen once; nullptr where none fits or where the
+// The sets themselves, for players whose numbers change from ticket to ticket: for each
+// position p < kLanes whose bit in `collides` is clear, the set drawDistinct draws from
+// values[p] on and the values it takes. Where the bit is set, elements and lengths hold the
+// set as the kernel's last round left it, for the scalar draw to settle from there.
+struct SetBlock {
+    alignas(64) std::uint8_t elements[6][kLanes];  // element k of the set at p (Tindra: k < 5)
+    alignas(64) std::uint8_t lengths[kLanes];
+    std::uint64_t collides;  // bit p: the scalar draw settles the set at p
+};
+
+using DrawBlock = void (*)(bool vantor, const std::uint32_t* values, SetBlock& sets);
+
+// The kernels this processor runs, chosen once; nullptr where none fits or where the
 // environment variable LOTTERY_SCALAR is set, for the scalar loop alone.
 ClassifyBlock blockKernel();
-// The processor's kernel whatever the environment says (nullptr where none fits).
+DrawBlock drawKernel();
+// The processor's kernels whatever the environment says (nullptr where none fits).
 ClassifyBlock vectorKernel();
+DrawBlock vectorDrawKernel();
 // What every kernel must compute, one position at a time.
 void classifyBlockScalar(bool vantor, const std::uint32_t* values, const PlayerTables& tables,
-                         std::uint8_t* outcomes, std::uint8_t* lengths);
+                         std::uint8_t* outcomes, std::uint8_t* lengths,
+                         std::uint8_t (*elements)[kLanes]);
+void drawBlockScalar(bool vantor, const std::uint32_t* values, SetBlock& sets);
 
 }  // namespace fast

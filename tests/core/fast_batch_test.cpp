@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -209,7 +210,15 @@ constexpr std::int64_t kWinningTicket = kTickets / 2 + 17;
 struct FastCase {
     std::string name;
     std::function<void(Game, Player&)> start;
+    // Seeds of a run that wins a jackpot within the sanitizer build's tickets, by game.
+    std::optional<std::array<std::uint64_t, 2>> jackpotSeeds = std::nullopt;
+    bool expectsJackpot = false;
 };
+
+std::uint64_t seedFor(const FastCase& fastCase, Game game)
+{
+    return fastCase.jackpotSeeds ? (*fastCase.jackpotSeeds)[game == Game::Vantor ? 0 : 1] : kSeed;
+}
 
 const std::vector<FastCase>& fastCases()
 {
@@ -227,7 +236,11 @@ const std::vector<FastCase>& fastCases()
              playToWin(run.source, run.surface);
          }},
         {"EveryGameOneAWeek", everyGame("1")},
+        {"EveryGameTwoAWeek", everyGame("2")},
         {"EveryGameThreeAWeek", everyGame("3")},
+        {"EveryGameHundredAWeek", everyGame("100")},
+        // A pick that comes up: the jackpot stops the run inside a batch, and play goes on.
+        {"EveryGameJackpot", everyGame("1"), std::array<std::uint64_t, 2>{55, 27}, true},
         {"EveryGameNoneAWeek", everyGame("0")},
         {"EveryGameEmptyBox", everyGame("")},
         {"OwnNumbers",
@@ -241,7 +254,8 @@ const std::vector<FastCase>& fastCases()
         {"OwnNumbersThatComeUp",
          [](Game game, Player& run) {
              run.typeOwnNumbers(numbersDrawnOnTicket(game, kWinningTicket));
-         }},
+         },
+         std::nullopt, true},
     };
     return cases;
 }
@@ -290,7 +304,8 @@ TEST_P(FastBatchTest, BatchesPlayWhatTicksPlay)
     Player batches(game);
     for (Player* run : {&ticks, &batches}) {
         fastCase.start(game, *run);
-        run->source = StdRandomSource(kSeed);  // Quick Pick and Play to Win seed from the clock
+        // Quick Pick and Play to Win seed from the clock.
+        run->source = StdRandomSource(seedFor(fastCase, game));
     }
     constexpr std::array<std::int64_t, 9> kSizes{1, 2, 3, 5, 64, 1000, 4099, 65536, 262144};
     std::int64_t jackpots = 0;
@@ -314,8 +329,8 @@ TEST_P(FastBatchTest, BatchesPlayWhatTicksPlay)
             return;
         }
     }
-    if (fastCase.name == "OwnNumbersThatComeUp") {
-        EXPECT_GE(jackpots, 1) << "the rigged numbers never came up";
+    if (fastCase.expectsJackpot) {
+        EXPECT_GE(jackpots, 1) << "the numbers never came up";
         EXPECT_EQ(ticks.sim.outcomes(5, game == Game::Vantor), jackpots);
     }
 }
@@ -369,12 +384,13 @@ TEST(FastBatchTest, ABareSurfaceServes)
     EXPECT_EQ(run.sim.outcomes(5, false), 1);
 }
 
-// The vector kernel classifies every stream position as the scalar reference does: the
-// same outcome and the same values taken, or the same hand-over to the scalar draw.
+// The vector kernels see every stream position as the scalar references do: the same
+// outcome or set and the same values taken, or the same hand-over to the scalar draw.
 TEST(FastKernelTest, VectorKernelMatchesTheScalarReference)
 {
     const fast::ClassifyBlock kernel = fast::vectorKernel();
-    if (kernel == nullptr) {
+    const fast::DrawBlock drawKernel = fast::vectorDrawKernel();
+    if (kernel == nullptr || drawKernel == nullptr) {
         GTEST_SKIP() << "SKIPPED: this processor has no AVX-512 BW/VBMI, the vector kernel "
                         "was not run";
     }
@@ -393,6 +409,23 @@ TEST(FastKernelTest, VectorKernelMatchesTheScalarReference)
         // The colliding values reach the deeper cascades the kernel hands over.
         const std::array streams{stream, collidingValues(formula, 100'000)};
         for (const auto& values : streams) {
+            for (std::size_t at = 0; at + fast::kBlockReach <= values.size();
+                 at += fast::kLanes - 3) {
+                fast::SetBlock expected{};
+                fast::SetBlock actual{};
+                fast::drawBlockScalar(vantor, values.data() + at, expected);
+                drawKernel(vantor, values.data() + at, actual);
+                ASSERT_EQ(expected.collides, actual.collides) << "block at " << at;
+                for (std::size_t lane = 0; lane < fast::kLanes; ++lane) {
+                    SCOPED_TRACE("lane " + std::to_string(lane) + " of block at " +
+                                 std::to_string(at));
+                    // A set handed over is settled from its elements and length too.
+                    ASSERT_EQ(expected.lengths[lane], actual.lengths[lane]);
+                    for (std::size_t k = 0; k < (vantor ? 6u : 5u); ++k) {
+                        ASSERT_EQ(expected.elements[k][lane], actual.elements[k][lane]);
+                    }
+                }
+            }
             for (const auto& player : players) {
                 const fast::PlayerTables tables = fast::playerTables(vantor, player.data());
                 for (std::size_t at = 0; at + fast::kBlockReach <= values.size();
@@ -401,13 +434,21 @@ TEST(FastKernelTest, VectorKernelMatchesTheScalarReference)
                     alignas(64) std::array<std::uint8_t, fast::kLanes> actual{};
                     alignas(64) std::array<std::uint8_t, fast::kLanes> expectedLengths{};
                     alignas(64) std::array<std::uint8_t, fast::kLanes> actualLengths{};
+                    std::uint8_t expectedElements[6][fast::kLanes]{};
+                    std::uint8_t actualElements[6][fast::kLanes]{};
                     fast::classifyBlockScalar(vantor, values.data() + at, tables, expected.data(),
-                                              expectedLengths.data());
-                    kernel(vantor, values.data() + at, tables, actual.data(), actualLengths.data());
+                                              expectedLengths.data(), expectedElements);
+                    kernel(vantor, values.data() + at, tables, actual.data(), actualLengths.data(),
+                           actualElements);
                     ASSERT_EQ(expected, actual) << "block at " << at;
+                    ASSERT_EQ(expectedLengths, actualLengths) << "block at " << at;
+                    // A set handed over is settled from where the kernel left it.
                     for (std::size_t lane = 0; lane < fast::kLanes; ++lane) {
                         if (expected[lane] != fast::kCollides) {
-                            ASSERT_EQ(expectedLengths[lane], actualLengths[lane])
+                            continue;
+                        }
+                        for (std::size_t k = 0; k < (vantor ? 6u : 5u); ++k) {
+                            ASSERT_EQ(expectedElements[k][lane], actualElements[k][lane])
                                 << "lane " << lane << " of block at " << at;
                         }
                     }
