@@ -36,11 +36,14 @@ void Mt19937Block::seed(std::uint64_t value)
     }
 }
 
-// The loops vectorise; wider vectors where the processor has them, chosen once at load.
-__attribute__((target_clones("avx512f", "avx2", "default"))) void Mt19937Block::generate(
-    std::span<std::uint32_t, kStateSize> out)
+namespace {
+
+constexpr std::size_t kStateSize = Mt19937Block::kStateSize;
+
+// One whole state's twist and tempering. The loops vectorise; each caller below compiles
+// them for its own instruction set.
+[[gnu::always_inline]] inline void generateState(std::uint64_t* mt, std::uint32_t* out)
 {
-    std::uint64_t* mt = m_state.data();
     for (std::size_t i = 0; i < kStateSize - kShift; ++i) {
         mt[i] = twist(mt[i], mt[i + 1], mt[i + kShift]);
     }
@@ -56,6 +59,50 @@ __attribute__((target_clones("avx512f", "avx2", "default"))) void Mt19937Block::
         // The last tempering step, y ^= y >> 43, leaves the top 24 bits as they are.
         out[i] = static_cast<std::uint32_t>(y >> 40);
     }
+}
+
+using GenerateState = void (*)(std::uint64_t* mt, std::uint32_t* out);
+
+void generatePlain(std::uint64_t* mt, std::uint32_t* out)
+{
+    generateState(mt, out);
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+[[gnu::target("avx512f")]] void generateAvx512(std::uint64_t* mt, std::uint32_t* out)
+{
+    generateState(mt, out);
+}
+
+[[gnu::target("avx2")]] void generateAvx2(std::uint64_t* mt, std::uint32_t* out)
+{
+    generateState(mt, out);
+}
+#endif
+
+// Wider vectors where the processor has them. Chosen here on first use rather than by
+// target_clones, whose resolver runs while the program is being loaded, before
+// ThreadSanitizer's runtime is ready, and crashes it.
+GenerateState chooseGenerateState()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx512f")) {
+        return generateAvx512;
+    }
+    if (__builtin_cpu_supports("avx2")) {
+        return generateAvx2;
+    }
+#endif
+    return generatePlain;
+}
+
+}  // namespace
+
+void Mt19937Block::generate(std::span<std::uint32_t, kStateSize> out)
+{
+    static const GenerateState generateWithBest = chooseGenerateState();
+    generateWithBest(m_state.data(), out.data());
 }
 
 StdRandomSource::StdRandomSource() : StdRandomSource(clockSeed()) {}
