@@ -26,12 +26,16 @@ void start(Simulation& sim, const GameRules& rules, RandomSource& source, Window
            Way way)
 {
     switch (way) {
-    case Way::OneQuickPick: quickPick(sim, rules, source, surface); break;
-    case Way::EveryGame: quickPickEveryGame(sim, surface); break;
-    case Way::OwnNumbers:
-        sim.playerNumbers = {3, 14, 22, 35, 40, 9};
-        sim.pickCounter = 2;
-        break;
+        case Way::OneQuickPick:
+            quickPick(sim, rules, source, surface);
+            break;
+        case Way::EveryGame:
+            quickPickEveryGame(sim, surface);
+            break;
+        case Way::OwnNumbers:
+            sim.playerNumbers = {3, 14, 22, 35, 40, 9};
+            sim.pickCounter = 2;
+            break;
     }
 }
 
@@ -132,7 +136,10 @@ void drawsPart(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 
-template <bool vantor>
+// The kernel alone, or (walks) the kernel and the walk through its tickets with their
+// counts, blocks following one another as the batch path takes them; a ticket whose set
+// still collides is stepped over without being settled.
+template <bool vantor, bool walks>
 void kernelPart(benchmark::State& state)
 {
     const fast::ClassifyBlock kernel = fast::vectorKernel();
@@ -146,13 +153,34 @@ void kernelPart(benchmark::State& state)
     alignas(64) std::array<std::uint8_t, fast::kLanes> outcomes{};
     alignas(64) std::array<std::uint8_t, fast::kLanes> lengths{};
     alignas(64) std::uint8_t elements[kMaxElements][fast::kLanes]{};
+    std::array<std::int64_t, 256> counts{};
+    std::size_t block = 0;
     std::size_t at = 0;
     for (auto _ : state) {
-        kernel(vantor, values.data() + at, tables, outcomes.data(), lengths.data(), elements);
-        benchmark::DoNotOptimize(outcomes);
-        at = (at + fast::kLanes) & (kPartValues - 1);
+        kernel(vantor, values.data() + block, tables, outcomes.data(), lengths.data(), elements);
+        if constexpr (walks) {
+            for (; at < fast::kLanes; at += lengths[at]) {
+                counts[outcomes[at]] += 1;
+            }
+            at -= fast::kLanes;
+        } else {
+            benchmark::DoNotOptimize(outcomes);
+        }
+        block = (block + fast::kLanes) & (kPartValues - 1);
     }
+    benchmark::DoNotOptimize(counts);
     state.SetItemsProcessed(state.iterations());
+    if constexpr (walks) {
+        std::int64_t tickets = 0;
+        for (const std::int64_t n : counts) {
+            tickets += n;
+        }
+        const auto perBlock = [&state](std::int64_t n) {
+            return static_cast<double>(n) / static_cast<double>(state.iterations());
+        };
+        state.counters["tickets_per_block"] = perBlock(tickets);
+        state.counters["still_colliding_per_block"] = perBlock(counts[fast::kCollides]);
+    }
 }
 
 // The every-game kernel, per block of fast::kLanes positions.
@@ -254,8 +282,10 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("part/tindra_draws", drawsPart<fast::Game::Tindra, false>);
     benchmark::RegisterBenchmark("part/tindra_draws_and_matching",
                                  drawsPart<fast::Game::Tindra, true>);
-    benchmark::RegisterBenchmark("part/vantor_kernel_per_block", kernelPart<true>);
-    benchmark::RegisterBenchmark("part/tindra_kernel_per_block", kernelPart<false>);
+    benchmark::RegisterBenchmark("part/vantor_kernel_per_block", kernelPart<true, false>);
+    benchmark::RegisterBenchmark("part/tindra_kernel_per_block", kernelPart<false, false>);
+    benchmark::RegisterBenchmark("part/vantor_kernel_and_walk_per_block", kernelPart<true, true>);
+    benchmark::RegisterBenchmark("part/tindra_kernel_and_walk_per_block", kernelPart<false, true>);
     benchmark::RegisterBenchmark("part/vantor_every_game_kernel_per_block", drawKernelPart<true>);
     benchmark::RegisterBenchmark("part/tindra_every_game_kernel_per_block", drawKernelPart<false>);
     benchmark::Initialize(&argc, argv);

@@ -50,8 +50,10 @@ public:
     std::uint32_t next() { return *m_next++; }
     // The next value's place, good until ensure() next takes more values.
     const std::uint32_t* position() const { return m_next; }
-    const std::uint32_t* begin() const { return m_begin; }
     void moveTo(const std::uint32_t* position) { m_next = position; }
+    // How many times values were taken afresh: each time, the places given out before lapse.
+    // (The new values may lie at the very address the old ones did, shifted.)
+    std::uint64_t takes() const { return m_takes; }
 
 private:
     void take(std::size_t count)
@@ -60,12 +62,14 @@ private:
         m_begin = unread.data();
         m_next = m_begin;
         m_end = m_begin + unread.size();
+        ++m_takes;
     }
 
     StdRandomSource& m_source;
     const std::uint32_t* m_begin = nullptr;
     const std::uint32_t* m_next = nullptr;
     const std::uint32_t* m_end = nullptr;
+    std::uint64_t m_takes = 0;
 };
 
 // What a run of tickets hands back to the simulation and the window.
@@ -241,13 +245,22 @@ std::int64_t playTickets(Tickets& tickets, StdRandomSource& source, std::int64_t
 }
 
 // The loop of playTickets for a player whose numbers stay, walking from one ticket start
-// to the next over positions a kernel has classified: a ticket whose first round does not
-// collide is settled by its position alone, the others by drawSet from there.
+// to the next over positions a kernel has classified: a ticket whose first rounds settle
+// it is settled by its position alone, the others by settleSet from there.
 template <fast::Game game>
 std::int64_t walkTickets(Tickets& tickets, StdRandomSource& source, std::int64_t count,
                          BatchClock::time_point deadline, fast::ClassifyBlock classify)
 {
     constexpr bool vantor = game == fast::Game::Vantor;
+    // Blocks follow one another by kLanes positions, whatever the tickets in them, and a
+    // few are classified before the walk goes through them: the kernels then work without
+    // waiting on the walk, and the walk on them.
+    constexpr std::size_t kGroup = 2;
+    struct Classified {
+        alignas(64) std::array<std::uint8_t, fast::kLanes> outcomes;
+        alignas(64) std::array<std::uint8_t, fast::kLanes> lengths;
+        alignas(64) std::uint8_t elements[kMaxElements][fast::kLanes];
+    };
     Simulation& sim = tickets.sim();
     BufferedValues values(source);
     std::array<Number, kMaxElements> drawn = sim.drawnNumbers;
@@ -255,80 +268,99 @@ std::int64_t walkTickets(Tickets& tickets, StdRandomSource& source, std::int64_t
     const fast::PlayerTables tables = fast::playerTables(vantor, sim.playerNumbers.data());
     const std::int64_t pickCounterBefore = sim.pickCounter;
     const bool countsPicks = !sim.everyGameMode;
-    alignas(64) std::array<std::uint8_t, fast::kLanes> outcomes{};
-    alignas(64) std::array<std::uint8_t, fast::kLanes> lengths{};
-    alignas(64) std::uint8_t elements[kMaxElements][fast::kLanes]{};
+    std::array<Classified, kGroup> group;
 
     std::int64_t played = 0;
     Stops stops(count, deadline);
+    const std::uint32_t* block = values.position();
+    std::size_t at = 0;  // where in the block the next ticket starts
     for (;;) {
-        values.ensure(fast::kBlockReach);
-        const std::uint32_t* const block = values.position();
-        const std::uint32_t* const buffer = values.begin();
-        classify(vantor, block, tables, outcomes.data(), lengths.data(), elements);
-        std::size_t at = 0;
+        const std::uint64_t takesBefore = values.takes();
+        values.ensure((kGroup - 1) * fast::kLanes + fast::kBlockReach);
+        if (values.takes() != takesBefore) {
+            block = values.position();
+            at = 0;
+        }
+        const std::uint64_t takes = values.takes();
+        for (std::size_t b = 0; b < kGroup; ++b) {
+            Classified& c = group[b];
+            classify(vantor, block + b * fast::kLanes, tables, c.outcomes.data(), c.lengths.data(),
+                     c.elements);
+        }
         bool moved = false;  // a deep cascade took more values and the buffer moved
-        while (!moved) {
-            // The common ticket in a tight loop: settled by its position, fewer than five
-            // main numbers (kCollides lies above those outcomes too), no clock due.
-            constexpr std::size_t kFiveMains = outcomeIndex(kMaxMainMatches, false);
-            while (at < fast::kLanes) {
-                const std::size_t outcome = outcomes[at];
-                if (outcome >= kFiveMains || stops.due(played + 1)) [[unlikely]] {
+        for (std::size_t b = 0; b < kGroup && !moved; ++b) {
+            const Classified& c = group[b];
+            while (!moved && at < fast::kLanes) {
+                // The common ticket in a tight loop: settled by its position, fewer than
+                // five main numbers (kCollides lies above those outcomes too), no clock due.
+                constexpr std::size_t kFiveMains = outcomeIndex(kMaxMainMatches, false);
+                while (at < fast::kLanes) {
+                    const std::size_t outcome = c.outcomes[at];
+                    if (outcome >= kFiveMains || stops.due(played + 1)) [[unlikely]] {
+                        break;
+                    }
+                    at += c.lengths[at];
+                    ++played;
+                    tickets.count(outcome);
+                }
+                if (at >= fast::kLanes) {
                     break;
                 }
-                at += lengths[at];
+                const std::size_t start = at;
+                auto outcome = static_cast<std::size_t>(c.outcomes[start]);
+                const bool settled = outcome != fast::kCollides;  // by its position alone
+                if (!settled) [[unlikely]] {
+                    // Settled from where the kernel's rounds left it.
+                    for (std::size_t k = 0; k < fast::kSetSize<game>; ++k) {
+                        drawn[k] = c.elements[k][start];
+                    }
+                    values.moveTo(block + start + c.lengths[start]);
+                    const std::uint64_t mask = fast::settleSet<game>(values, drawn);
+                    int mainMatches = 0;
+                    for (std::size_t i = 0; i < kMainNumbers; ++i) {
+                        mainMatches += static_cast<int>((mask >> bits[i]) & 1);
+                    }
+                    outcome = outcomeIndex(mainMatches,
+                                           vantor && ((mask >> bits[kMegaElement]) & 1) != 0);
+                    moved = values.takes() != takes;
+                    if (moved) {
+                        block = values.position();
+                        at = 0;
+                    } else {
+                        at = static_cast<std::size_t>(values.position() - block);
+                    }
+                } else {
+                    at = start + c.lengths[start];
+                }
                 ++played;
+                const bool fiveMains = outcome / 2 == kMaxMainMatches;
+                if (fiveMains || stops.due(played)) [[unlikely]] {
+                    const bool last = stops.last(played);
+                    if (last || fiveMains) {
+                        if (settled) {
+                            // Drawn again for its numbers, from values still in place.
+                            values.moveTo(block + start);
+                            fast::drawSet<game>(values, drawn);
+                        } else if (!moved) {
+                            values.moveTo(block + at);
+                        }
+                        sim.drawnNumbers = drawn;
+                        if (countsPicks) {
+                            sim.pickCounter = pickCounterBefore + played;
+                        }
+                        tickets.evaluate(false);
+                        if (last || tickets.timerStopped()) {
+                            return played;
+                        }
+                        continue;
+                    }
+                }
                 tickets.count(outcome);
             }
-            if (at >= fast::kLanes) {
-                break;
+            if (!moved) {
+                block += fast::kLanes;
+                at -= fast::kLanes;
             }
-            const std::size_t start = at;
-            auto outcome = static_cast<std::size_t>(outcomes[start]);
-            const bool settled = outcome != fast::kCollides;  // by its position alone
-            if (!settled) [[unlikely]] {
-                // Settled from where the kernel's rounds left it.
-                for (std::size_t k = 0; k < fast::kSetSize<game>; ++k) {
-                    drawn[k] = elements[k][start];
-                }
-                values.moveTo(block + start + lengths[start]);
-                const std::uint64_t mask = fast::settleSet<game>(values, drawn);
-                int mainMatches = 0;
-                for (std::size_t i = 0; i < kMainNumbers; ++i) {
-                    mainMatches += static_cast<int>((mask >> bits[i]) & 1);
-                }
-                outcome =
-                    outcomeIndex(mainMatches, vantor && ((mask >> bits[kMegaElement]) & 1) != 0);
-                moved = values.begin() != buffer;
-                at = moved ? fast::kLanes : static_cast<std::size_t>(values.position() - block);
-            } else {
-                at = start + lengths[start];
-            }
-            ++played;
-            const bool fiveMains = outcome / 2 == kMaxMainMatches;
-            if (fiveMains || stops.due(played)) [[unlikely]] {
-                const bool last = stops.last(played);
-                if (last || fiveMains) {
-                    if (settled) {
-                        // Drawn again for its numbers, from values still in place.
-                        values.moveTo(block + start);
-                        fast::drawSet<game>(values, drawn);
-                    } else if (!moved) {
-                        values.moveTo(block + at);
-                    }
-                    sim.drawnNumbers = drawn;
-                    if (countsPicks) {
-                        sim.pickCounter = pickCounterBefore + played;
-                    }
-                    tickets.evaluate(false);
-                    if (last || tickets.timerStopped()) {
-                        return played;
-                    }
-                    continue;
-                }
-            }
-            tickets.count(outcome);
         }
         if (!moved) {
             values.moveTo(block + at);
@@ -381,7 +413,7 @@ LOTTERY_POPCNT std::int64_t walkEveryTicket(Tickets& tickets, StdRandomSource& s
     for (;;) {
         values.ensure(fast::kBlockReach);
         const std::uint32_t* const block = values.position();
-        const std::uint32_t* const buffer = values.begin();
+        const std::uint64_t takes = values.takes();
         drawBlock(vantor, block, sets);
         std::size_t at = 0;
         bool moved = false;  // a deep cascade took more values and the buffer moved
@@ -400,7 +432,7 @@ LOTTERY_POPCNT std::int64_t walkEveryTicket(Tickets& tickets, StdRandomSource& s
                     mega = static_cast<unsigned>(numbers[kMegaElement]);
                     mains ^= std::uint64_t{1} << mega;
                 }
-                moved = values.begin() != buffer;
+                moved = values.takes() != takes;
                 at = moved ? fast::kLanes : static_cast<std::size_t>(values.position() - block);
             } else {
                 // Masks made here for the few sets a ticket takes cost less than

@@ -26,6 +26,10 @@ PlayerTables playerTables(bool vantor, const std::int16_t* player)
     // Bit 0 stands for every number no draw holds.
     tables.mains[0] = 0;
     tables.mega[0] = 0;
+    for (std::size_t n = 0; n < 64; ++n) {
+        tables.scores[n] =
+            static_cast<std::uint8_t>(outcomeIndex(tables.mains[n], false) + tables.mega[n]);
+    }
     return tables;
 }
 
@@ -125,22 +129,32 @@ LOTTERY_AVX512 __m512i numbersOf(const std::uint32_t* values, int multiplier, in
         }
         const __m128i packed = _mm512_cvtepi32_epi8(_mm512_add_epi32(n, one));
         switch (i) {
-        case 0: bytes = _mm512_inserti32x4(bytes, packed, 0); break;
-        case 1: bytes = _mm512_inserti32x4(bytes, packed, 1); break;
-        case 2: bytes = _mm512_inserti32x4(bytes, packed, 2); break;
-        default: bytes = _mm512_inserti32x4(bytes, packed, 3); break;
+            case 0:
+                bytes = _mm512_inserti32x4(bytes, packed, 0);
+                break;
+            case 1:
+                bytes = _mm512_inserti32x4(bytes, packed, 1);
+                break;
+            case 2:
+                bytes = _mm512_inserti32x4(bytes, packed, 2);
+                break;
+            default:
+                bytes = _mm512_inserti32x4(bytes, packed, 3);
+                break;
         }
     }
     return bytes;
 }
 
+// Each lane's own place.
+alignas(64) constexpr std::uint8_t kIota[64] = {
+    0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
+    22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43,
+    44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63};
+
 // Lane p of the result is byte p + shift of low and high (the next 64 bytes) together.
 LOTTERY_AVX512 __m512i shifted(__m512i low, __m512i high, int shift)
 {
-    alignas(64) static constexpr std::uint8_t kIota[64] = {
-        0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
-        22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43,
-        44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63};
     const __m512i index =
         _mm512_add_epi8(_mm512_load_si512(kIota), _mm512_set1_epi8(static_cast<char>(shift)));
     return _mm512_permutex2var_epi8(low, index, high);
@@ -221,15 +235,19 @@ template <bool vantor>
         }
     }
     // The redraw: element k from the first collision on takes the value at
-    // p + size + (k - later). Lanes that did not collide keep their first set.
-    for (std::size_t from = 1; from < size; ++from) {
+    // p + size + (k - later), one permute for each element whatever the collision. Lanes
+    // that did not collide (later == size) keep their first set.
+    const __m512i here = _mm512_load_si512(kIota);
+    for (std::size_t k = 1; k < size; ++k) {
         const __mmask64 redrawn =
-            _mm512_cmpeq_epi8_mask(later, _mm512_set1_epi8(static_cast<char>(from)));
-        for (std::size_t k = from; k < size; ++k) {
-            lanes.element[k] =
-                _mm512_mask_mov_epi8(lanes.element[k], redrawn,
-                                     elementAt(numbers, k, static_cast<int>(size + k - from)));
-        }
+            _mm512_cmple_epu8_mask(later, _mm512_set1_epi8(static_cast<char>(k)));
+        const __m512i index = _mm512_sub_epi8(
+            _mm512_add_epi8(here, _mm512_set1_epi8(static_cast<char>(size + k))), later);
+        const bool mega = vantor && k == 5;
+        lanes.element[k] =
+            _mm512_mask_mov_epi8(lanes.element[k], redrawn,
+                                 _mm512_permutex2var_epi8(mega ? megaLow : firstLow, index,
+                                                          mega ? megaHigh : firstHigh));
     }
     lanes.collides = collisionsOf<size>(lanes.element);
     const __m512i sizes = _mm512_set1_epi8(static_cast<char>(size));
@@ -248,18 +266,12 @@ LOTTERY_AVX512 void classifyGame(const std::uint32_t* values, const PlayerTables
     for (std::size_t k = 0; k < size; ++k) {
         _mm512_storeu_si512(elements[k], lanes.element[k]);
     }
-    const __m512i mainTable = _mm512_load_si512(tables.mains);
-    const __m512i megaTable = _mm512_load_si512(tables.mega);
-    __m512i mains = _mm512_setzero_si512();
-    __m512i megas = _mm512_setzero_si512();
+    // The outcomeIndex of a set whose numbers differ is what its numbers score.
+    const __m512i scoreTable = _mm512_load_si512(tables.scores);
+    __m512i outcome = _mm512_setzero_si512();
     for (std::size_t k = 0; k < size; ++k) {
-        mains = _mm512_add_epi8(mains, _mm512_permutexvar_epi8(lanes.element[k], mainTable));
-        if constexpr (vantor) {
-            megas = _mm512_add_epi8(megas, _mm512_permutexvar_epi8(lanes.element[k], megaTable));
-        }
+        outcome = _mm512_add_epi8(outcome, _mm512_permutexvar_epi8(lanes.element[k], scoreTable));
     }
-    // outcomeIndex: main matches times two, plus one for the Mega number.
-    const __m512i outcome = _mm512_add_epi8(_mm512_add_epi8(mains, mains), megas);
     _mm512_storeu_si512(outcomes,
                         _mm512_mask_mov_epi8(outcome, lanes.collides, _mm512_set1_epi8(-1)));
     _mm512_storeu_si512(lengths, lanes.length);

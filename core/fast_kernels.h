@@ -21,6 +21,9 @@ inline constexpr std::uint8_t kCollides = 0xFF;
 struct PlayerTables {
     alignas(64) std::uint8_t mains[64];
     alignas(64) std::uint8_t mega[64];
+    // Both at once, as outcomeIndex weighs them: a set of different numbers scores its
+    // outcomeIndex (its main matches times two, plus one for the Mega number).
+    alignas(64) std::uint8_t scores[64];
 };
 
 // The tables for a player's set (five main numbers, then the Mega number in Vantor).

@@ -210,14 +210,14 @@ constexpr std::int64_t kWinningTicket = kTickets / 2 + 17;
 struct FastCase {
     std::string name;
     std::function<void(Game, Player&)> start;
-    // Seeds of a run that wins a jackpot within the sanitizer build's tickets, by game.
-    std::optional<std::array<std::uint64_t, 2>> jackpotSeeds = std::nullopt;
+    // Seeds by game (Vantor, Tindra) where the case needs a stream of its own.
+    std::optional<std::array<std::uint64_t, 2>> seeds = std::nullopt;
     bool expectsJackpot = false;
 };
 
 std::uint64_t seedFor(const FastCase& fastCase, Game game)
 {
-    return fastCase.jackpotSeeds ? (*fastCase.jackpotSeeds)[game == Game::Vantor ? 0 : 1] : kSeed;
+    return fastCase.seeds ? (*fastCase.seeds)[game == Game::Vantor ? 0 : 1] : kSeed;
 }
 
 const std::vector<FastCase>& fastCases()
@@ -229,12 +229,19 @@ const std::vector<FastCase>& fastCases()
             playToWin(run.source, run.surface);
         };
     };
+    const auto oneQuickPick = [](Game, Player& run) {
+        quickPick(run.sim, *run.rules, run.source, run.surface);
+        playToWin(run.source, run.surface);
+    };
     static const std::vector<FastCase> cases{
-        {"OneQuickPick",
-         [](Game, Player& run) {
-             quickPick(run.sim, *run.rules, run.source, run.surface);
-             playToWin(run.source, run.surface);
-         }},
+        {"OneQuickPick", oneQuickPick},
+        // Streams where, within the sanitizer build's tickets, a set redrawn past the
+        // kernels' rounds reads on past the values in hand, and the generator refills its
+        // buffer at the very address the old values had.
+        {"OneQuickPickCascadeOverTheBufferEnd", oneQuickPick,
+         std::array<std::uint64_t, 2>{1386, 1293}},
+        {"EveryGameCascadeOverTheBufferEnd", everyGame("1"),
+         std::array<std::uint64_t, 2>{46, 1293}},
         {"EveryGameOneAWeek", everyGame("1")},
         {"EveryGameTwoAWeek", everyGame("2")},
         {"EveryGameThreeAWeek", everyGame("3")},
