@@ -29,7 +29,7 @@
 
 #include "core/players_summary.h"
 #include "ui/main_window.h"
-#include "ui/statistics.h"
+#include "ui/window_placement.h"
 
 namespace {
 
@@ -74,8 +74,7 @@ QString wayText(const PlayersSetup& setup, const GameRules& rules)
                                        : ManyPlayersWindow::tr("%1 tickets a week").arg(count);
     switch (setup.way) {
         case WayOfPlay::QuickPick:
-            return ManyPlayersWindow::tr("Each player plays one quick pick, %1")
-                .arg(perWeek);
+            return ManyPlayersWindow::tr("Each player plays one quick pick, %1").arg(perWeek);
         case WayOfPlay::EveryGame:
             return ManyPlayersWindow::tr("Each player plays a quick pick every game, %1")
                 .arg(perWeek);
@@ -91,8 +90,7 @@ QString wayText(const PlayersSetup& setup, const GameRules& rules)
     if (elements > kMegaElement) {
         ticket += ManyPlayersWindow::tr(", Mega %1").arg(setup.ownNumbers[kMegaElement]);
     }
-    return ManyPlayersWindow::tr("Each player plays your numbers %1, %2")
-        .arg(ticket, perWeek);
+    return ManyPlayersWindow::tr("Each player plays your numbers %1, %2").arg(ticket, perWeek);
 }
 
 }  // namespace

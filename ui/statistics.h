@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QMargins>
 #include <QObject>
 #include <QPointer>
-#include <QRect>
 
 #include <cstdint>
 #include <vector>
@@ -15,17 +13,6 @@
 
 class QMenu;
 class QTimer;
-
-// Where the Statistics window opens: its frame beside the main window's controls, below the
-// main window's title bar and on the screen, shrunk to fit it if need be (never below its
-// least size). Sizes and the answer are of the window without its frame; the frame's
-// margins are those the window manager gave the main window.
-QRect statisticsPlace(const QRect& controls, const QRect& clientArea, const QSize& size,
-                      const QSize& leastSize, const QRect& screen, const QMargins& frame);
-
-// Opens a secondary window at statisticsPlace: beside mainWindow's controls, clear of its title
-// bar, on its screen.
-void placeBesideControls(QWidget* window, const QWidget* mainWindow);
 
 // The main numbers' elements in the order the form shows their boxes, left to right.
 std::vector<std::size_t> screenOrder(const FormTable& table, std::span<const TextBox> boxes);

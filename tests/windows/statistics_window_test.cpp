@@ -24,6 +24,7 @@
 #include "tindra/tindra_window.h"
 #include "ui/statistics.h"
 #include "ui/statistics_window.h"
+#include "ui/window_placement.h"
 #include "vantor/vantor_rules.h"
 #include "vantor/vantor_window.h"
 
@@ -534,7 +535,7 @@ private slots:
              {873, 332, 640, 664}},
         };
         for (const Case& c : cases) {
-            QCOMPARE(statisticsPlace(c.controls, c.client, c.size, least, screen, frame),
+            QCOMPARE(besideControls(c.controls, c.client, c.size, least, screen, frame),
                      c.expected);
         }
     }
