@@ -19,6 +19,11 @@
 
 namespace {
 
+// The walks have their kernels work on blocks a fixed stride apart (kLanes positions,
+// whatever the tickets in them), this many before walking through them: the kernels then
+// work without waiting on the walk, and the walk on them. Two measured fastest (three as
+// fast, one and four slower).
+constexpr std::size_t kBlockGroup = 2;
 // Reading the clock costs about as much as a ticket here; look at it now and then.
 constexpr std::int64_t kClockEvery = 1024;
 constexpr std::size_t kMainNumbers = 5;
@@ -71,6 +76,34 @@ private:
     const std::uint32_t* m_end = nullptr;
     std::uint64_t m_takes = 0;
 };
+
+// Makes ready the values of a group of blocks from `block` on, the next set starting at
+// `at` in it; where fresh values had to be taken, the blocks start again at the next set.
+// Returns the takes so far, for settledAt.
+std::uint64_t readyGroup(BufferedValues& values, const std::uint32_t*& block, std::size_t& at)
+{
+    const std::uint64_t takes = values.takes();
+    values.ensure((kBlockGroup - 1) * fast::kLanes + fast::kBlockReach);
+    if (values.takes() != takes) {
+        block = values.position();
+        at = 0;
+    }
+    return values.takes();
+}
+
+// After a set was settled from the values on: whether they were taken afresh on the way
+// (the blocks then start again at the next set), else where in the block the next set starts.
+bool settledAt(const BufferedValues& values, std::uint64_t takes, const std::uint32_t*& block,
+               std::size_t& at)
+{
+    if (values.takes() != takes) {
+        block = values.position();
+        at = 0;
+        return true;
+    }
+    at = static_cast<std::size_t>(values.position() - block);
+    return false;
+}
 
 // What a run of tickets hands back to the simulation and the window.
 class Tickets {
@@ -252,10 +285,7 @@ std::int64_t walkTickets(Tickets& tickets, StdRandomSource& source, std::int64_t
                          BatchClock::time_point deadline, fast::ClassifyBlock classify)
 {
     constexpr bool vantor = game == fast::Game::Vantor;
-    // Blocks follow one another by kLanes positions, whatever the tickets in them, and a
-    // few are classified before the walk goes through them: the kernels then work without
-    // waiting on the walk, and the walk on them.
-    constexpr std::size_t kGroup = 2;
+
     struct Classified {
         alignas(64) std::array<std::uint8_t, fast::kLanes> outcomes;
         alignas(64) std::array<std::uint8_t, fast::kLanes> lengths;
@@ -268,27 +298,21 @@ std::int64_t walkTickets(Tickets& tickets, StdRandomSource& source, std::int64_t
     const fast::PlayerTables tables = fast::playerTables(vantor, sim.playerNumbers.data());
     const std::int64_t pickCounterBefore = sim.pickCounter;
     const bool countsPicks = !sim.everyGameMode;
-    std::array<Classified, kGroup> group;
+    std::array<Classified, kBlockGroup> group;
 
     std::int64_t played = 0;
     Stops stops(count, deadline);
     const std::uint32_t* block = values.position();
     std::size_t at = 0;  // where in the block the next ticket starts
     for (;;) {
-        const std::uint64_t takesBefore = values.takes();
-        values.ensure((kGroup - 1) * fast::kLanes + fast::kBlockReach);
-        if (values.takes() != takesBefore) {
-            block = values.position();
-            at = 0;
-        }
-        const std::uint64_t takes = values.takes();
-        for (std::size_t b = 0; b < kGroup; ++b) {
+        const std::uint64_t takes = readyGroup(values, block, at);
+        for (std::size_t b = 0; b < kBlockGroup; ++b) {
             Classified& c = group[b];
             classify(vantor, block + b * fast::kLanes, tables, c.outcomes.data(), c.lengths.data(),
                      c.elements);
         }
         bool moved = false;  // a deep cascade took more values and the buffer moved
-        for (std::size_t b = 0; b < kGroup && !moved; ++b) {
+        for (std::size_t b = 0; b < kBlockGroup && !moved; ++b) {
             const Classified& c = group[b];
             while (!moved && at < fast::kLanes) {
                 // The common ticket in a tight loop: settled by its position, fewer than
@@ -322,13 +346,7 @@ std::int64_t walkTickets(Tickets& tickets, StdRandomSource& source, std::int64_t
                     }
                     outcome = outcomeIndex(mainMatches,
                                            vantor && ((mask >> bits[kMegaElement]) & 1) != 0);
-                    moved = values.takes() != takes;
-                    if (moved) {
-                        block = values.position();
-                        at = 0;
-                    } else {
-                        at = static_cast<std::size_t>(values.position() - block);
-                    }
+                    moved = settledAt(values, takes, block, at);
                 } else {
                     at = start + c.lengths[start];
                 }
@@ -398,11 +416,12 @@ LOTTERY_POPCNT std::int64_t walkEveryTicket(Tickets& tickets, StdRandomSource& s
     constexpr std::size_t kNone = fast::kLanes;
     std::size_t playerLane = kNone;
     std::size_t drawnLane = kNone;
-    fast::SetBlock sets;
-    const auto copyOut = [&sets](std::size_t& lane, std::array<Number, kMaxElements>& numbers) {
+    std::array<fast::SetBlock, kBlockGroup> group;
+    const fast::SetBlock* current = group.data();
+    const auto copyOut = [&current](std::size_t& lane, std::array<Number, kMaxElements>& numbers) {
         if (lane != kNone) {
             for (std::size_t k = 0; k < size; ++k) {
-                numbers[k] = sets.elements[k][lane];
+                numbers[k] = current->elements[k][lane];
             }
             lane = kNone;
         }
@@ -410,80 +429,88 @@ LOTTERY_POPCNT std::int64_t walkEveryTicket(Tickets& tickets, StdRandomSource& s
 
     std::int64_t played = 0;
     Stops stops(count, deadline);
+    const std::uint32_t* block = values.position();
+    std::size_t at = 0;  // where in the block the next set starts
     for (;;) {
-        values.ensure(fast::kBlockReach);
-        const std::uint32_t* const block = values.position();
-        const std::uint64_t takes = values.takes();
-        drawBlock(vantor, block, sets);
-        std::size_t at = 0;
-        bool moved = false;  // a deep cascade took more values and the buffer moved
-        while (at < fast::kLanes) {
-            std::uint64_t mains = 0;
-            unsigned mega = 0;
-            std::size_t lane = at;
-            if (((sets.collides >> at) & 1) != 0) [[unlikely]] {
-                // Settled from where the kernel's rounds left it.
-                std::array<Number, kMaxElements>& numbers = drawNext ? drawn : player;
-                lane = at;
-                copyOut(lane, numbers);
-                values.moveTo(block + at + sets.lengths[at]);
-                mains = fast::settleSet<game>(values, numbers);
-                if constexpr (vantor) {
-                    mega = static_cast<unsigned>(numbers[kMegaElement]);
-                    mains ^= std::uint64_t{1} << mega;
-                }
-                moved = values.takes() != takes;
-                at = moved ? fast::kLanes : static_cast<std::size_t>(values.position() - block);
-            } else {
-                // Masks made here for the few sets a ticket takes cost less than
-                // widening every position's set in the kernel.
-                for (std::size_t k = 0; k < kMainNumbers; ++k) {
-                    mains |= std::uint64_t{1} << sets.elements[k][at];
-                }
-                if constexpr (vantor) {
-                    mega = sets.elements[kMegaElement][at];
-                }
-                at += sets.lengths[at];
-            }
-            if (!drawNext) {
-                pickMains = mains;
-                pickMega = mega;
-                playerLane = lane;
-                if (drawDueAfterPick(weekTicket, perWeek)) {
-                    drawNext = true;
-                    continue;
-                }
-            } else {
-                drawnMask = vantor ? mains | (std::uint64_t{1} << mega) : mains;
-                drawnLane = lane;
-                drawNext = false;
-            }
-            const int mainMatches = std::popcount(pickMains & drawnMask);
-            const std::size_t outcome =
-                outcomeIndex(mainMatches, ((drawnMask >> pickMega) & 1) != 0);
-            ++played;
-            if (mainMatches == kMaxMainMatches || stops.due(played)) [[unlikely]] {
-                const bool last = stops.last(played);
-                if (last || mainMatches == kMaxMainMatches) {
-                    copyOut(playerLane, player);
-                    copyOut(drawnLane, drawn);
-                    if (!moved) {
-                        values.moveTo(block + at);
-                    }
-                    sim.playerNumbers = player;
-                    sim.drawnNumbers = drawn;
-                    sim.weekTicketCounter = weekTicket;
-                    tickets.evaluate(true);
-                    if (last || tickets.timerStopped()) {
-                        return played;
-                    }
-                    continue;
-                }
-            }
-            tickets.count(outcome);
+        const std::uint64_t takes = readyGroup(values, block, at);
+        for (std::size_t b = 0; b < kBlockGroup; ++b) {
+            drawBlock(vantor, block + b * fast::kLanes, group[b]);
         }
-        copyOut(playerLane, player);
-        copyOut(drawnLane, drawn);
+        bool moved = false;  // a deep cascade took more values and the buffer moved
+        for (std::size_t b = 0; b < kBlockGroup && !moved; ++b) {
+            current = &group[b];
+            const fast::SetBlock& sets = *current;
+            while (!moved && at < fast::kLanes) {
+                std::uint64_t mains = 0;
+                unsigned mega = 0;
+                std::size_t lane = at;
+                if (((sets.collides >> at) & 1) != 0) [[unlikely]] {
+                    // Settled from where the kernel's rounds left it.
+                    std::array<Number, kMaxElements>& numbers = drawNext ? drawn : player;
+                    lane = at;
+                    copyOut(lane, numbers);
+                    values.moveTo(block + at + sets.lengths[at]);
+                    mains = fast::settleSet<game>(values, numbers);
+                    if constexpr (vantor) {
+                        mega = static_cast<unsigned>(numbers[kMegaElement]);
+                        mains ^= std::uint64_t{1} << mega;
+                    }
+                    moved = settledAt(values, takes, block, at);
+                } else {
+                    // Masks made here for the few sets a ticket takes cost less than
+                    // widening every position's set in the kernel.
+                    for (std::size_t k = 0; k < kMainNumbers; ++k) {
+                        mains |= std::uint64_t{1} << sets.elements[k][at];
+                    }
+                    if constexpr (vantor) {
+                        mega = sets.elements[kMegaElement][at];
+                    }
+                    at += sets.lengths[at];
+                }
+                if (!drawNext) {
+                    pickMains = mains;
+                    pickMega = mega;
+                    playerLane = lane;
+                    if (drawDueAfterPick(weekTicket, perWeek)) {
+                        drawNext = true;
+                        continue;
+                    }
+                } else {
+                    drawnMask = vantor ? mains | (std::uint64_t{1} << mega) : mains;
+                    drawnLane = lane;
+                    drawNext = false;
+                }
+                const int mainMatches = std::popcount(pickMains & drawnMask);
+                const std::size_t outcome =
+                    outcomeIndex(mainMatches, ((drawnMask >> pickMega) & 1) != 0);
+                ++played;
+                if (mainMatches == kMaxMainMatches || stops.due(played)) [[unlikely]] {
+                    const bool last = stops.last(played);
+                    if (last || mainMatches == kMaxMainMatches) {
+                        copyOut(playerLane, player);
+                        copyOut(drawnLane, drawn);
+                        if (!moved) {
+                            values.moveTo(block + at);
+                        }
+                        sim.playerNumbers = player;
+                        sim.drawnNumbers = drawn;
+                        sim.weekTicketCounter = weekTicket;
+                        tickets.evaluate(true);
+                        if (last || tickets.timerStopped()) {
+                            return played;
+                        }
+                        continue;
+                    }
+                }
+                tickets.count(outcome);
+            }
+            copyOut(playerLane, player);
+            copyOut(drawnLane, drawn);
+            if (!moved) {
+                block += fast::kLanes;
+                at -= fast::kLanes;
+            }
+        }
         if (!moved) {
             values.moveTo(block + at);
         }
