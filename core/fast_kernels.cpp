@@ -152,14 +152,6 @@ alignas(64) constexpr std::uint8_t kIota[64] = {
     22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43,
     44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63};
 
-// Lane p of the result is byte p + shift of low and high (the next 64 bytes) together.
-LOTTERY_AVX512 __m512i shifted(__m512i low, __m512i high, int shift)
-{
-    const __m512i index =
-        _mm512_add_epi8(_mm512_load_si512(kIota), _mm512_set1_epi8(static_cast<char>(shift)));
-    return _mm512_permutex2var_epi8(low, index, high);
-}
-
 // Every position's number by each formula, over kBlockReach positions.
 struct Numbers {
     __m512i firstLow;
@@ -169,11 +161,21 @@ struct Numbers {
     bool vantor;
 };
 
+// Element k of the sets drawn from each lane p on, when it takes the value at index[p]
+// (below 128: the low 64 positions, then the high ones).
+LOTTERY_AVX512 __m512i elementFrom(const Numbers& numbers, std::size_t k, __m512i index)
+{
+    const bool mega = numbers.vantor && k == 5;
+    return _mm512_permutex2var_epi8(mega ? numbers.megaLow : numbers.firstLow, index,
+                                    mega ? numbers.megaHigh : numbers.firstHigh);
+}
+
 // Element k of the sets drawn from each lane p on, when it takes the value at p + offset.
 LOTTERY_AVX512 __m512i elementAt(const Numbers& numbers, std::size_t k, int offset)
 {
-    return numbers.vantor && k == 5 ? shifted(numbers.megaLow, numbers.megaHigh, offset)
-                                    : shifted(numbers.firstLow, numbers.firstHigh, offset);
+    return elementFrom(
+        numbers, k,
+        _mm512_add_epi8(_mm512_load_si512(kIota), _mm512_set1_epi8(static_cast<char>(offset))));
 }
 
 // Whether any two of a set's elements are equal, lane by lane.
@@ -243,11 +245,8 @@ template <bool vantor>
             _mm512_cmple_epu8_mask(later, _mm512_set1_epi8(static_cast<char>(k)));
         const __m512i index = _mm512_sub_epi8(
             _mm512_add_epi8(here, _mm512_set1_epi8(static_cast<char>(size + k))), later);
-        const bool mega = vantor && k == 5;
         lanes.element[k] =
-            _mm512_mask_mov_epi8(lanes.element[k], redrawn,
-                                 _mm512_permutex2var_epi8(mega ? megaLow : firstLow, index,
-                                                          mega ? megaHigh : firstHigh));
+            _mm512_mask_mov_epi8(lanes.element[k], redrawn, elementFrom(numbers, k, index));
     }
     lanes.collides = collisionsOf<size>(lanes.element);
     const __m512i sizes = _mm512_set1_epi8(static_cast<char>(size));
