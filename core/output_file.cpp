@@ -8,6 +8,7 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -39,6 +40,29 @@ bool isSystemPath(const std::string& path)
     return path.starts_with("/dev/") || path.starts_with("/proc/");
 }
 
+// The descriptor of this process that a path names (/dev/stdout, /dev/fd/N, /proc/self/fd/N),
+// or -1. Written through a duplicate, the output shares its offset with what else the process
+// writes there, as a shell's redirection to a regular file needs.
+int descriptorNamed(const std::string& path)
+{
+    if (path == "/dev/stdout") {
+        return STDOUT_FILENO;
+    }
+    if (path == "/dev/stderr") {
+        return STDERR_FILENO;
+    }
+    for (const std::string_view folder : {"/dev/fd/", "/proc/self/fd/"}) {
+        if (path.starts_with(folder)) {
+            const std::string_view number = std::string_view(path).substr(folder.size());
+            int fd = -1;
+            const auto [end, error] =
+                std::from_chars(number.data(), number.data() + number.size(), fd);
+            return error == std::errc{} && end == number.data() + number.size() ? fd : -1;
+        }
+    }
+    return -1;
+}
+
 // Where a path leads: through every symlink, to an existing file or to a name still free.
 struct Target {
     int error = 0;         // errno of a failed lookup, or a reason of our own
@@ -65,6 +89,14 @@ Target resolve(const std::string& given)
     bool system = isSystemPath(given);
     struct stat info {};
     for (int links = 0;; ++links) {
+        if (system) {
+            // The kernel's own links there (/proc/self/fd/N to "pipe:[N]") are followed by it.
+            if (::stat(path.c_str(), &info) != 0) {
+                target.error = errno;
+                return target;
+            }
+            break;
+        }
         if (::lstat(path.c_str(), &info) != 0) {
             if (errno != ENOENT) {
                 target.error = errno;
@@ -244,9 +276,9 @@ bool OutputFile::open()
         return true;
     }
     if (m_direct) {
-        // A regular file behind /dev/stdout is appended to, after what the shell wrote.
-        const int flags = O_WRONLY | O_CLOEXEC | O_NOCTTY | (target.regular ? O_APPEND : 0);
-        m_fd = ::open(target.path.c_str(), flags);
+        const int own = descriptorNamed(m_path);
+        m_fd = own >= 0 ? ::fcntl(own, F_DUPFD_CLOEXEC, 0)
+                        : ::open(target.path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
         if (m_fd < 0) {
             return failWithErrno();
         }

@@ -316,24 +316,25 @@ TEST_F(OutputFileTest, FifoIsWrittenInPlace)
     EXPECT_EQ(namesIn(m_dir), std::set<std::string>{"pipe"});
 }
 
-// "-" is standard output, and /dev/stdout reaching a regular file appends to what the shell
-// redirected there rather than replacing the file.
+// "-" and /dev/stdout are standard output: written through it, after what the program wrote
+// there already, even where the shell redirected it to a regular file.
 TEST_F(OutputFileTest, StandardOutput)
 {
-    for (const char* path : {"-", "/dev/stdout"}) {
+    for (const char* path : {"-", "/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"}) {
         SCOPED_TRACE(path);
         const fs::path shellFile = m_dir / "redirected.txt";
-        put(shellFile, "before\n");
+        put(shellFile, "from an earlier run\n");
         const int saved = ::dup(STDOUT_FILENO);
-        const int redirected = ::open(shellFile.c_str(), O_WRONLY | O_APPEND);
+        const int redirected = ::open(shellFile.c_str(), O_WRONLY | O_TRUNC);
         ASSERT_GE(redirected, 0);
         ::dup2(redirected, STDOUT_FILENO);
         ::close(redirected);
+        ASSERT_EQ(::write(STDOUT_FILENO, "summary\n", 8), 8);
         const Written written = writeInChild(path, "rows\n");
         ::dup2(saved, STDOUT_FILENO);
         ::close(saved);
         EXPECT_EQ(written.error, "");
-        EXPECT_EQ(slurp(shellFile), "before\nrows\n");
+        EXPECT_EQ(slurp(shellFile), "summary\nrows\n");
         EXPECT_EQ(namesIn(m_dir), std::set<std::string>{"redirected.txt"});
     }
 }
