@@ -166,6 +166,14 @@ std::optional<PlayerResult> playPlayer(const GameRules& rules, const PlayersSetu
     return resultOf(sim, rules, player);
 }
 
+unsigned threadsFor(const PlayersSetup& setup)
+{
+    const unsigned threads =
+        setup.threads != 0 ? setup.threads : std::thread::hardware_concurrency();
+    return static_cast<unsigned>(
+        std::clamp<std::int64_t>(threads, 1, std::max<std::int64_t>(setup.players, 1)));
+}
+
 PlayersRun::PlayersRun(const GameRules& rules, PlayersSetup setup)
     : m_rules(rules), m_setup(std::move(setup))
 {
@@ -176,9 +184,7 @@ PlayersRun::PlayersRun(const GameRules& rules, PlayersSetup setup)
     m_results.resize(players);
     m_finished.resize(players);
     m_order.reserve(players);
-    unsigned threads = m_setup.threads != 0 ? m_setup.threads : std::thread::hardware_concurrency();
-    threads = static_cast<unsigned>(
-        std::clamp<std::size_t>(threads, 1, std::max<std::size_t>(players, 1)));
+    const unsigned threads = threadsFor(m_setup);
     if (players == 0) {
         return;
     }

@@ -59,6 +59,10 @@ std::optional<PlayerResult> playPlayer(const GameRules& rules, const PlayersSetu
                                        std::int64_t player, std::stop_token stop,
                                        std::atomic<std::int64_t>& tickets);
 
+// How many worker threads a run of this setup has: its threads, or one a core, and no more
+// than it has players.
+unsigned threadsFor(const PlayersSetup& setup);
+
 // Plays a setup's players on worker threads, from construction until all have their jackpot
 // or the run is cancelled. Every member may be called from any thread.
 class PlayersRun {

@@ -1,0 +1,223 @@
+#include "players_csv.h"
+
+#include <charconv>
+#include <stdexcept>
+
+#include "conversions.h"
+
+namespace {
+
+template <typename T>
+bool parsed(std::string_view text, T& value)
+{
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && end == text.data() + text.size() && !text.empty();
+}
+
+void appendInteger(std::string& out, std::int64_t value)
+{
+    out += FigureText(value).view();
+}
+
+// One column: its name, and how a row's field is written and read back. `index` picks the
+// number or tally of a numbered column.
+struct Column {
+    std::string name;
+    void (*write)(std::string& out, const PlayersCsvRun& run, const PlayerResult& r, int index);
+    bool (*read)(std::string_view field, PlayersCsvRun& run, PlayerResult& r, int index);
+    int index = 0;
+};
+
+template <auto Member>
+Column integerColumn(std::string name)
+{
+    return {std::move(name),
+            [](std::string& out, const PlayersCsvRun&, const PlayerResult& r, int) {
+                appendInteger(out, r.*Member);
+            },
+            [](std::string_view field, PlayersCsvRun&, PlayerResult& r, int) {
+                return parsed(field, r.*Member);
+            }};
+}
+
+std::vector<Column> columnsFor(std::size_t elements)
+{
+    std::vector<Column> columns{integerColumn<&PlayerResult::player>("player")};
+    const auto number = [](std::string name, int index) {
+        return Column{std::move(name),
+                      [](std::string& out, const PlayersCsvRun&, const PlayerResult& r, int i) {
+                          appendInteger(out, r.numbers[static_cast<std::size_t>(i)]);
+                      },
+                      [](std::string_view field, PlayersCsvRun&, PlayerResult& r, int i) {
+                          return parsed(field, r.numbers[static_cast<std::size_t>(i)]);
+                      },
+                      index};
+    };
+    for (int i = 0; i < static_cast<int>(std::min<std::size_t>(elements, kMegaElement)); ++i) {
+        columns.push_back(number("n" + std::to_string(i + 1), i));
+    }
+    if (elements > kMegaElement) {
+        columns.push_back(number("mega", static_cast<int>(kMegaElement)));
+    }
+    columns.push_back(integerColumn<&PlayerResult::tickets>("tickets"));
+    columns.push_back(integerColumn<&PlayerResult::weeks>("weeks"));
+    columns.push_back({"years",
+                       [](std::string& out, const PlayersCsvRun&, const PlayerResult& r, int) {
+                           out += FigureText(r.years).view();
+                       },
+                       [](std::string_view field, PlayersCsvRun&, PlayerResult& r, int) {
+                           return parsed(field, r.years);
+                       }});
+    columns.push_back(integerColumn<&PlayerResult::totalWon>("total_won"));
+    columns.push_back(integerColumn<&PlayerResult::netCost>("net_cost"));
+    for (int n = 1; n <= 5; ++n) {
+        columns.push_back({"tally" + std::to_string(n),
+                           [](std::string& out, const PlayersCsvRun&, const PlayerResult& r,
+                              int i) { appendInteger(out, r.tally[static_cast<std::size_t>(i)]); },
+                           [](std::string_view field, PlayersCsvRun&, PlayerResult& r, int i) {
+                               return parsed(field, r.tally[static_cast<std::size_t>(i)]);
+                           },
+                           n});
+    }
+    if (elements > kMegaElement) {
+        columns.push_back(integerColumn<&PlayerResult::megaTally>("mega_tally"));
+    }
+    columns.push_back({"game",
+                       [](std::string& out, const PlayersCsvRun& run, const PlayerResult&, int) {
+                           out += run.game;
+                       },
+                       [](std::string_view field, PlayersCsvRun& run, PlayerResult&, int) {
+                           run.game = field;
+                           return field == "vantor" || field == "tindra";
+                       }});
+    columns.push_back({"way",
+                       [](std::string& out, const PlayersCsvRun& run, const PlayerResult&, int) {
+                           out += wayName(run.way);
+                       },
+                       [](std::string_view field, PlayersCsvRun& run, PlayerResult&, int) {
+                           const auto way = wayNamed(field);
+                           run.way = way.value_or(WayOfPlay::QuickPick);
+                           return way.has_value();
+                       }});
+    columns.push_back({"tickets_per_week",
+                       [](std::string& out, const PlayersCsvRun& run, const PlayerResult&, int) {
+                           appendInteger(out, run.ticketsPerWeek);
+                       },
+                       [](std::string_view field, PlayersCsvRun& run, PlayerResult&, int) {
+                           return parsed(field, run.ticketsPerWeek) && run.ticketsPerWeek >= 1;
+                       }});
+    columns.push_back({"seed",
+                       [](std::string& out, const PlayersCsvRun& run, const PlayerResult&, int) {
+                           out += std::to_string(run.seed);
+                       },
+                       [](std::string_view field, PlayersCsvRun& run, PlayerResult&, int) {
+                           return parsed(field, run.seed);
+                       }});
+    return columns;
+}
+
+std::string headerOf(const std::vector<Column>& columns)
+{
+    std::string header;
+    for (const Column& column : columns) {
+        header += (header.empty() ? "" : ",") + column.name;
+    }
+    return header;
+}
+
+}  // namespace
+
+std::string_view wayName(WayOfPlay way)
+{
+    switch (way) {
+        case WayOfPlay::QuickPick:
+            return "quick-pick";
+        case WayOfPlay::EveryGame:
+            return "every-game";
+        case WayOfPlay::OwnNumbers:
+            return "own";
+    }
+    return {};
+}
+
+std::optional<WayOfPlay> wayNamed(std::string_view name)
+{
+    for (const WayOfPlay way :
+         {WayOfPlay::QuickPick, WayOfPlay::EveryGame, WayOfPlay::OwnNumbers}) {
+        if (name == wayName(way)) {
+            return way;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string playersCsvHeader(std::size_t elements)
+{
+    return headerOf(columnsFor(elements)) + '\n';
+}
+
+void appendPlayersCsvRow(std::string& out, std::size_t elements, const PlayersCsvRun& run,
+                         const PlayerResult& result)
+{
+    // Built once a game shape: a row is written for every player of a run.
+    static const std::vector<Column> kColumns[2] = {columnsFor(kMegaElement),
+                                                    columnsFor(kMaxElements)};
+    bool first = true;
+    for (const Column& column : kColumns[elements > kMegaElement ? 1 : 0]) {
+        if (!first) {
+            out += ',';
+        }
+        first = false;
+        column.write(out, run, result, column.index);
+    }
+    out += '\n';
+}
+
+PlayersCsv readPlayersCsv(std::istream& in)
+{
+    PlayersCsv file;
+    std::string line;
+    if (!std::getline(in, line)) {
+        throw std::runtime_error("line 1: empty, not a lottery-sim CSV");
+    }
+    std::vector<Column> columns;
+    for (const std::size_t elements : {kMegaElement, kMaxElements}) {
+        if (line == headerOf(columnsFor(elements))) {
+            columns = columnsFor(elements);
+            file.elements = elements;
+        }
+    }
+    if (columns.empty()) {
+        throw std::runtime_error("line 1: not the header of a lottery-sim CSV");
+    }
+    for (std::int64_t number = 2; std::getline(in, line); ++number) {
+        const auto fault = [&](const std::string& what) {
+            return std::runtime_error("line " + std::to_string(number) + ": " + what);
+        };
+        PlayersCsvRun run;
+        PlayerResult result;
+        std::size_t start = 0;
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            const std::size_t comma = line.find(',', start);
+            if ((comma == std::string::npos) != (c + 1 == columns.size())) {
+                throw fault("has not " + std::to_string(columns.size()) + " fields");
+            }
+            const std::string_view field = std::string_view(line).substr(
+                start, comma == std::string::npos ? std::string::npos : comma - start);
+            if (!columns[c].read(field, run, result, columns[c].index)) {
+                throw fault("bad " + columns[c].name);
+            }
+            start = comma + 1;
+        }
+        if (file.rows.empty()) {
+            file.run = run;
+        } else if (!(run == file.run)) {
+            throw fault("from another run than line 2 (game, way, tickets a week or seed)");
+        }
+        file.rows.push_back(result);
+    }
+    if (in.bad()) {
+        throw std::runtime_error("cannot be read");
+    }
+    return file;
+}
