@@ -1,14 +1,19 @@
 #include "cli/lottery_sim.h"
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cmath>
-#include <filesystem>
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <iomanip>
+#include <iostream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -18,7 +23,9 @@
 #include <vector>
 
 #include "core/conversions.h"
+#include "core/output_file.h"
 #include "core/players.h"
+#include "core/players_csv.h"
 #include "core/players_law.h"
 #include "core/players_summary.h"
 #include "core/version.h"
@@ -28,34 +35,36 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: lottery-sim vantor|tindra [--players N] [--first K] [--seed S] [--threads T]\n"
-    "                   [--way quick-pick|every-game|own] [--per-week N]\n"
-    "                   [--numbers a,b,c,d,e[,mega]] [--csv FILE] [--json]\n"
-    "       lottery-sim --help | --version\n";
+    "usage: lottery-sim [OPTIONS] [--] vantor|tindra\n"
+    "       lottery-sim summary [--json] FILE...\n";
 
-constexpr std::string_view kHelp =
+constexpr std::string_view kDescription =
     "Plays many players of a lottery game, each until its own jackpot, and sums up how many\n"
-    "tickets, years and dollars a jackpot took, beside what the exact odds say.\n"
-    "\n"
-    "  vantor|tindra       the game\n"
-    "  --players N         how many players (default 100)\n"
-    "  --first K           number of the first player (default 0); shards of one seed\n"
-    "                      together give exactly the rows of one big run\n"
-    "  --seed S            seed of the run (default: a random one, printed)\n"
-    "  --threads T         worker threads (default: one a core)\n"
-    "  --way W             quick-pick (default): one quick pick played every ticket;\n"
-    "                      every-game: a new quick pick every ticket; own: --numbers\n"
-    "  --per-week N        tickets a week (default 1); every-game tickets of one week\n"
-    "                      share its draws, as in the windows\n"
-    "  --numbers LIST      own numbers: five, and Vantor's Mega number sixth\n"
-    "  --csv FILE          one row a player, written when the run is complete\n"
-    "  --json              the summary as JSON\n"
-    "  --help, --version\n"
-    "\n"
-    "Exit status: 0 done, 1 failed, 2 bad arguments, 130 interrupted (nothing written).\n";
+    "tickets, years and dollars a jackpot took, beside what the exact odds say. The game and\n"
+    "its settings, the seed and the threads are printed on standard error before the first\n"
+    "player starts; the summary comes on standard output at the end.\n";
 
-constexpr std::array<std::string_view, 8> kValued = {
-    "--players", "--first", "--seed", "--threads", "--way", "--per-week", "--numbers", "--csv"};
+constexpr std::string_view kFooter =
+    "Ways of play: quick-pick plays one quick pick on every ticket; every-game a new quick\n"
+    "pick every ticket, the tickets of one week sharing its draws as in the windows; own the\n"
+    "numbers of --numbers (--numbers alone means --way own).\n"
+    "\n"
+    "--csv FILE is checked before the first player starts and written when the run is\n"
+    "complete: a regular file through a temporary file beside it, renamed over it at the end\n"
+    "(a symlink's target is replaced, the link and the file's mode kept); a FIFO, a device or\n"
+    "- directly. A failed or interrupted run leaves an existing file as it was. Shards of one\n"
+    "seed (--first K --players N) hold exactly the rows of one big run.\n"
+    "\n"
+    "lottery-sim summary [--json] FILE... reads CSV files written with --csv by runs of one\n"
+    "game, way of play, tickets a week and seed (shards made with --first and --players),\n"
+    "checks that no player is missing or repeated, and prints the summary of the whole run.\n"
+    "\n"
+    "Every run holds all its players' results until it ends, about 300 bytes a player: at\n"
+    "most 10,000,000 players a run (some 3 GB). Play more as shards and sum them up.\n"
+    "\n"
+    "Exit status: 0 done; 1 failed (an output that cannot be written, or a bad summary\n"
+    "file); 2 bad arguments; 128 + the signal when interrupted (130 Ctrl+C, 143 SIGTERM),\n"
+    "nothing written then.\n";
 
 struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -64,37 +73,53 @@ struct UsageError : std::runtime_error {
 struct Options {
     std::string game;
     PlayersSetup setup;
+    std::int32_t ticketsPerWeek = 1;
     bool seedGiven = false;
     bool wayGiven = false;
-    bool numbersGiven = false;
+    std::optional<std::vector<Number>> numbers;
     std::optional<std::string> csv;
     bool json = false;
-    bool help = false;
+    std::string help;  // the help text, when asked for
     bool version = false;
+    bool summary = false;
+    std::vector<std::string> files;  // of summary
 };
 
+// What the user typed, as a message may show it: one line, control characters tamed.
+std::string typed(std::string_view text)
+{
+    return "'" + printableName(text) + "'";
+}
+
+// Why `text` is not a whole number from `low` to `high`, or nothing.
 template <typename T>
-T integerArgument(std::string_view option, std::string_view text, T low, T high)
+std::string integerProblem(std::string_view option, std::string_view text, T low, T high)
 {
     T value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    const bool number = !text.empty() && end == text.data() + text.size();
+    const bool digits = !text.empty() && end == text.data() + text.size();
     // A negative number for an unsigned option, or one beyond the type, is out of range.
     const bool negative = text.starts_with('-') && text.size() > 1 &&
                           text.find_first_not_of("0123456789", 1) == std::string_view::npos;
+    const std::string range = std::string(option) + " must be from " + std::to_string(low) +
+                              " to " + std::to_string(high) + ", not " + printableName(text);
     if (error == std::errc::result_out_of_range || (error != std::errc{} && negative)) {
-        throw UsageError(std::string(option) + " must be from " + std::to_string(low) + " to " +
-                         std::to_string(high) + ", not " + std::string(text));
+        return range;
     }
-    if (error != std::errc{} || !number) {
-        throw UsageError(std::string(option) + " takes a whole number, not '" + std::string(text) +
-                         "'");
+    if (error != std::errc{} || !digits) {
+        return std::string(option) + " takes a whole number, not " + typed(text);
     }
     if (value < low || value > high) {
-        throw UsageError(std::string(option) + " must be from " + std::to_string(low) + " to " +
-                         std::to_string(high) + ", not " + std::string(text));
+        return range;
     }
-    return value;
+    return {};
+}
+
+template <typename T>
+CLI::Validator wholeNumber(std::string option, T low, T high)
+{
+    return CLI::Validator(
+        [=](std::string& text) { return integerProblem<T>(option, text, low, high); }, "");
 }
 
 std::vector<Number> numberList(std::string_view text)
@@ -103,9 +128,14 @@ std::vector<Number> numberList(std::string_view text)
     std::size_t start = 0;
     while (true) {
         const std::size_t comma = text.find(',', start);
-        numbers.push_back(integerArgument<Number>("--numbers", text.substr(start, comma - start),
-                                                  std::numeric_limits<Number>::min(),
-                                                  std::numeric_limits<Number>::max()));
+        const std::string_view part = text.substr(start, comma - start);
+        const std::string problem =
+            integerProblem<Number>("--numbers", part, std::numeric_limits<Number>::min(),
+                                   std::numeric_limits<Number>::max());
+        if (!problem.empty()) {
+            throw UsageError(problem);
+        }
+        numbers.push_back(static_cast<Number>(std::stoi(std::string(part))));
         if (comma == std::string_view::npos) {
             return numbers;
         }
@@ -113,134 +143,215 @@ std::vector<Number> numberList(std::string_view text)
     }
 }
 
-WayOfPlay wayNamed(std::string_view name)
+// A check given as a function that throws UsageError, for CLI11.
+CLI::Validator checkedBy(void (*check)(const std::string&), std::string description)
 {
-    if (name == "quick-pick") {
-        return WayOfPlay::QuickPick;
-    }
-    if (name == "every-game") {
-        return WayOfPlay::EveryGame;
-    }
-    if (name == "own") {
-        return WayOfPlay::OwnNumbers;
-    }
-    throw UsageError("--way is quick-pick, every-game or own, not '" + std::string(name) + "'");
+    return CLI::Validator(
+        [check](std::string& text) {
+            try {
+                check(text);
+            } catch (const UsageError& error) {
+                return std::string(error.what());
+            }
+            return std::string();
+        },
+        std::move(description));
 }
 
-std::string_view wayName(WayOfPlay way)
-{
-    switch (way) {
-        case WayOfPlay::QuickPick:
-            return "quick-pick";
-        case WayOfPlay::EveryGame:
-            return "every-game";
-        case WayOfPlay::OwnNumbers:
-            return "own";
+class UsageFormatter : public CLI::Formatter {
+public:
+    std::string make_usage(const CLI::App*, std::string) const override
+    {
+        return std::string(kUsage);
     }
-    return {};
+};
+
+// Every option, once: its name, value, check and help.
+void declare(CLI::App& app, CLI::App& summary, Options& o)
+{
+    constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+    app.formatter(std::make_shared<UsageFormatter>());
+    app.description(std::string(kDescription));
+    app.footer(std::string(kFooter));
+    app.allow_extras();
+    app.get_formatter()->column_width(22);
+    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_option("game", o.game, "the game: vantor or tindra")
+        ->type_name("")
+        ->check(checkedBy(
+            [](const std::string& game) {
+                if (game != "vantor" && game != "tindra") {
+                    throw UsageError("the game is vantor or tindra, not " + typed(game));
+                }
+            },
+            ""));
+    app.add_option("--players", o.setup.players, "how many players, 1 to 10,000,000 (default 100)")
+        ->type_name("N")
+        ->check(wholeNumber<std::int64_t>("--players", 1, kMaxPlayers));
+    app.add_option("--first", o.setup.first, "number of the first player (default 0)")
+        ->type_name("K")
+        ->check(wholeNumber<std::int64_t>("--first", 0, kMax));
+    app.add_option("--seed", o.setup.seed, "seed of the run (default: a random one)")
+        ->type_name("S")
+        ->check(wholeNumber<std::uint64_t>("--seed", 0, std::numeric_limits<std::uint64_t>::max()));
+    app.add_option("--threads", o.setup.threads, "worker threads, 1 to 4096 (default: one a core)")
+        ->type_name("T")
+        ->check(wholeNumber<unsigned>("--threads", 1, 4096));
+    app.add_option_function<std::string>(
+           "--way",
+           [&o](const std::string& way) {
+               o.setup.way = wayNamed(way).value_or(WayOfPlay::QuickPick);
+               o.wayGiven = true;
+           },
+           "quick-pick (default), every-game or own")
+        ->type_name("W")
+        ->check(checkedBy(
+            [](const std::string& way) {
+                if (!wayNamed(way)) {
+                    throw UsageError("--way is quick-pick, every-game or own, not " + typed(way));
+                }
+            },
+            ""));
+    app.add_option("--per-week", o.ticketsPerWeek, "tickets a week, 1 to 2,147,483,647 (default 1)")
+        ->type_name("N")
+        ->check(
+            wholeNumber<std::int32_t>("--per-week", 1, std::numeric_limits<std::int32_t>::max()));
+    app.add_option_function<std::string>(
+           "--numbers", [&o](const std::string& list) { o.numbers = numberList(list); },
+           "own numbers: five, and Vantor's Mega number sixth")
+        ->type_name("LIST")
+        ->check(checkedBy([](const std::string& list) { numberList(list); }, ""));
+    app.add_option_function<std::string>(
+           "--csv", [&o](const std::string& path) { o.csv = path; },
+           "one row a player, written at the end; - for standard output")
+        ->type_name("FILE")
+        ->check(checkedBy(
+            [](const std::string& path) {
+                if (path.empty()) {
+                    throw UsageError("--csv needs a file name");
+                }
+            },
+            ""));
+    app.add_flag("--json", o.json, "the summary as JSON");
+    app.add_flag("--version", o.version, "the version, and nothing else");
+
+    summary.formatter(app.get_formatter());
+    summary.allow_extras();
+    summary.add_flag("--json", o.json, "the summary as JSON");
+    summary.add_option("FILE", o.files, "CSV files of one run's shards, - for standard input")
+        ->type_name("")
+        ->expected(-1);
+}
+
+// CLI11's own message for a parse error, as one line of ours.
+std::string messageOf(const CLI::ParseError& error)
+{
+    const std::string what = error.what();
+    const auto colon = what.find(": ");
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
+        const std::string option = what.substr(0, colon);
+        return option + (option == "--csv" ? " needs a file name" : " needs a value");
+    }
+    if (dynamic_cast<const CLI::ConversionError*>(&error) != nullptr) {
+        // Only a flag's value gets this far unchecked: --json=maybe.
+        const auto equals = what.find(" = ");
+        if (colon != std::string::npos && equals != std::string::npos) {
+            return what.substr(colon + 2, equals - colon - 2) + " is on or off, not " +
+                   typed(what.substr(equals + 3));
+        }
+    }
+    if (dynamic_cast<const CLI::ValidationError*>(&error) != nullptr &&
+        colon != std::string::npos) {
+        return what.substr(colon + 2);
+    }
+    return printableName(what);
+}
+
+// An argument the declarations did not take, said the way the user would put it. After "--"
+// every argument is a positional one.
+void refuseExtras(const std::vector<std::string>& args)
+{
+    const auto end = std::find(args.begin(), args.end(), "--");
+    for (auto arg = args.begin(); arg != end; ++arg) {
+        if (arg->size() > 1 && arg->starts_with('-') && *arg != "--") {
+            throw UsageError("unknown option " + printableName(arg->substr(0, arg->find('='))));
+        }
+    }
+    for (const std::string& extra : args) {
+        if (extra != "--") {
+            throw UsageError("one game only, not " + typed(extra) + " as well");
+        }
+    }
 }
 
 Options parse(std::span<const std::string> args)
 {
     Options options;
-    std::vector<Number> numbers;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string_view arg = args[i];
-        if (arg == "--help" || arg == "-h") {
-            options.help = true;
-            continue;
-        }
-        if (arg == "--version") {
-            options.version = true;
-            continue;
-        }
-        if (arg == "--json") {
-            options.json = true;
-            continue;
-        }
-        if (!arg.starts_with("--")) {
-            if (!options.game.empty()) {
-                throw UsageError("one game only, not '" + std::string(arg) + "' as well");
-            }
-            if (arg != "vantor" && arg != "tindra") {
-                throw UsageError("the game is vantor or tindra, not '" + std::string(arg) + "'");
-            }
-            options.game = arg;
-            continue;
-        }
-        // --option value or --option=value.
-        std::string_view option = arg;
-        std::string_view value;
-        const auto equals = arg.find('=');
-        if (equals != std::string_view::npos) {
-            option = arg.substr(0, equals);
-        }
-        if (std::find(kValued.begin(), kValued.end(), option) == kValued.end()) {
-            throw UsageError("unknown option " + std::string(option));
-        }
-        if (equals != std::string_view::npos) {
-            value = arg.substr(equals + 1);
-        } else if (i + 1 < args.size()) {
-            value = args[++i];
-        } else {
-            throw UsageError(std::string(option) + " needs a value");
-        }
-        PlayersSetup& setup = options.setup;
-        constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
-        if (option == "--players") {
-            setup.players = integerArgument<std::int64_t>(option, value, 1, kMax);
-        } else if (option == "--first") {
-            setup.first = integerArgument<std::int64_t>(option, value, 0, kMax);
-        } else if (option == "--seed") {
-            setup.seed = integerArgument<std::uint64_t>(option, value, 0,
-                                                        std::numeric_limits<std::uint64_t>::max());
-            options.seedGiven = true;
-        } else if (option == "--threads") {
-            setup.threads = integerArgument<unsigned>(option, value, 1, 4096);
-        } else if (option == "--way") {
-            setup.way = wayNamed(value);
-            options.wayGiven = true;
-        } else if (option == "--per-week") {
-            integerArgument<std::int32_t>(option, value, std::numeric_limits<std::int32_t>::min(),
-                                          std::numeric_limits<std::int32_t>::max());
-            setup.ticketsPerWeek = value;
-        } else if (option == "--numbers") {
-            numbers = numberList(value);
-            options.numbersGiven = true;
-        } else if (option == "--csv") {
-            if (value.empty()) {
-                throw UsageError("--csv needs a file name");
-            }
-            options.csv = value;
-        }
+    CLI::App app("", "lottery-sim");
+    CLI::App* summary = app.add_subcommand("summary", "the summary of a run's CSV shards");
+    declare(app, *summary, options);
+    // CLI11 reads the arguments from the back.
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    try {
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        options.help = app.help();
+        return options;
+    } catch (const UsageError&) {
+        throw;
+    } catch (const CLI::ParseError& error) {
+        throw UsageError(messageOf(error));
     }
-    if (options.help || options.version) {
+    if (options.version) {
+        return options;
+    }
+    refuseExtras(app.remaining(true));
+    if (summary->parsed()) {
+        for (const CLI::Option* option : app.get_options()) {
+            if (option->count() > 0 && option->get_name() != "--json") {
+                throw UsageError("summary takes files and --json only, not " + option->get_name());
+            }
+        }
+        if (options.files.empty()) {
+            throw UsageError("summary of which files?");
+        }
+        options.summary = true;
         return options;
     }
     if (options.game.empty()) {
         throw UsageError("which game: vantor or tindra?");
     }
     PlayersSetup& setup = options.setup;
+    options.seedGiven = app.count("--seed") > 0;
+    setup.ticketsPerWeek = std::to_string(options.ticketsPerWeek);
     if (setup.first > std::numeric_limits<std::int64_t>::max() - setup.players) {
         throw UsageError("--first plus --players is too large");
     }
-    if (options.numbersGiven && !options.wayGiven) {
+    if (options.numbers && !options.wayGiven) {
         setup.way = WayOfPlay::OwnNumbers;
     }
     if (setup.way == WayOfPlay::OwnNumbers) {
         const std::size_t wanted = options.game == "vantor" ? 6 : 5;
-        if (!options.numbersGiven) {
+        if (!options.numbers) {
             throw UsageError("--way own needs --numbers");
         }
-        if (numbers.size() != wanted) {
+        if (options.numbers->size() != wanted) {
             throw UsageError("--numbers takes " + std::to_string(wanted) + " numbers for " +
-                             options.game + ", not " + std::to_string(numbers.size()));
+                             options.game + ", not " + std::to_string(options.numbers->size()));
         }
-        std::copy(numbers.begin(), numbers.end(), setup.ownNumbers.begin());
-    } else if (options.numbersGiven) {
+        std::copy(options.numbers->begin(), options.numbers->end(), setup.ownNumbers.begin());
+    } else if (options.numbers) {
         throw UsageError("--numbers goes with --way own only");
     }
     return options;
+}
+
+std::unique_ptr<GameRules> rulesOf(std::string_view game)
+{
+    if (game == "vantor") {
+        return std::make_unique<VantorRules>();
+    }
+    return std::make_unique<TindraRules>();
 }
 
 std::string grouped(double value)
@@ -266,21 +377,10 @@ std::string fixed(double value, int decimals)
     return text.str();
 }
 
-std::string jsonNumber(double value)
+std::string ticketText(std::size_t elements, const std::array<Number, kMaxElements>& numbers)
 {
-    if (!std::isfinite(value)) {
-        return "null";
-    }
-    std::ostringstream text;
-    text << std::setprecision(15) << value;
-    return text.str();
-}
-
-std::string ticketText(const GameRules& rules, const std::array<Number, kMaxElements>& numbers)
-{
-    const std::size_t elements = rules.traits().layout.size();
     std::string text;
-    for (std::size_t i = 0; i < std::min<std::size_t>(elements, kMegaElement); ++i) {
+    for (std::size_t i = 0; i < std::min(elements, kMegaElement); ++i) {
         if (i > 0) {
             text += ' ';
         }
@@ -292,27 +392,46 @@ std::string ticketText(const GameRules& rules, const std::array<Number, kMaxElem
     return text;
 }
 
-struct RunFigures {
-    std::int64_t tickets = 0;
-    double seconds = 0;
-    unsigned threads = 0;
+// What a table or JSON summary reports: a run just played, or one summed up from its shards.
+struct Report {
+    std::string game;
+    std::size_t elements = 0;
+    PlayersSetup setup;  // way, numbers, tickets a week, seed, first and players
+    std::int64_t ticketsPerWeek = 1;
+    std::int64_t ticketsPlayed = 0;
+    unsigned threads = 0;   // of a run played
+    double seconds = 0;     // of a run played
+    std::size_t files = 0;  // of a summary of files
 };
 
-void printTable(std::ostream& out, const Options& options, const GameRules& rules,
-                const PlayersSummary& summary, const RunFigures& run)
+// The two lines naming the run: game, way of play, tickets a week; players, seed, threads.
+std::string headerOf(const Report& report)
 {
-    const PlayersSetup& setup = options.setup;
-    out << "lottery-sim " << kReleaseVersion << ": " << options.game << ", " << wayName(setup.way);
+    const PlayersSetup& setup = report.setup;
+    std::ostringstream out;
+    out << "lottery-sim " << kReleaseVersion << ": " << report.game << ", " << wayName(setup.way);
     if (setup.way == WayOfPlay::OwnNumbers) {
-        out << " (" << ticketText(rules, setup.ownNumbers) << ")";
+        out << " (" << ticketText(report.elements, setup.ownNumbers) << ")";
     }
-    out << ", " << setup.ticketsPerWeek << (setup.ticketsPerWeek == "1" ? " ticket" : " tickets")
+    out << ", " << report.ticketsPerWeek << (report.ticketsPerWeek == 1 ? " ticket" : " tickets")
         << " a week\n";
     out << "players " << setup.first << " to " << setup.first + setup.players - 1 << " of seed "
-        << setup.seed << ", " << run.threads << (run.threads == 1 ? " thread\n" : " threads\n");
+        << setup.seed << ", ";
+    if (report.files > 0) {
+        out << "from " << report.files << (report.files == 1 ? " file\n" : " files\n");
+    } else {
+        out << report.threads << (report.threads == 1 ? " thread\n" : " threads\n");
+    }
+    return out.str();
+}
+
+void printTable(std::ostream& out, const Report& report, const PlayersSummary& summary)
+{
+    out << headerOf(report);
     out << "jackpot chance of a ticket: 1 in " << grouped(1 / summary.ticketChance)
-        << (setup.way == WayOfPlay::OwnNumbers ? " (exact odds of this ticket)\n"
-                                               : " (exact odds, averaged over quick picks)\n");
+        << (report.setup.way == WayOfPlay::OwnNumbers
+                ? " (exact odds of this ticket)\n"
+                : " (exact odds, averaged over quick picks)\n");
     if (!summary.exact) {
         out << "the exact-odds rows are approximate: tickets of one week share its draws\n";
     }
@@ -337,71 +456,103 @@ void printTable(std::ostream& out, const Options& options, const GameRules& rule
     row("years", summary.years, years);
     row("  exact odds", summary.exactYears, years);
     row("net cost $", summary.netCost, grouped);
-    out << '\n'
-        << grouped(static_cast<double>(run.tickets)) << " tickets in " << fixed(run.seconds, 1)
-        << " s (" << fixed(static_cast<double>(run.tickets) / std::max(run.seconds, 1e-9) / 1e6, 1)
-        << " million a second)\n";
-}
-
-void printJson(std::ostream& out, const Options& options, const GameRules& rules,
-               const PlayersSummary& summary, const RunFigures& run)
-{
-    const PlayersSetup& setup = options.setup;
-    const auto spread = [](const Spread& s, const Spread& exact, bool hasExact) {
-        std::string text = "{\"min\": " + jsonNumber(s.min) + ", \"p10\": " + jsonNumber(s.p10) +
-                           ", \"median\": " + jsonNumber(s.median) +
-                           ", \"mean\": " + jsonNumber(s.mean) + ", \"p90\": " + jsonNumber(s.p90) +
-                           ", \"max\": " + jsonNumber(s.max);
-        if (hasExact) {
-            text += ", \"exact\": {\"p10\": " + jsonNumber(exact.p10) +
-                    ", \"median\": " + jsonNumber(exact.median) +
-                    ", \"mean\": " + jsonNumber(exact.mean) +
-                    ", \"p90\": " + jsonNumber(exact.p90) + "}";
-        }
-        return text + "}";
-    };
-    out << "{\n  \"version\": \"" << kReleaseVersion << "\",\n  \"game\": \"" << options.game
-        << "\",\n  \"way\": \"" << wayName(setup.way) << "\",\n";
-    if (setup.way == WayOfPlay::OwnNumbers) {
-        out << "  \"numbers\": [";
-        for (std::size_t i = 0; i < rules.traits().layout.size(); ++i) {
-            out << (i ? ", " : "") << setup.ownNumbers[i];
-        }
-        out << "],\n";
+    out << '\n' << grouped(static_cast<double>(report.ticketsPlayed)) << " tickets";
+    if (report.files == 0) {
+        out << " in " << fixed(report.seconds, 1) << " s ("
+            << fixed(
+                   static_cast<double>(report.ticketsPlayed) / std::max(report.seconds, 1e-9) / 1e6,
+                   1)
+            << " million a second)";
     }
-    out << "  \"ticketsPerWeek\": " << setup.ticketsPerWeek << ",\n  \"seed\": " << setup.seed
-        << ",\n  \"first\": " << setup.first << ",\n  \"players\": " << summary.players
-        << ",\n  \"threads\": " << run.threads
-        << ",\n  \"ticketChance\": " << jsonNumber(summary.ticketChance)
-        << ",\n  \"exactOddsApproximate\": " << (summary.exact ? "false" : "true")
-        << ",\n  \"tickets\": " << spread(summary.tickets, summary.exactTickets, true)
-        << ",\n  \"years\": " << spread(summary.years, summary.exactYears, true)
-        << ",\n  \"netCost\": " << spread(summary.netCost, {}, false)
-        << ",\n  \"ticketsPlayed\": " << run.tickets
-        << ",\n  \"seconds\": " << jsonNumber(run.seconds) << "\n}\n";
+    out << '\n';
 }
 
-void writeCsv(std::ostream& csv, const GameRules& rules, const std::vector<PlayerResult>& rows)
+// A figure rounded to what it means; null where there is none.
+nlohmann::ordered_json rounded(double value, int decimals)
 {
-    const bool mega = rules.traits().layout.size() > kMegaElement;
-    csv << "player,n1,n2,n3,n4,n5" << (mega ? ",mega" : "")
-        << ",tickets,weeks,years,total_won,net_cost,tally1,tally2,tally3,tally4,tally5"
-        << (mega ? ",mega_tally" : "") << '\n';
-    const std::size_t elements = rules.traits().layout.size();
-    for (const PlayerResult& r : rows) {
-        csv << r.player;
-        for (std::size_t i = 0; i < elements; ++i) {
-            csv << ',' << r.numbers[i];
-        }
-        csv << ',' << r.tickets << ',' << r.weeks << ',' << FigureText(r.years).view() << ','
-            << r.totalWon << ',' << r.netCost;
-        for (std::size_t n = 1; n <= 5; ++n) {
-            csv << ',' << r.tally[n];
-        }
-        if (mega) {
-            csv << ',' << r.megaTally;
-        }
-        csv << '\n';
+    if (!std::isfinite(value)) {
+        return nullptr;
+    }
+    const double scale = std::pow(10.0, decimals);
+    const double result = std::round(value * scale) / scale;
+    if (std::abs(result) < 9e15 && result == std::trunc(result)) {
+        return static_cast<std::int64_t>(result);
+    }
+    return result;
+}
+
+// A chance, to six significant digits.
+nlohmann::ordered_json significant(double value)
+{
+    if (!std::isfinite(value)) {
+        return nullptr;
+    }
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%.6g", value);
+    return std::strtod(text.data(), nullptr);
+}
+
+nlohmann::ordered_json spreadJson(const Spread& s, int decimals)
+{
+    return {{"min", rounded(s.min, decimals)},       {"p10", rounded(s.p10, decimals)},
+            {"median", rounded(s.median, decimals)}, {"mean", rounded(s.mean, decimals)},
+            {"p90", rounded(s.p90, decimals)},       {"max", rounded(s.max, decimals)}};
+}
+
+nlohmann::ordered_json withExact(nlohmann::ordered_json spread, const Spread& exact, int decimals)
+{
+    spread["exact"] = {{"p10", rounded(exact.p10, decimals)},
+                       {"median", rounded(exact.median, decimals)},
+                       {"mean", rounded(exact.mean, decimals)},
+                       {"p90", rounded(exact.p90, decimals)}};
+    return spread;
+}
+
+void printJson(std::ostream& out, const Report& report, const PlayersSummary& summary)
+{
+    const PlayersSetup& setup = report.setup;
+    constexpr int kTickets = 1;  // an interpolated percentile or a mean of whole tickets
+    constexpr int kYears = 2;
+    nlohmann::ordered_json json;
+    json["version"] = kReleaseVersion;
+    json["game"] = report.game;
+    json["way"] = wayName(setup.way);
+    if (setup.way == WayOfPlay::OwnNumbers) {
+        json["numbers"] = std::vector<Number>(
+            setup.ownNumbers.begin(),
+            setup.ownNumbers.begin() + static_cast<std::ptrdiff_t>(report.elements));
+    }
+    json["ticketsPerWeek"] = report.ticketsPerWeek;
+    json["seed"] = setup.seed;
+    json["first"] = setup.first;
+    json["players"] = summary.players;
+    if (report.files > 0) {
+        json["files"] = report.files;
+    } else {
+        json["threads"] = report.threads;
+    }
+    json["ticketChance"] = significant(summary.ticketChance);
+    json["exactOddsApproximate"] = !summary.exact;
+    json["tickets"] =
+        withExact(spreadJson(summary.tickets, kTickets), summary.exactTickets, kTickets);
+    json["years"] = withExact(spreadJson(summary.years, kYears), summary.exactYears, kYears);
+    json["netCost"] = spreadJson(summary.netCost, kTickets);
+    json["ticketsPlayed"] = report.ticketsPlayed;
+    if (report.files == 0) {
+        json["seconds"] = rounded(report.seconds, 2);
+    }
+    out << json.dump(2) << '\n';
+}
+
+void printSummary(std::ostream& out, const Options& options, const Report& report,
+                  std::span<const PlayerResult> rows)
+{
+    const JackpotLaw law = JackpotLaw::of(*rulesOf(report.game), report.setup);
+    const PlayersSummary summary = summarize(rows, law, report.ticketsPerWeek);
+    if (options.json) {
+        printJson(out, report, summary);
+    } else {
+        printTable(out, report, summary);
     }
 }
 
@@ -437,29 +588,121 @@ void showProgress(std::ostream& err, const PlayersRun& run, double seconds)
         << " M tickets/s, " << clock(left) << " left\x1b[K" << std::flush;
 }
 
+// `text` as one word of a POSIX shell command.
+std::string shellWord(std::string_view text)
+{
+    if (!text.empty() &&
+        text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                               "0123456789,._/:=+-") == std::string_view::npos) {
+        return std::string(text);
+    }
+    std::string word = "'";
+    for (const char c : text) {
+        word += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return word + "'";
+}
+
+// The command that plays the run again, the same to the last figure.
+std::string replayCommand(const Options& options)
+{
+    const PlayersSetup& setup = options.setup;
+    std::string command =
+        "lottery-sim " + options.game + " --way " + std::string(wayName(setup.way));
+    if (setup.way == WayOfPlay::OwnNumbers) {
+        std::string list;
+        for (const Number n : *options.numbers) {
+            list += (list.empty() ? "" : ",") + std::to_string(n);
+        }
+        command += " --numbers " + list;
+    }
+    command += " --per-week " + setup.ticketsPerWeek + " --first " + std::to_string(setup.first) +
+               " --players " + std::to_string(setup.players) + " --seed " +
+               std::to_string(setup.seed);
+    if (options.csv) {
+        command += " --csv " + shellWord(printableName(*options.csv));
+    }
+    if (options.json) {
+        command += " --json";
+    }
+    return command;
+}
+
+int interruptedStatus(const CliContext& context)
+{
+    const int signal = context.signal != nullptr ? context.signal->load() : 0;
+    return signal > 0 ? 128 + signal : kExitInterrupted;
+}
+
+bool interrupted(const CliContext& context)
+{
+    return context.interrupted != nullptr && context.interrupted->load();
+}
+
+// The CSV into `write`, a chunk at a time; false once `write` fails or a signal came.
+bool writeRows(const Report& report, std::span<const PlayerResult> rows, const CliContext& context,
+               const std::function<bool(std::string_view)>& write)
+{
+    const PlayersCsvRun run{report.game, report.setup.way, report.ticketsPerWeek,
+                            report.setup.seed};
+    std::string chunk = playersCsvHeader(report.elements);
+    for (const PlayerResult& row : rows) {
+        appendPlayersCsvRow(chunk, report.elements, run, row);
+        if (chunk.size() >= (std::size_t{1} << 20)) {
+            if (interrupted(context) || !write(chunk)) {
+                return false;
+            }
+            chunk.clear();
+        }
+    }
+    return !interrupted(context) && write(chunk);
+}
+
+// Writes the players' rows; false with the reason on standard error when it cannot.
+bool writeCsv(const Options& options, const Report& report, std::span<const PlayerResult> rows,
+              const CliContext& context)
+{
+    if (*options.csv == "-") {
+        // Checked as every other output: a failure ends in checkedOutput's message.
+        return writeRows(report, rows, context, [&](std::string_view chunk) {
+            return static_cast<bool>(
+                context.out.write(chunk.data(), static_cast<std::streamsize>(chunk.size())));
+        });
+    }
+    OutputFile file(*options.csv);
+    const bool ok = file.open() &&
+                    writeRows(report, rows, context,
+                              [&](std::string_view chunk) { return file.write(chunk); }) &&
+                    file.commit();
+    if (!ok && file.failed()) {
+        context.err << "lottery-sim: " << file.error() << '\n';
+    }
+    return ok;  // an interrupted output is left unfinished: the file stays as it was
+}
+
 int play(const Options& options, const CliContext& context)
 {
-    std::unique_ptr<GameRules> rules;
-    if (options.game == "vantor") {
-        rules = std::make_unique<VantorRules>();
-    } else {
-        rules = std::make_unique<TindraRules>();
-    }
+    const std::unique_ptr<GameRules> rules = rulesOf(options.game);
     if (const auto reason = impossibleSetup(*rules, options.setup)) {
         throw UsageError(*reason);
     }
-    // The file is opened before the run, so a bad path fails before hours of work; the rows
-    // go to a neighbour that is renamed over it once all are written.
-    std::ofstream csv;
-    std::filesystem::path partial;
+    // A bad target fails before hours of work; the file itself is written at the end.
     if (options.csv) {
-        partial = *options.csv + ".part";
-        csv.open(partial, std::ios::trunc);
-        if (!csv) {
-            context.err << "lottery-sim: cannot write " << partial.string() << '\n';
+        if (const auto problem = outputFileProblem(*options.csv)) {
+            context.err << "lottery-sim: " << *problem << '\n';
             return kExitFailure;
         }
     }
+    Report report{options.game,
+                  rules->traits().layout.size(),
+                  options.setup,
+                  ticketsPerWeekOf(options.setup.ticketsPerWeek),
+                  0,
+                  threadsFor(options.setup),
+                  0,
+                  0};
+    // Named before the first player starts, so that an interrupted run can be repeated.
+    context.err << headerOf(report) << std::flush;
 
     const auto started = std::chrono::steady_clock::now();
     const auto elapsed = [&] {
@@ -467,7 +710,7 @@ int play(const Options& options, const CliContext& context)
     };
     PlayersRun run(*rules, options.setup);
     while (!run.done()) {
-        if (context.interrupted && context.interrupted->load()) {
+        if (interrupted(context)) {
             run.cancel();
             break;
         }
@@ -480,52 +723,162 @@ int play(const Options& options, const CliContext& context)
     if (context.progressBar) {
         context.err << "\r\x1b[K" << std::flush;
     }
-    if (run.cancelled()) {
-        if (options.csv) {
-            csv.close();
-            std::filesystem::remove(partial);
-        }
+    const std::vector<PlayerResult> rows =
+        run.cancelled() ? std::vector<PlayerResult>{} : run.results();
+    report.ticketsPlayed = run.ticketsPlayed();
+    report.seconds = elapsed();
+    const bool written =
+        run.cancelled() || !options.csv || writeCsv(options, report, rows, context);
+    if (run.cancelled() || interrupted(context)) {
         context.err << "lottery-sim: interrupted after " << run.playersDone() << " of "
-                    << options.setup.players << " players; nothing written\n";
-        return kExitInterrupted;
+                    << options.setup.players << " players; nothing written\n"
+                    << "lottery-sim: to play it again: " << replayCommand(options) << '\n';
+        return interruptedStatus(context);
     }
+    // The figures are printed even when the file could not be written: the work is not lost.
+    // Rows on standard output leave it to them alone, the figures going to standard error.
+    const bool rowsOnOut = options.csv == "-";
+    printSummary(rowsOnOut ? context.err : context.out, options, report, rows);
+    return written ? kExitOk : kExitFailure;
+}
 
-    const std::vector<PlayerResult> rows = run.results();
-    const RunFigures figures{run.ticketsPlayed(), elapsed(), run.threads()};
-    if (options.csv) {
-        writeCsv(csv, *rules, rows);
-        csv.close();
-        std::error_code renamed;
-        if (!csv || (std::filesystem::rename(partial, *options.csv, renamed), renamed)) {
-            std::filesystem::remove(partial, renamed);
-            context.err << "lottery-sim: cannot write " << *options.csv << '\n';
+std::string describe(const PlayersCsv& file)
+{
+    return file.run.game + ", " + std::string(wayName(file.run.way)) + ", " +
+           std::to_string(file.run.ticketsPerWeek) + " a week, seed " +
+           std::to_string(file.run.seed);
+}
+
+int summarizeFiles(const Options& options, const CliContext& context)
+{
+    struct Player {
+        std::int64_t number;
+        std::size_t file;
+        std::size_t row;
+    };
+    std::vector<PlayersCsv> files;
+    std::vector<Player> players;
+    for (const std::string& name : options.files) {
+        const std::string shown = printableName(name);
+        std::ifstream opened;
+        if (name != "-") {
+            opened.open(name);
+            if (!opened) {
+                context.err << "lottery-sim: cannot read " << shown << ": " << std::strerror(errno)
+                            << '\n';
+                return kExitFailure;
+            }
+        }
+        try {
+            files.push_back(readPlayersCsv(name == "-" ? std::cin : opened));
+        } catch (const std::runtime_error& error) {
+            context.err << "lottery-sim: " << shown << ": " << error.what() << '\n';
+            return kExitFailure;
+        }
+        const PlayersCsv& file = files.back();
+        if (!file.rows.empty() && !files.front().rows.empty() &&
+            (file.run != files.front().run || file.elements != files.front().elements)) {
+            context.err << "lottery-sim: " << shown << " is from another run (" << describe(file)
+                        << ") than " << printableName(options.files.front()) << " ("
+                        << describe(files.front()) << ")\n";
+            return kExitFailure;
+        }
+        for (std::size_t row = 0; row < file.rows.size(); ++row) {
+            players.push_back({file.rows[row].player, files.size() - 1, row});
+        }
+    }
+    const auto firstFull = std::find_if(files.begin(), files.end(),
+                                        [](const PlayersCsv& f) { return !f.rows.empty(); });
+    if (firstFull == files.end()) {
+        context.err << "lottery-sim: the files hold no players\n";
+        return kExitFailure;
+    }
+    std::sort(players.begin(), players.end(),
+              [](const Player& a, const Player& b) { return a.number < b.number; });
+    const auto nameOf = [&](const Player& p) { return printableName(options.files[p.file]); };
+    for (std::size_t i = 1; i < players.size(); ++i) {
+        const Player& a = players[i - 1];
+        const Player& b = players[i];
+        if (b.number == a.number) {
+            context.err << "lottery-sim: player " << a.number << " is in " << nameOf(a)
+                        << (a.file == b.file ? " twice" : " and in " + nameOf(b)) << '\n';
+            return kExitFailure;
+        }
+        if (b.number != a.number + 1) {
+            context.err << "lottery-sim: "
+                        << (b.number == a.number + 2
+                                ? "player " + std::to_string(a.number + 1) + " is"
+                                : "players " + std::to_string(a.number + 1) + " to " +
+                                      std::to_string(b.number - 1) + " are")
+                        << " missing, between " << nameOf(a) << " and " << nameOf(b) << '\n';
             return kExitFailure;
         }
     }
-    const JackpotLaw law = JackpotLaw::of(*rules, options.setup);
-    const PlayersSummary summary =
-        summarize(rows, law, ticketsPerWeekOf(options.setup.ticketsPerWeek));
-    if (options.json) {
-        printJson(context.out, options, *rules, summary, figures);
-    } else {
-        printTable(context.out, options, *rules, summary, figures);
+    std::vector<PlayerResult> rows;
+    rows.reserve(players.size());
+    for (const Player& p : players) {
+        rows.push_back(files[p.file].rows[p.row]);
     }
+    Report report;
+    report.game = firstFull->run.game;
+    report.elements = firstFull->elements;
+    if ((report.game == "vantor") != (report.elements > kMegaElement)) {
+        context.err << "lottery-sim: " << printableName(options.files[players.front().file])
+                    << ": the numbers are not " << report.game << "'s\n";
+        return kExitFailure;
+    }
+    report.setup.way = firstFull->run.way;
+    report.setup.seed = firstFull->run.seed;
+    report.setup.first = rows.front().player;
+    report.setup.players = static_cast<std::int64_t>(rows.size());
+    report.ticketsPerWeek = firstFull->run.ticketsPerWeek;
+    report.setup.ticketsPerWeek = std::to_string(report.ticketsPerWeek);
+    report.files = options.files.size();
+    if (report.setup.way == WayOfPlay::OwnNumbers) {
+        report.setup.ownNumbers = rows.front().numbers;
+        const auto other = std::find_if(rows.begin(), rows.end(), [&](const PlayerResult& r) {
+            return r.numbers != rows.front().numbers;
+        });
+        if (other != rows.end()) {
+            context.err << "lottery-sim: player " << other->player
+                        << " played other own numbers than player " << rows.front().player << '\n';
+            return kExitFailure;
+        }
+    }
+    for (const PlayerResult& r : rows) {
+        report.ticketsPlayed += r.tickets;
+    }
+    printSummary(context.out, options, report, rows);
     return kExitOk;
 }
 
-}  // namespace
+// Standard output must have taken everything: a full disk or a closed pipe is a failure.
+int checkedOutput(int status, const CliContext& context)
+{
+    errno = 0;
+    if (context.out.flush()) {
+        return status;
+    }
+    const int error = errno;
+    context.err << "lottery-sim: cannot write standard output: "
+                << (error != 0 ? std::strerror(error) : "write failed") << '\n';
+    return status == kExitOk ? kExitFailure : status;
+}
 
-int runLotterySim(std::span<const std::string> args, const CliContext& context)
+int dispatch(std::span<const std::string> args, const CliContext& context)
 {
     try {
         Options options = parse(args);
-        if (options.help) {
-            context.out << kUsage << '\n' << kHelp;
+        if (!options.help.empty()) {
+            context.out << options.help;
             return kExitOk;
         }
         if (options.version) {
             context.out << "lottery-sim " << kReleaseVersion << '\n';
             return kExitOk;
+        }
+        if (options.summary) {
+            return summarizeFiles(options, context);
         }
         if (!options.seedGiven) {
             std::random_device entropy;
@@ -536,7 +889,14 @@ int runLotterySim(std::span<const std::string> args, const CliContext& context)
         context.err << "lottery-sim: " << error.what() << '\n' << kUsage;
         return kExitUsage;
     } catch (const std::exception& error) {
-        context.err << "lottery-sim: " << error.what() << '\n';
+        context.err << "lottery-sim: " << printableName(error.what()) << '\n';
         return kExitFailure;
     }
+}
+
+}  // namespace
+
+int runLotterySim(std::span<const std::string> args, const CliContext& context)
+{
+    return checkedOutput(dispatch(args, context), context);
 }

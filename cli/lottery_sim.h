@@ -10,14 +10,18 @@ struct CliContext {
     std::ostream& out;
     std::ostream& err;
     bool progressBar = false;                        // standard error is a terminal
-    const std::atomic<bool>* interrupted = nullptr;  // set on Ctrl+C
+    const std::atomic<bool>* interrupted = nullptr;  // set on Ctrl+C, SIGTERM or SIGHUP
+    const std::atomic<int>* signal = nullptr;        // the signal that set it, if known
 };
 
 // Exit statuses.
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;
 inline constexpr int kExitUsage = 2;
-inline constexpr int kExitInterrupted = 130;  // as a shell reports SIGINT
+inline constexpr int kExitInterrupted = 130;  // as a shell reports SIGINT (128 + 2)
+
+// The most players one run plays: every player's result is held until the end.
+inline constexpr std::int64_t kMaxPlayers = 10'000'000;
 
 // lottery-sim with its arguments (the program name left out); returns the exit status.
 int runLotterySim(std::span<const std::string> args, const CliContext& context);

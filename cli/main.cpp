@@ -1,31 +1,70 @@
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "cli/lottery_sim.h"
+#include "core/output_file.h"
 
 namespace {
 
 std::atomic<bool> interrupted{false};
-static_assert(std::atomic<bool>::is_always_lock_free);
+std::atomic<int> stopSignal{0};
+static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free);
 
-extern "C" void onInterrupt(int)
+extern "C" void onStopSignal(int signal)
 {
-    interrupted = true;
-    // A second Ctrl+C ends the program at once.
-    std::signal(SIGINT, SIG_DFL);
+    if (!interrupted.exchange(true)) {
+        // The first asks the run to stop and leave every file as it was.
+        stopSignal = signal;
+        return;
+    }
+    // A second ends the program at once, its temporary file removed first.
+    removeOutputTemporaries();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+// A standard stream the program was started without gets a stand-in that fails every write,
+// so that no file the program opens takes its number and receives what was meant for it.
+void standInForClosedStreams()
+{
+    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (fcntl(fd, F_GETFD) == -1) {
+            const int standIn = open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+            if (standIn >= 0 && standIn != fd) {
+                dup2(standIn, fd);
+                close(standIn);
+            }
+        }
+    }
 }
 
 }  // namespace
 
 int main(int argc, char* argv[])
 {
-    std::signal(SIGINT, onInterrupt);
-    std::signal(SIGTERM, onInterrupt);
+    standInForClosedStreams();
+    struct sigaction action {};
+    action.sa_handler = onStopSignal;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        sigaction(signal, &action, nullptr);
+    }
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const CliContext context{std::cout, std::cerr, isatty(STDERR_FILENO) == 1, &interrupted};
-    return runLotterySim(args, context);
+    const CliContext context{std::cout, std::cerr, isatty(STDERR_FILENO) == 1, &interrupted,
+                             &stopSignal};
+    int status = runLotterySim(args, context);
+    // What the C library still holds, and the close itself, may fail too (a full disk, NFS).
+    if (std::fflush(stdout) != 0 || close(STDOUT_FILENO) != 0) {
+        std::cerr << "lottery-sim: cannot write standard output: " << std::strerror(errno) << '\n';
+        status = status == kExitOk ? kExitFailure : status;
+    }
+    return status;
 }

@@ -1,13 +1,29 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <thread>
+
 #include "cli/lottery_sim.h"
 #include "core/version.h"
+#include "support/file_cases.h"
 
 namespace {
 
@@ -24,14 +40,6 @@ Outcome run(std::vector<std::string> args, bool interrupt = false)
     const std::atomic<bool> interrupted{interrupt};
     const int status = runLotterySim(args, {out, err, false, &interrupted});
     return {status, out.str(), err.str()};
-}
-
-std::string slurp(const std::filesystem::path& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 std::vector<std::string> lines(const std::string& text)
@@ -53,6 +61,8 @@ protected:
                  std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(m_dir);
+        // Open to the unprivileged user some cases run as.
+        std::filesystem::permissions(m_dir, std::filesystem::perms::all);
     }
     void TearDown() override { std::filesystem::remove_all(m_dir); }
 
@@ -110,6 +120,18 @@ TEST_F(LotterySimTest, BadCommandLinesGiveTheReasonAndUsage)
         {{"tindra", "--numbers", "1,2,3,4,41"}, "can never win the jackpot: 41 is never drawn"},
         {{"vantor", "--numbers", "1,2,3,4,5,28"}, "Mega number must be from 1 to 27, not 28"},
         {{"vantor", "--numbers", "1,2,3,4,5,0"}, "Mega number must be from 1 to 27, not 0"},
+        {{"tindra", "-p", "5"}, "unknown option -p"},
+        {{"tindra", "--json=maybe"}, "--json is on or off, not 'maybe'"},
+        {{"--", "tindra", "--players", "3"}, "one game only, not '--players' as well"},
+        {{"tindra", "--per-week", "0"}, "--per-week must be from 1 to 2147483647, not 0"},
+        {{"tindra", "--per-week", "-5"}, "--per-week must be from 1 to 2147483647, not -5"},
+        {{"tindra", "--players", "10000001"}, "--players must be from 1 to 10000000"},
+        {{"tindra", "--players", "9223372036854775807"}, "--players must be from 1 to 10000000"},
+        {{"tindra", "--numbers", "1\n2,3,4,5,6"}, "--numbers takes a whole number, not '1?2'"},
+        {{"tindra", "--way", "\x1b[31mred"}, "not '?[31mred'"},
+        {{std::string(100'000, 'x')}, "the game is vantor or tindra, not 'xxx"},
+        {{"summary"}, "summary of which files?"},
+        {{"summary", "--players", "3", "a.csv"}, "unknown option --players"},
     };
     for (const BadCommandLine& c : cases) {
         const Outcome outcome = run(c.args);
@@ -121,6 +143,10 @@ TEST_F(LotterySimTest, BadCommandLinesGiveTheReasonAndUsage)
         EXPECT_EQ(errLines[0].rfind("lottery-sim: ", 0), 0u);
         EXPECT_NE(errLines[0].find(c.reason), std::string::npos);
         EXPECT_EQ(errLines[1].rfind("usage: lottery-sim", 0), 0u);
+        // What was typed comes back tamed: no control character, no more than a line of it.
+        EXPECT_LT(errLines[0].size(), 300u);
+        EXPECT_TRUE(std::none_of(errLines[0].begin(), errLines[0].end(),
+                                 [](char ch) { return static_cast<unsigned char>(ch) < 0x20; }));
     }
 }
 
@@ -146,7 +172,7 @@ TEST_F(LotterySimTest, ShardsConcatenateToOneRun)
     ASSERT_EQ(all.size(), 31u);
     EXPECT_EQ(all[0],
               "player,n1,n2,n3,n4,n5,tickets,weeks,years,total_won,net_cost,tally1,tally2,tally3,"
-              "tally4,tally5");
+              "tally4,tally5,game,way,tickets_per_week,seed");
     EXPECT_EQ(all[1].rfind("0,12,12,12,30,30,", 0), 0u);
 
     std::vector<std::string> shards{all[0]};
@@ -161,6 +187,7 @@ TEST_F(LotterySimTest, ShardsConcatenateToOneRun)
     }
     EXPECT_EQ(shards, all);
     EXPECT_FALSE(std::filesystem::exists(file("all.csv.part")));
+    EXPECT_EQ(namesIn(m_dir), (std::set<std::string>{"all.csv", "a.csv", "b.csv", "c.csv"}));
 }
 
 // The summary names the seed, so a run without --seed can be repeated, and --json carries the
@@ -183,12 +210,12 @@ TEST_F(LotterySimTest, SummaryAndJson)
     const Outcome json =
         run({"vantor", "--numbers", "9,9,9,9,9,9", "--players", "50", "--seed", seed, "--json"});
     ASSERT_EQ(json.status, kExitOk);
-    EXPECT_EQ(json.out.front(), '{');
-    for (const char* key : {"\"seed\": ", "\"tickets\": {\"min\": ", "\"exact\": {\"p10\": ",
-                            "\"netCost\": {", "\"numbers\": [9, 9, 9, 9, 9, 9]"}) {
-        EXPECT_NE(json.out.find(key), std::string::npos) << key;
-    }
-    EXPECT_NE(json.out.find("\"seed\": " + seed + ","), std::string::npos);
+    const auto parsed = nlohmann::json::parse(json.out);
+    EXPECT_EQ(parsed["seed"].get<std::uint64_t>(), std::stoull(seed));
+    EXPECT_TRUE(parsed["tickets"]["min"].is_number());
+    EXPECT_TRUE(parsed["tickets"]["exact"]["p10"].is_number());
+    EXPECT_TRUE(parsed["netCost"].is_object());
+    EXPECT_EQ(parsed["numbers"], nlohmann::json({9, 9, 9, 9, 9, 9}));
 }
 
 // Ctrl+C stops the run with status 130 and leaves no file behind, not even a partial one.
@@ -210,4 +237,399 @@ TEST_F(LotterySimTest, UnwritableCsvFails)
     EXPECT_EQ(outcome.status, kExitFailure);
     EXPECT_NE(outcome.err.find("cannot write"), std::string::npos);
     EXPECT_TRUE(outcome.out.empty());
+}
+
+namespace {
+
+// runLotterySim in a child process: status, standard output and standard error.
+Outcome runInChild(const std::vector<std::string>& args, ChildLimits limits)
+{
+    const auto report = inChild(limits, [&] {
+        const Outcome outcome = run(args);
+        return std::to_string(outcome.status) + '\0' + outcome.out + '\0' + outcome.err;
+    });
+    if (!report) {
+        return {-1, "", "child failed"};
+    }
+    const auto first = report->find('\0');
+    const auto second = report->find('\0', first + 1);
+    return {std::stoi(report->substr(0, first)), report->substr(first + 1, second - first - 1),
+            report->substr(second + 1)};
+}
+
+const std::string kOld = "the old file\n";
+
+struct CsvTarget {
+    const char* name;
+    std::function<std::string(const std::filesystem::path& dir)> make;
+    ChildLimits limits;
+    int status;
+    const char* reason;  // what the error says after "cannot write PATH: ", or nullptr
+    bool played;         // the players were played (the header came) and the summary printed
+    std::function<void(const std::filesystem::path& dir, const Outcome&)> check;
+};
+
+}  // namespace
+
+// --csv writes every kind of target as a careful tool does, refuses a bad one before the first
+// player, and on a failure at the end still prints the summary, exits 1 and leaves the old
+// file byte for byte.
+TEST_F(LotterySimTest, CsvTargets)
+{
+    namespace fs = std::filesystem;
+    const auto rowsOf = [](const std::string& text) { return lines(text).size(); };
+    const CsvTarget cases[] = {
+        {"new file",
+         [](const fs::path& d) { return (d / "new.csv").string(); },
+         {},
+         kExitOk,
+         nullptr,
+         true,
+         [&](const fs::path& d, const Outcome&) {
+             EXPECT_EQ(rowsOf(slurp(d / "new.csv")), 31u);
+             EXPECT_EQ(namesIn(d), std::set<std::string>{"new.csv"});
+         }},
+        {"existing file keeps its mode",
+         [](const fs::path& d) {
+             put(d / "old.csv", kOld, fs::perms(0640));
+             return (d / "old.csv").string();
+         },
+         {},
+         kExitOk,
+         nullptr,
+         true,
+         [&](const fs::path& d, const Outcome&) {
+             EXPECT_EQ(rowsOf(slurp(d / "old.csv")), 31u);
+             EXPECT_EQ(modeOf(d / "old.csv"), fs::perms(0640));
+         }},
+        {"read-only file",
+         [](const fs::path& d) {
+             put(d / "locked.csv", kOld, fs::perms(0444));
+             return (d / "locked.csv").string();
+         },
+         {.unprivileged = true},
+         kExitFailure,
+         "Permission denied",
+         false,
+         [](const fs::path& d, const Outcome&) {
+             EXPECT_EQ(slurp(d / "locked.csv"), kOld);
+             EXPECT_EQ(modeOf(d / "locked.csv"), fs::perms(0444));
+         }},
+        {"symlink",
+         [](const fs::path& d) {
+             fs::create_directory(d / "real");
+             put(d / "real" / "target.csv", kOld, fs::perms(0644));
+             fs::create_symlink("real/target.csv", d / "link.csv");
+             return (d / "link.csv").string();
+         },
+         {},
+         kExitOk,
+         nullptr,
+         true,
+         [&](const fs::path& d, const Outcome&) {
+             EXPECT_TRUE(fs::is_symlink(d / "link.csv"));
+             EXPECT_EQ(rowsOf(slurp(d / "real" / "target.csv")), 31u);
+         }},
+        {"directory",
+         [](const fs::path& d) {
+             fs::create_directory(d / "adir");
+             return (d / "adir").string();
+         },
+         {},
+         kExitFailure,
+         "Is a directory",
+         false,
+         [](const fs::path& d, const Outcome&) { EXPECT_TRUE(fs::is_empty(d / "adir")); }},
+        {"missing folder",
+         [](const fs::path& d) { return (d / "no" / "rows.csv").string(); },
+         {},
+         kExitFailure,
+         "No such file or directory",
+         false,
+         [](const fs::path& d, const Outcome&) { EXPECT_TRUE(fs::is_empty(d)); }},
+        {"an unrelated X.part",
+         [](const fs::path& d) {
+             put(d / "notes.csv.part", kOld, fs::perms(0644));
+             return (d / "notes.csv").string();
+         },
+         {},
+         kExitOk,
+         nullptr,
+         true,
+         [&](const fs::path& d, const Outcome&) {
+             EXPECT_EQ(slurp(d / "notes.csv.part"), kOld);
+             EXPECT_EQ(rowsOf(slurp(d / "notes.csv")), 31u);
+         }},
+        {"/dev/full",
+         [](const fs::path&) { return std::string("/dev/full"); },
+         {},
+         kExitFailure,
+         "No space left on device",
+         true,
+         [](const fs::path&, const Outcome&) { EXPECT_TRUE(fs::is_character_file("/dev/full")); }},
+        {"a full file system",
+         [](const fs::path& d) {
+             put(d / "kept.csv", kOld, fs::perms(0644));
+             return (d / "kept.csv").string();
+         },
+         {.fileSize = 1000},
+         kExitFailure,
+         "File too large",
+         true,
+         [](const fs::path& d, const Outcome&) {
+             EXPECT_EQ(slurp(d / "kept.csv"), kOld);
+             EXPECT_EQ(namesIn(d), std::set<std::string>{"kept.csv"});
+         }},
+    };
+    for (const CsvTarget& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = m_dir / "case";
+        fs::create_directory(dir);
+        fs::permissions(dir, fs::perms::all);
+        const std::string path = c.make(dir);
+        const Outcome outcome =
+            runInChild(with(kQuickGame, {"--players", "30", "--csv", path}), c.limits);
+        EXPECT_EQ(outcome.status, c.status) << outcome.err;
+        if (c.reason) {
+            EXPECT_NE(outcome.err.find("lottery-sim: cannot write " + path + ": " + c.reason),
+                      std::string::npos)
+                << outcome.err;
+        }
+        // The header comes before the first player: a target refused up front ends before it.
+        EXPECT_EQ(outcome.err.find("players 0 to 29 of seed 77") != std::string::npos, c.played);
+        EXPECT_EQ(outcome.out.find("\ntickets ") != std::string::npos, c.played);
+        c.check(dir, outcome);
+        fs::remove_all(dir);
+    }
+}
+
+// --csv - puts the rows alone on standard output, and the summary on standard error.
+TEST_F(LotterySimTest, CsvToStandardOutput)
+{
+    const Outcome outcome = run(with(kQuickGame, {"--players", "4", "--csv", "-"}));
+    ASSERT_EQ(outcome.status, kExitOk) << outcome.err;
+    const auto rows = lines(outcome.out);
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0].rfind("player,", 0), 0u);
+    EXPECT_NE(outcome.err.find("\ntickets "), std::string::npos);
+    EXPECT_TRUE(namesIn(m_dir).empty());
+}
+
+// The JSON parses; --per-week as typed with leading zeros is the number it means, and figures
+// come rounded to what they mean instead of carrying a float's artefacts.
+TEST_F(LotterySimTest, JsonIsJson)
+{
+    const Outcome outcome = run({"tindra", "--numbers", "12,12,12,30,30", "--seed", "3",
+                                 "--players", "20", "--per-week", "007", "--json"});
+    ASSERT_EQ(outcome.status, kExitOk) << outcome.err;
+    const auto json = nlohmann::json::parse(outcome.out);
+    EXPECT_EQ(json["ticketsPerWeek"], 7);
+    EXPECT_EQ(json["players"], 20);
+    EXPECT_EQ(json["way"], "own");
+    for (const char* figure : {"min", "p10", "median", "mean", "p90", "max"}) {
+        SCOPED_TRACE(figure);
+        const double years = json["years"][figure].get<double>();
+        EXPECT_NEAR(years * 100, std::round(years * 100), 1e-6);
+        const double tickets = json["tickets"][figure].get<double>();
+        EXPECT_NEAR(tickets * 10, std::round(tickets * 10), 1e-6);
+    }
+    const Outcome text = run({"tindra", "--numbers", "12,12,12,30,30", "--seed", "3", "--players",
+                              "20", "--per-week", "007"});
+    EXPECT_NE(text.out.find(", 7 tickets a week\n"), std::string::npos) << text.out;
+}
+
+// Shards of one seed summed up by `lottery-sim summary` give the table and the JSON of the
+// whole run to the digit, exact-odds rows included.
+TEST_F(LotterySimTest, SummaryOfShardsIsTheWholeRun)
+{
+    const std::vector<std::vector<std::string>> games = {
+        {"tindra", "--numbers", "12,12,12,30,30", "--seed", "77", "--per-week", "3"},
+        {"vantor", "--numbers", "9,9,9,9,9,9", "--seed", "5"},
+    };
+    for (const auto& game : games) {
+        SCOPED_TRACE(game[0]);
+        const Outcome whole = run(with(game, {"--players", "40"}));
+        const Outcome wholeJson = run(with(game, {"--players", "40", "--json"}));
+        ASSERT_EQ(whole.status, kExitOk) << whole.err;
+        std::vector<std::string> summary = {"summary"};
+        // Shards given in any order.
+        for (const auto& [first, players, name] :
+             {std::tuple{"25", "15", "c.csv"}, {"0", "10", "a.csv"}, {"10", "15", "b.csv"}}) {
+            const Outcome shard =
+                run(with(game, {"--first", first, "--players", players, "--csv", file(name)}));
+            ASSERT_EQ(shard.status, kExitOk) << shard.err;
+            summary.push_back(file(name));
+        }
+        const Outcome summed = run(summary);
+        ASSERT_EQ(summed.status, kExitOk) << summed.err;
+        auto wholeLines = lines(whole.out);
+        auto summedLines = lines(summed.out);
+        ASSERT_EQ(summedLines.size(), wholeLines.size());
+        EXPECT_EQ(summedLines[1], "players 0 to 39 of seed " + game[4] + ", from 3 files");
+        // All but the threads and the timing, which a summary of files has not.
+        wholeLines[1] = summedLines[1];
+        EXPECT_EQ(summedLines.back(), wholeLines.back().substr(0, summedLines.back().size()));
+        wholeLines.back() = summedLines.back();
+        EXPECT_EQ(summedLines, wholeLines);
+
+        summary.push_back("--json");
+        const Outcome summedJson = run(summary);
+        ASSERT_EQ(summedJson.status, kExitOk) << summedJson.err;
+        auto expected = nlohmann::json::parse(wholeJson.out);
+        auto got = nlohmann::json::parse(summedJson.out);
+        EXPECT_EQ(got["files"], 3);
+        for (const char* runOnly : {"threads", "seconds"}) {
+            expected.erase(runOnly);
+        }
+        got.erase("files");
+        EXPECT_EQ(got, expected);
+    }
+}
+
+// The summary refuses shards that are not one run's, naming the gap, the overlap or the file.
+TEST_F(LotterySimTest, SummaryRefusesBadShards)
+{
+    const auto shard = [&](std::vector<std::string> game, const char* first, const char* players,
+                           const char* name) {
+        const Outcome made = run(
+            with(std::move(game), {"--first", first, "--players", players, "--csv", file(name)}));
+        ASSERT_EQ(made.status, kExitOk) << made.err;
+    };
+    shard(kQuickGame, "0", "7", "a.csv");
+    shard(kQuickGame, "10", "5", "gap.csv");
+    shard(kQuickGame, "5", "5", "overlap.csv");
+    shard(kQuickGame, "8", "1", "one.csv");
+    shard({"tindra", "--numbers", "12,12,12,30,30", "--seed", "78"}, "7", "3", "seed.csv");
+    std::ofstream(file("other.csv")) << "name,score\nann,3\n";
+    std::ofstream(file("cut.csv")) << slurp(file("a.csv")) << "7,12,12\n";
+    struct Bad {
+        std::vector<std::string> files;
+        std::string reason;
+    };
+    const Bad cases[] = {
+        {{"a.csv", "gap.csv"},
+         "players 7 to 9 are missing, between " + file("a.csv") + " and " + file("gap.csv")},
+        {{"a.csv", "one.csv", "gap.csv"}, "player 7 is missing, between"},
+        {{"a.csv", "overlap.csv"},
+         "player 5 is in " + file("a.csv") + " and in " + file("overlap.csv")},
+        {{"a.csv", "a.csv"}, "player 0 is in " + file("a.csv") + " and in " + file("a.csv")},
+        {{"a.csv", "seed.csv"},
+         file("seed.csv") +
+             " is from another run (tindra, own, 1 a week, "
+             "seed 78) than " +
+             file("a.csv")},
+        {{"other.csv"}, file("other.csv") + ": line 1: not the header of a lottery-sim CSV"},
+        {{"cut.csv"}, file("cut.csv") + ": line 9: has not 20 fields"},
+        {{"none.csv"}, "cannot read " + file("none.csv") + ": No such file or directory"},
+    };
+    for (const Bad& c : cases) {
+        std::vector<std::string> args = {"summary"};
+        for (const std::string& name : c.files) {
+            args.push_back(file(name.c_str()));
+        }
+        const Outcome outcome = run(args);
+        SCOPED_TRACE(c.reason);
+        EXPECT_EQ(outcome.status, kExitFailure);
+        EXPECT_TRUE(outcome.out.empty());
+        EXPECT_NE(outcome.err.find("lottery-sim: " + c.reason), std::string::npos) << outcome.err;
+    }
+}
+
+namespace {
+
+struct Spawned {
+    pid_t pid;
+    std::filesystem::path errFile;
+};
+
+// The real program, its standard output sent to `out` (closed when empty), its errors to a file.
+Spawned spawn(const std::vector<std::string>& args, const std::string& out,
+              const std::filesystem::path& errFile)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(err, STDERR_FILENO);
+        ::close(err);
+        if (out.empty()) {
+            ::close(STDOUT_FILENO);
+        } else {
+            const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ::dup2(fd, STDOUT_FILENO);
+            ::close(fd);
+        }
+        std::vector<char*> argv{const_cast<char*>(LOTTERY_SIM_PATH)};
+        for (const std::string& arg : args) {
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        }
+        argv.push_back(nullptr);
+        ::execv(LOTTERY_SIM_PATH, argv.data());
+        ::_exit(127);
+    }
+    return {child, errFile};
+}
+
+int waitFor(pid_t pid)
+{
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+}  // namespace
+
+// A run stopped by a signal exits 128 + the signal, leaves an existing file as it was and no
+// side file, and says how to play the run again; SIGKILL leaves the file as it was too.
+TEST_F(LotterySimTest, SignalsLeaveTheFileAsItWas)
+{
+    struct Stop {
+        int signal;
+        int status;
+    };
+    for (const Stop stop : {Stop{SIGINT, 130}, {SIGTERM, 143}, {SIGHUP, 129}, {SIGKILL, 137}}) {
+        SCOPED_TRACE(stop.signal);
+        std::ofstream(file("rows.csv")) << kOld;
+        const auto errFile = m_dir / "err.txt";
+        const Spawned child = spawn({"tindra", "--players", "100000", "--seed", "12", "--threads",
+                                     "1", "--csv", file("rows.csv")},
+                                    "/dev/null", errFile);
+        // The header comes before the first player: then the run is under way.
+        for (int i = 0; i < 500 && slurp(errFile).find("threads") == std::string::npos &&
+                        slurp(errFile).find("thread\n") == std::string::npos;
+             ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ::kill(child.pid, stop.signal);
+        EXPECT_EQ(waitFor(child.pid), stop.status);
+        EXPECT_EQ(slurp(file("rows.csv")), kOld);
+        EXPECT_EQ(namesIn(m_dir), (std::set<std::string>{"rows.csv", "err.txt"}));
+        if (stop.signal != SIGKILL) {
+            EXPECT_NE(slurp(errFile).find("lottery-sim: to play it again: lottery-sim tindra "
+                                          "--way quick-pick --per-week 1 --first 0 --players "
+                                          "100000 --seed 12 --csv " +
+                                          file("rows.csv")),
+                      std::string::npos)
+                << slurp(errFile);
+        }
+    }
+}
+
+// A failure to write standard output, whatever was asked, ends with status 1 and the reason.
+TEST_F(LotterySimTest, StandardOutputFailuresFail)
+{
+    const std::vector<std::string> quick = {
+        "tindra", "--numbers", "12,12,12,30,30", "--players", "3", "--seed", "1"};
+    for (const std::vector<std::string>& args :
+         {quick, with(quick, {"--json"}), {"--help"}, {"--version"}}) {
+        for (const std::string out : {"/dev/full", ""}) {
+            SCOPED_TRACE(args[0] + " > " + (out.empty() ? "closed" : out));
+            const auto errFile = m_dir / "err.txt";
+            EXPECT_EQ(waitFor(spawn(args, out, errFile).pid), kExitFailure);
+            EXPECT_NE(slurp(errFile).find("lottery-sim: cannot write standard output: " +
+                                          std::string(out.empty() ? "Bad file descriptor"
+                                                                  : "No space left on device")),
+                      std::string::npos)
+                << slurp(errFile);
+        }
+    }
 }

@@ -16,37 +16,11 @@
 #include <string>
 #include <thread>
 
+#include "support/file_cases.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string slurp(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void put(const fs::path& path, const std::string& text, fs::perms mode = fs::perms(0644))
-{
-    std::ofstream(path, std::ios::binary) << text;
-    fs::permissions(path, mode);
-}
-
-fs::perms modeOf(const fs::path& path)
-{
-    return fs::symlink_status(path).permissions();
-}
-
-std::set<std::string> namesIn(const fs::path& dir)
-{
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        names.insert(entry.path().filename().string());
-    }
-    return names;
-}
 
 // What a write through OutputFile said, from the check before any work to the commit.
 struct Written {
@@ -54,54 +28,19 @@ struct Written {
     std::string error;    // the failure of open, write or commit, empty on success
 };
 
-struct Limits {
-    bool unprivileged = false;  // as a user without root's right to write anything
-    rlim_t fileSize = RLIM_INFINITY;
-};
-
-// Writes `bytes` to `path` in a child process, so that dropping root or limiting the file
-// size leaves the test process as it was.
-Written writeInChild(const std::string& path, const std::string& bytes, Limits limits = {})
+Written writeInChild(const std::string& path, const std::string& bytes, ChildLimits limits = {})
 {
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0) {
-        return {"", "pipe failed"};
-    }
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipeFds[0]);
-        if (limits.unprivileged && ::geteuid() == 0 &&
-            (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
-            ::_exit(3);
-        }
-        if (limits.fileSize != RLIM_INFINITY) {
-            // The write past the limit fails with EFBIG, as a full disk fails with ENOSPC.
-            std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit{limits.fileSize, limits.fileSize};
-            ::setrlimit(RLIMIT_FSIZE, &limit);
-        }
+    const auto report = inChild(limits, [&] {
         const std::string problem = outputFileProblem(path).value_or("");
         OutputFile file(path);
         const bool ok = file.open() && file.write(bytes) && file.commit();
-        const std::string report = problem + '\n' + (ok ? "" : file.error());
-        const bool sent = ::write(pipeFds[1], report.data(), report.size()) ==
-                          static_cast<ssize_t>(report.size());
-        ::_exit(sent ? 0 : 4);
-    }
-    ::close(pipeFds[1]);
-    std::string report;
-    char chunk[4096];
-    for (ssize_t got; (got = ::read(pipeFds[0], chunk, sizeof chunk)) > 0;) {
-        report.append(chunk, static_cast<std::size_t>(got));
-    }
-    ::close(pipeFds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return problem + '\n' + (ok ? "" : file.error());
+    });
+    if (!report) {
         return {"", "child failed"};
     }
-    const auto newline = report.find('\n');
-    return {report.substr(0, newline), report.substr(newline + 1)};
+    const auto newline = report->find('\n');
+    return {report->substr(0, newline), report->substr(newline + 1)};
 }
 
 class OutputFileTest : public ::testing::Test {
@@ -136,7 +75,7 @@ struct TargetCase {
     const char* name;
     // Makes the target in `dir` and returns the path to write to.
     std::function<std::string(const fs::path& dir)> make;
-    Limits limits;
+    ChildLimits limits;
     const char* refused;  // the reason the check gives up front, or nullptr
     const char* failed;   // the reason the write fails with, or nullptr
     // What must hold of `dir` afterwards (the names in it are checked apart).
