@@ -855,7 +855,11 @@ int summarizeFiles(const Options& options, const CliContext& context)
 // Standard output must have taken everything: a full disk or a closed pipe is a failure.
 int checkedOutput(int status, const CliContext& context)
 {
-    errno = 0;
+    // A write that failed earlier left its reason in errno, which later calls that succeed
+    // keep; only a stream still good starts from a clean errno.
+    if (context.out.good()) {
+        errno = 0;
+    }
     if (context.out.flush()) {
         return status;
     }
