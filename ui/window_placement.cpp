@@ -29,7 +29,51 @@ QRect besideControls(const QRect& controls, const QRect& clientArea, const QSize
     return place.marginsRemoved(frame);
 }
 
-void placeBesideControls(QWidget* window, const QWidget* mainWindow)
+QRect restoredPlace(const QRect& stored, const QRect& controls, const QRect& clientArea,
+                    const QSize& leastSize, const QRect& screen, const QMargins& frame)
+{
+    const QSize framing(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QSize room = (screen.size() - framing).expandedTo(leastSize);
+    // Worked in 64 bits: a stored corner may lie anywhere an int reaches.
+    const auto width = std::clamp<qint64>(qint64{stored.right()} - stored.left() + 1,
+                                          leastSize.width(), room.width());
+    const auto height = std::clamp<qint64>(qint64{stored.bottom()} - stored.top() + 1,
+                                           leastSize.height(), room.height());
+    const QSize size(static_cast<int>(width), static_cast<int>(height));
+    const bool onScreen =
+        !stored.isNull() && qint64{stored.left()} - frame.left() >= screen.left() &&
+        qint64{stored.top()} - frame.top() >= screen.top() &&
+        qint64{stored.left()} + width + frame.right() <= qint64{screen.right()} + 1 &&
+        qint64{stored.top()} + height + frame.bottom() <= qint64{screen.bottom()} + 1;
+    if (onScreen) {
+        return {stored.topLeft(), size};
+    }
+    return besideControls(controls, clientArea, size, leastSize, screen, frame);
+}
+
+QRect storedPlace(const QByteArray& geometry)
+{
+    if (geometry.isEmpty()) {
+        return {};
+    }
+    // A bare widget, never shown, reads the bytes as Qt wrote them; resizing it costs nothing.
+    QWidget probe;
+    probe.setAttribute(Qt::WA_DontShowOnScreen);
+    if (!probe.restoreGeometry(geometry)) {
+        return {};
+    }
+    return probe.geometry();
+}
+
+namespace {
+
+struct MainWindowFrame {
+    QRect controls;
+    QRect client;
+    QMargins frame;
+};
+
+MainWindowFrame frameOf(const QWidget* mainWindow)
 {
     // The game's controls fill the left of the main window; open beside them, below the
     // main window's title bar.
@@ -44,6 +88,27 @@ void placeBesideControls(QWidget* window, const QWidget* mainWindow)
     const QRect framed = mainWindow->frameGeometry();
     const QMargins frame(client.left() - framed.left(), client.top() - framed.top(),
                          framed.right() - client.right(), framed.bottom() - client.bottom());
-    window->setGeometry(besideControls(controls, client, window->size(), window->minimumSize(),
-                                       mainWindow->screen()->availableGeometry(), frame));
+    return {controls, client, frame};
+}
+
+}  // namespace
+
+void placeRestored(QWidget* window, const QWidget* mainWindow, const QByteArray& geometry)
+{
+    const QRect stored = storedPlace(geometry);
+    if (stored.isNull()) {
+        return;
+    }
+    const MainWindowFrame main = frameOf(mainWindow);
+    window->setGeometry(restoredPlace(stored, main.controls, main.client,
+                                      window->minimumSizeHint().expandedTo(window->minimumSize()),
+                                      mainWindow->screen()->availableGeometry(), main.frame));
+}
+
+void placeBesideControls(QWidget* window, const QWidget* mainWindow)
+{
+    const MainWindowFrame main = frameOf(mainWindow);
+    window->setGeometry(besideControls(main.controls, main.client, window->size(),
+                                       window->minimumSize(),
+                                       mainWindow->screen()->availableGeometry(), main.frame));
 }

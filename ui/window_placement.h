@@ -13,6 +13,20 @@ class QWidget;
 QRect besideControls(const QRect& controls, const QRect& clientArea, const QSize& size,
                      const QSize& leastSize, const QRect& screen, const QMargins& frame);
 
+// Where a remembered window opens again: where it was left when its whole frame lies on the
+// screen, else beside the controls; its size shrunk to the screen and never below its least
+// size. Any stored place, however wrong (huge, negative, off the screen), gives a window that
+// can be seen and moved.
+QRect restoredPlace(const QRect& stored, const QRect& controls, const QRect& clientArea,
+                    const QSize& leastSize, const QRect& screen, const QMargins& frame);
+
+// The place and size a saved geometry holds, read without showing or resizing any window;
+// null when the bytes hold none.
+QRect storedPlace(const QByteArray& geometry);
+
+// Opens a remembered window at restoredPlace, beside mainWindow's controls if need be.
+void placeRestored(QWidget* window, const QWidget* mainWindow, const QByteArray& geometry);
+
 // Opens a secondary window at besideControls: beside mainWindow's controls, clear of its
 // title bar, on its screen.
 void placeBesideControls(QWidget* window, const QWidget* mainWindow);
