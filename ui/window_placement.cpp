@@ -1,5 +1,6 @@
 #include "ui/window_placement.h"
 
+#include <QDataStream>
 #include <QMainWindow>
 #include <QScreen>
 #include <QWidget>
@@ -13,8 +14,10 @@ QRect besideControls(const QRect& controls, const QRect& clientArea, const QSize
     const QSize framing(frame.left() + frame.right(), frame.top() + frame.bottom());
     const QSize least = leastSize + framing;
     QRect place(QPoint(controls.right() + kGap, clientArea.top() + kGap), size + framing);
-    // Too wide to stand beside the controls: keep it on the screen, over them if need be.
-    place.setWidth(std::clamp(screen.width(), least.width(), place.width()));
+    // Too wide to stand beside the controls: narrower, down to its least width, then over
+    // them as little as it can, but on the screen.
+    place.setWidth(std::clamp(screen.right() + 1 - place.left(), least.width(), place.width()));
+    place.setWidth(std::min(place.width(), std::max(screen.width(), least.width())));
     if (place.right() > screen.right()) {
         place.moveRight(screen.right());
     }
@@ -29,8 +32,9 @@ QRect besideControls(const QRect& controls, const QRect& clientArea, const QSize
     return place.marginsRemoved(frame);
 }
 
-QRect restoredPlace(const QRect& stored, const QRect& controls, const QRect& clientArea,
-                    const QSize& leastSize, const QRect& screen, const QMargins& frame)
+QRect restoredPlace(const QRect& stored, bool fromLargerScreen, const QRect& controls,
+                    const QRect& clientArea, const QSize& leastSize, const QRect& screen,
+                    const QMargins& frame)
 {
     const QSize framing(frame.left() + frame.right(), frame.top() + frame.bottom());
     const QSize room = (screen.size() - framing).expandedTo(leastSize);
@@ -45,13 +49,13 @@ QRect restoredPlace(const QRect& stored, const QRect& controls, const QRect& cli
         qint64{stored.top()} - frame.top() >= screen.top() &&
         qint64{stored.left()} + width + frame.right() <= qint64{screen.right()} + 1 &&
         qint64{stored.top()} + height + frame.bottom() <= qint64{screen.bottom()} + 1;
-    if (onScreen) {
+    if (onScreen && !fromLargerScreen) {
         return {stored.topLeft(), size};
     }
     return besideControls(controls, clientArea, size, leastSize, screen, frame);
 }
 
-QRect storedPlace(const QByteArray& geometry)
+StoredPlace storedPlace(const QByteArray& geometry)
 {
     if (geometry.isEmpty()) {
         return {};
@@ -62,7 +66,22 @@ QRect storedPlace(const QByteArray& geometry)
     if (!probe.restoreGeometry(geometry)) {
         return {};
     }
-    return probe.geometry();
+    // Qt writes, after its magic number and version, the frame and normal places, the screen's
+    // number, two state flags and then the width of the screen the window was on.
+    QDataStream stream(geometry);
+    stream.setVersion(QDataStream::Qt_4_0);
+    quint32 magic = 0;
+    quint16 major = 0;
+    quint16 minor = 0;
+    QRect frame;
+    QRect normal;
+    qint32 screenNumber = 0;
+    quint8 maximized = 0;
+    quint8 fullScreen = 0;
+    qint32 screenWidth = 0;
+    stream >> magic >> major >> minor >> frame >> normal >> screenNumber >> maximized >>
+        fullScreen >> screenWidth;
+    return {probe.geometry(), stream.status() == QDataStream::Ok && major >= 2 ? screenWidth : 0};
 }
 
 namespace {
@@ -72,6 +91,12 @@ struct MainWindowFrame {
     QRect client;
     QMargins frame;
 };
+
+// A window with a layout is never made smaller than its layout's least size.
+QSize leastSizeOf(const QWidget* window)
+{
+    return window->minimumSizeHint().expandedTo(window->minimumSize());
+}
 
 MainWindowFrame frameOf(const QWidget* mainWindow)
 {
@@ -95,13 +120,14 @@ MainWindowFrame frameOf(const QWidget* mainWindow)
 
 void placeRestored(QWidget* window, const QWidget* mainWindow, const QByteArray& geometry)
 {
-    const QRect stored = storedPlace(geometry);
-    if (stored.isNull()) {
+    const StoredPlace stored = storedPlace(geometry);
+    if (stored.place.isNull()) {
         return;
     }
     const MainWindowFrame main = frameOf(mainWindow);
-    window->setGeometry(restoredPlace(stored, main.controls, main.client,
-                                      window->minimumSizeHint().expandedTo(window->minimumSize()),
+    const bool fromLargerScreen = stored.screenWidth > mainWindow->screen()->geometry().width();
+    window->setGeometry(restoredPlace(stored.place, fromLargerScreen, main.controls, main.client,
+                                      leastSizeOf(window),
                                       mainWindow->screen()->availableGeometry(), main.frame));
 }
 
@@ -109,6 +135,6 @@ void placeBesideControls(QWidget* window, const QWidget* mainWindow)
 {
     const MainWindowFrame main = frameOf(mainWindow);
     window->setGeometry(besideControls(main.controls, main.client, window->size(),
-                                       window->minimumSize(),
+                                       leastSizeOf(window),
                                        mainWindow->screen()->availableGeometry(), main.frame));
 }

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
@@ -18,6 +19,7 @@
 #include "ui/settings.h"
 #include "ui/statistics.h"
 #include "ui/statistics_window.h"
+#include "ui/window_placement.h"
 #include "vantor/vantor_window.h"
 #include "windows/window_driver.h"
 
@@ -149,6 +151,25 @@ private slots:
             }
             window->close();
         }
+
+        // A place that fits this screen but was left on a larger one opens beside the form.
+        const QRect small(screen.left() + 10, screen.top() + 10, 600, 500);
+        QByteArray fromLarger = blobOf(small);
+        // Qt keeps the screen's width after its magic, versions, two places, screen and flags.
+        constexpr int kScreenWidthAt = 4 + 2 + 2 + 16 + 16 + 4 + 1 + 1;
+        QDataStream patch(&fromLarger, QIODevice::ReadWrite);
+        patch.device()->seek(kScreenWidthAt);
+        patch << qint32(3840);
+        {
+            Settings settings;
+            settings.setWindow(QStringLiteral("statistics"), blobOf(small), true);
+            settings.setWindow(QStringLiteral("manyPlayers"), fromLarger, true);
+        }
+        const auto window = makeFrmVantor(std::make_unique<StdRandomSource>());
+        window->load();
+        const QPoint left = storedPlace(blobOf(small)).place.topLeft();
+        QCOMPARE(window->findChild<Statistics*>()->window()->geometry().topLeft(), left);
+        QVERIFY(window->findChild<ManyPlayersWindow*>()->geometry().topLeft() != left);
     }
 
     // Values edited by hand into nonsense count as never set.

@@ -543,8 +543,8 @@ private slots:
     }
 
     // The window, frame and all, opens beside the main window's controls and below its
-    // title bar, and stays on the screen, shrinking to fit where it must (never below its
-    // least size).
+    // title bar, and stays on the screen, shrinking to fit where it must and to cover as
+    // little of the controls as it can (never below its least size).
     void placeBesideTheControls()
     {
         struct Case {
@@ -568,7 +568,7 @@ private slots:
              {8, 60, 1200, 450},
              {0, 30, 1600, 970},
              {640, 760},
-             {956, 62, 640, 760}},
+             {1196, 62, 400, 760}},
             {"main window lower down",
              {108, 330, 750, 450},
              {100, 300, 1000, 600},
