@@ -223,6 +223,13 @@ ManyPlayersWindow::ManyPlayersWindow(const Simulation& sim, const GameRules& rul
                               kRowCount * m_summary->verticalHeader()->defaultSectionSize() +
                               2 * m_summary->frameWidth());
     m_summary->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Room for a figure of hundreds of millions in every column: at its least width the window
+    // still shows whole numbers, never "24,7...".
+    const int column =
+        m_summary->fontMetrics().horizontalAdvance(QStringLiteral("-888,888,888")) + 12;
+    m_summary->horizontalHeader()->setMinimumSectionSize(column);
+    m_summary->setMinimumWidth(m_summary->verticalHeader()->sizeHint().width() + 6 * column +
+                               2 * m_summary->frameWidth());
 
     m_yourRun = new QLabel(this);
     m_yourRun->setObjectName(QStringLiteral("lblYourRun"));
@@ -627,7 +634,7 @@ void ManyPlayersWindow::showChart()
     QPen pen = m_simulated->pen();
     pen.setStyle(soFar ? Qt::DashLine : Qt::SolidLine);
     m_simulated->setPen(pen);
-    m_simulated->setName(soFar ? tr("Players so far: %1 of %2 finished, the rest still playing")
+    m_simulated->setName(soFar ? tr("Players so far (%1 of %2)")
                                      .arg(grouped(static_cast<double>(n)),
                                           grouped(static_cast<double>(m_playersInRun)))
                                : tr("Players"));
