@@ -9,8 +9,8 @@
 
 // One row a control; a main window is built by walking its game's table.
 enum class ControlKind : std::uint8_t {
-    Entry,     // a text box the user types into
-    Figure,    // a text box the simulation writes; read-only to the user
+    Entry,   // a text box the user types into
+    Figure,  // a text box the simulation writes; read-only to the user
     Label,
     Button,
     CheckBox,
@@ -51,6 +51,9 @@ struct ControlRow {
     FontStyle font = kDefaultFont;
     // For boxes: the label whose caption names the box for screen readers.
     std::string_view buddy = {};
+    // For figures: the label that reads after the figure ("Times"), so that a screen reader
+    // hears the two as one: "Picked Three out of Five: 301 times".
+    std::string_view unit = {};
 };
 
 // What a control counts or asks for, in this game's terms: its tooltip.
@@ -64,7 +67,9 @@ namespace shared_tips {
 inline constexpr std::string_view kTicketsPerWeek =
     "Tickets you play a week (1 when left empty). Weeks and years are worked out from it, and "
     "with Quick Pick Every Game a fresh draw comes on the first and the last ticket of each "
-    "week.";
+    "week. 0 is read as 1; a negative number makes the weeks count backwards, as the game's "
+    "rule has it; a number beyond 2,147,483,647 or not a number is read as 1. The status bar "
+    "says how the number typed is read.";
 inline constexpr std::string_view kTicketsPlayed = "Tickets played since Clear, one dollar each.";
 inline constexpr std::string_view kYears =
     "Years of play it took: the weeks divided by 52, shown from the first whole year.";
@@ -73,8 +78,8 @@ inline constexpr std::string_view kWeeks =
 }  // namespace shared_tips
 
 struct FormTable {
-    std::string_view objectName;  // "frmVantor"
-    std::string_view caption;     // the window title
+    std::string_view objectName;    // "frmVantor"
+    std::string_view caption;       // the window title
     std::string_view programTitle;  // message box captions
     std::string_view gameName;      // "Vantor", as notes on the status bar name the game
     std::int32_t background;

@@ -1,12 +1,15 @@
 #include "ui/game_form.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleFactory>
 
 #include <algorithm>
 #include <cmath>
@@ -86,6 +89,33 @@ int captionWidth(const QAbstractButton* button)
     return button->width() - 2 * kButtonMargin;
 }
 
+// Wraps a caption to its button; where the check box's wrapped caption would still be cut, its
+// face steps down until it fits whole.
+void fitCaption(QAbstractButton* button, const QString& caption, QFont font)
+{
+    constexpr double kLeastPoints = 3.0;
+    constexpr double kStep = 0.25;
+    const int width = captionWidth(button);
+    for (;;) {
+        const QFontMetrics metrics(font);
+        const QString wrapped = wrapToWidth(caption, metrics, width);
+        const QStringList lines = wrapped.split(QLatin1Char('\n'));
+        int widest = 0;
+        for (const QString& line : lines) {
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        }
+        const auto tall = static_cast<int>(lines.size()) * metrics.lineSpacing();
+        // Buttons keep the form's face: their captions were made to fit at every scale.
+        if (!qobject_cast<QCheckBox*>(button) || (widest <= width && tall <= button->height()) ||
+            font.pointSizeF() - kStep < kLeastPoints) {
+            button->setFont(font);
+            button->setText(wrapped);
+            return;
+        }
+        font.setPointSizeF(font.pointSizeF() - kStep);
+    }
+}
+
 // Edges are scaled rather than sizes, so controls that meet on the designed form still meet,
 // and never overlap, at any scale.
 QRect scaled(const QRect& rect, double scale)
@@ -108,6 +138,30 @@ protected:
     {
         Control::paintEvent(event);
         paintFocusMark(this);
+    }
+};
+
+// The check box's indicator and the gap after it shrink with the form, as its caption does; at a
+// fixed size they would leave a small form's caption no room.
+constexpr char kFormScale[] = "formScale";
+
+class ScaledIndicator final : public QProxyStyle {
+public:
+    ScaledIndicator() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override
+    {
+        const int base = QProxyStyle::pixelMetric(metric, option, widget);
+        if (widget && (metric == PM_IndicatorWidth || metric == PM_IndicatorHeight ||
+                       metric == PM_CheckBoxLabelSpacing)) {
+            const double scale = widget->property(kFormScale).toDouble();
+            // Shrunk with a small form; never grown, so a large form's caption keeps its room.
+            if (scale > 0 && scale < 1) {
+                return std::max(1, static_cast<int>(std::lround(base * scale)));
+            }
+        }
+        return base;
     }
 };
 
@@ -168,8 +222,8 @@ void GameForm::setScale(double scale)
             placed.widget->setFont(font);
         }
         if (auto* button = qobject_cast<QAbstractButton*>(placed.widget)) {
-            button->setText(
-                wrapToWidth(placed.caption, button->fontMetrics(), captionWidth(button)));
+            button->setProperty(kFormScale, scale);
+            fitCaption(button, placed.caption, font);
         }
     }
     const QSize size = scaled(QRect(QPoint(), m_designSize), scale).size();
@@ -185,9 +239,8 @@ QWidget* GameForm::createControl(const ControlRow& row)
         case ControlKind::Figure: {
             QLineEdit* box = nullptr;
             if (row.kind == ControlKind::Figure) {
+                // Figures are read-only but reached with Tab, to be read out or copied.
                 box = new FigureBox(this);
-                // Figures can be selected and copied with the mouse, but Tab passes them by.
-                box->setFocusPolicy(Qt::ClickFocus);
             } else {
                 box = new FocusMarked<QLineEdit>(this);
             }
@@ -227,6 +280,9 @@ QWidget* GameForm::createControl(const ControlRow& row)
                 setSolidBackground(box, colour(row.background));
             }
 
+            auto* indicator = new ScaledIndicator;
+            indicator->setParent(box);
+            box->setStyle(indicator);
             box->installEventFilter(new EnterClicks(box));
             box->setAccessibleName(caption);
             return box;
@@ -245,8 +301,44 @@ void GameForm::nameBoxesByTheirLabels(const FormTable& table)
         auto* label = findChild<QLabel*>(toQString(row.buddy));
         Q_ASSERT(box && label);
         label->setBuddy(box);
-        box->setAccessibleName(label->text().simplified());
+        const QString caption = label->text().simplified();
+        auto* figure = qobject_cast<FigureBox*>(box);
+        if (!figure) {
+            box->setAccessibleName(caption);
+            continue;
+        }
+        QString unit;
+        if (!row.unit.empty()) {
+            auto* unitLabel = findChild<QLabel*>(toQString(row.unit));
+            Q_ASSERT(unitLabel);
+            unit = unitLabel->text().simplified().toLower();
+            m_units.insert(unitLabel, {unitLabel->text().simplified(), caption});
+        }
+        figure->setSpokenCaption(caption, unit);
     }
+    for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        nameLabel(label);
+    }
+}
+
+void GameForm::nameLabel(QLabel* label)
+{
+    const QString caption = label->text().simplified();
+    QString name = caption;
+    if (caption.isEmpty()) {
+        name = m_blankNames.value(label);
+    } else if (const auto unit = m_units.constFind(label);
+               unit != m_units.cend() && caption == unit->word) {
+        // "times, after Picked Three out of Five": never a bare "Times" six times over.
+        name = tr("%1, after %2").arg(caption.toLower(), unit->figure);
+    }
+    label->setAccessibleName(name);
+}
+
+void GameForm::setBlankName(QLabel* label, const QString& name)
+{
+    m_blankNames.insert(label, name);
+    nameLabel(label);
 }
 
 void GameForm::addTips(const FormTable& table)
@@ -265,17 +357,27 @@ void GameForm::addTips(const FormTable& table)
 
 void GameForm::orderTabs(const FormTable& table)
 {
-    // What a user changes, in reading order: row by row from the top, left to right.
-    std::vector<const ControlRow*> rows;
-    for (const ControlRow& row : table.controls) {
-        if (row.kind == ControlKind::Entry || row.kind == ControlKind::Button ||
-            row.kind == ControlKind::CheckBox) {
-            rows.push_back(&row);
+    // What a user changes, then the figures, each in reading order: row by row from the top,
+    // left to right.
+    const auto inReadingOrder = [&table](auto wanted) {
+        std::vector<const ControlRow*> rows;
+        for (const ControlRow& row : table.controls) {
+            if (wanted(row.kind)) {
+                rows.push_back(&row);
+            }
         }
-    }
-    std::stable_sort(rows.begin(), rows.end(), [](const ControlRow* a, const ControlRow* b) {
-        return std::pair(a->top, a->left) < std::pair(b->top, b->left);
+        std::stable_sort(rows.begin(), rows.end(), [](const ControlRow* a, const ControlRow* b) {
+            return std::pair(a->top, a->left) < std::pair(b->top, b->left);
+        });
+        return rows;
+    };
+    std::vector<const ControlRow*> rows = inReadingOrder([](ControlKind kind) {
+        return kind == ControlKind::Entry || kind == ControlKind::Button ||
+               kind == ControlKind::CheckBox;
     });
+    const auto figures =
+        inReadingOrder([](ControlKind kind) { return kind == ControlKind::Figure; });
+    rows.insert(rows.end(), figures.begin(), figures.end());
     QWidget* previous = nullptr;
     for (const ControlRow* row : rows) {
         auto* control = findChild<QWidget*>(toQString(row->name));

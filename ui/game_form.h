@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "ui/control_table.h"
+
+class QLabel;
 
 // The game's form, built by walking its control table: every control at its designed place,
 // size and face, all of them scaled together when the form is zoomed.
@@ -21,6 +24,13 @@ public:
     // form as designed.
     void setScale(double scale);
     double scale() const { return m_scale; }
+
+    // Names a label for screen readers by its caption as it stands: a blank one by its blank
+    // name, a unit ("Times") with the figure it follows. Called again whenever a caption
+    // changes.
+    void nameLabel(QLabel* label);
+    // What a screen reader calls the label while its caption is blank.
+    void setBlankName(QLabel* label, const QString& name);
     // The form's size as designed.
     QSize designSize() const { return m_designSize; }
 
@@ -38,6 +48,12 @@ private:
     void orderTabs(const FormTable& table);
 
     std::vector<Placed> m_placed;
+    struct Unit {
+        QString word;    // "Times", as designed
+        QString figure;  // what the figure before it counts
+    };
+    QHash<QLabel*, Unit> m_units;
+    QHash<QLabel*, QString> m_blankNames;
     QSize m_designSize;
     double m_scale = 1.0;
 };

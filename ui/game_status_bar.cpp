@@ -1,11 +1,16 @@
 #include "ui/game_status_bar.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
+
+#include "core/conversions.h"
 
 namespace {
 
@@ -81,25 +86,67 @@ QString GameStatusBar::jackpotText(std::int64_t tickets)
                         : tr("Jackpot after %1 tickets").arg(grouped(tickets));
 }
 
+void GameStatusBar::announceState()
+{
+    QAccessibleEvent alert(m_state, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
 void GameStatusBar::showSpeed(const QString& speed)
 {
     setPart(m_speed, speed);
 }
 
-void GameStatusBar::showWay(Way way, std::int64_t ticketsPerWeek)
+void GameStatusBar::showWay(Way way, std::string_view ticketsPerWeek)
 {
+    const PerWeek perWeek = perWeekText(ticketsPerWeek);
+    // The tickets a week only shape the weeks and years of a single ticket's run: said then
+    // when they are not what was typed.
+    const QString aside = perWeek.unusual ? tr("; tickets %1").arg(perWeek.text) : QString();
     switch (way) {
         case Way::QuickPick:
-            setPart(m_way, tr("one quick pick"));
+            setPart(m_way, tr("one quick pick") + aside);
             break;
         case Way::EveryGame:
-            setPart(m_way,
-                    tr("a new quick pick every ticket, %1 a week").arg(grouped(ticketsPerWeek)));
+            setPart(m_way, tr("a new quick pick every ticket, %1").arg(perWeek.text));
             break;
         case Way::OwnNumbers:
-            setPart(m_way, tr("your numbers"));
+            setPart(m_way, tr("your numbers") + aside);
             break;
     }
+}
+
+GameStatusBar::PerWeek GameStatusBar::perWeekText(std::string_view typed)
+{
+    const QString shown = QString::fromUtf8(typed.data(), static_cast<qsizetype>(typed.size()));
+    const QString trimmed = shown.trimmed();
+    if (trimmed.isEmpty()) {
+        return {tr("1 a week")};
+    }
+    if (const auto count = textToInteger<std::int32_t>(typed)) {
+        const QString said = tr("%1 a week").arg(grouped(*count));
+        if (*count == 0) {
+            return {tr("1 a week (0 is read as 1)"), true};
+        }
+        if (*count < 0) {
+            return {tr("%1: weeks count backwards, as the game's rule has it").arg(said), true};
+        }
+        if (trimmed != QString::number(*count)) {
+            return {tr("%1 (%2 is read as %3)").arg(said, trimmed).arg(*count), true};
+        }
+        return {said};
+    }
+    constexpr auto kMost = std::numeric_limits<std::int32_t>::max();
+    if (const auto number = parseDecimal(typed);
+        number || trimmed.contains(QRegularExpression(QStringLiteral("^[+-]?\\d+$")))) {
+        const bool negative = number ? number->negative : trimmed.startsWith(QLatin1Char('-'));
+        return {negative ? tr("1 a week (%1 is below the least the game can count, %2)")
+                               .arg(trimmed, grouped(std::numeric_limits<std::int32_t>::min()))
+                         : tr("1 a week (%1 is more than the game can count, %2 at most)")
+                               .arg(trimmed, grouped(kMost)),
+                true};
+    }
+    return {tr("1 a week (\"%1\" is not a number)").arg(trimmed), true};
 }
 
 void GameStatusBar::showNote(const QString& note)

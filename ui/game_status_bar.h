@@ -25,9 +25,21 @@ public:
     // The ticket count only matters for a jackpot.
     void showState(State state, std::int64_t tickets);
     void showSpeed(const QString& speed);
-    void showWay(Way way, std::int64_t ticketsPerWeek);
+    // The tickets a week as typed into the box: said as the game plays them.
+    void showWay(Way way, std::string_view ticketsPerWeek);
+    // Has a screen reader speak the state at once, as an alert: the jackpot.
+    void announceState();
     // An empty note hides it.
     void showNote(const QString& note);
+
+    // How the game reads the tickets a week typed: "3 a week", "1 a week (0 is read as 1)",
+    // "-3 a week: weeks count backwards, as the game's rule has it". unusual tells whether the
+    // text says more than the count.
+    struct PerWeek {
+        QString text;
+        bool unusual = false;
+    };
+    static PerWeek perWeekText(std::string_view typed);
 
     // "Jackpot after 1,234 tickets"
     static QString jackpotText(std::int64_t tickets);

@@ -17,6 +17,7 @@
 #include "core/batch.h"
 #include "info/info_windows.h"
 #include "info/window_look.h"
+#include "ui/figure_box.h"
 #include "ui/form_zoom.h"
 #include "ui/game_form.h"
 #include "ui/many_players_window.h"
@@ -29,11 +30,14 @@ constexpr int kTickMilliseconds = 10;
 // Figures shown every third tick or so, about 33 times a second: smooth to the eye, and
 // far fewer repaints than ticks.
 constexpr int kRefreshMilliseconds = 25;
-// Tickets per tick at Fast, and how long a tick may play at Maximum: longer than the tick
-// itself, so the next tick is due at once, yet short enough that the event loop repaints and
-// answers the user between ticks.
+// Figures are told to assistive technology at most about once a second while the run goes,
+// and at once when it stops: a screen reader can follow that, and answers its queries between.
+constexpr int kTellMilliseconds = 1000;
+// Tickets per tick at Fast. At Maximum the ticks follow one another with no pause, each
+// playing for a short slice: between slices the event loop repaints and answers the user and
+// assistive technology, whose every query would otherwise wait for a whole batch.
 constexpr std::int64_t kFastTickets = 1000;
-constexpr std::chrono::milliseconds kMaximumBatchTime{15};
+constexpr std::chrono::microseconds kMaximumSlice{2000};
 
 MainWindow::MessageBoxHook& messageBoxHook()
 {
@@ -77,6 +81,7 @@ MainWindow::MainWindow(const FormTable& table, std::unique_ptr<GameRules> rules,
     m_timer->setTimerType(Qt::PreciseTimer);
     connect(m_timer, &QTimer::timeout, this, &MainWindow::onTimerTick);
     m_sinceShown.start();
+    m_sinceTold.start();
 
     m_form = new GameForm(table);
     m_zoom = new FormZoom(m_form, this);
@@ -97,6 +102,11 @@ MainWindow::MainWindow(const FormTable& table, std::unique_ptr<GameRules> rules,
     for (int i = 0; i < kLabelCount; ++i) {
         m_labels[static_cast<std::size_t>(i)] =
             m_form->findChild<QLabel*>(toQString(controlName(static_cast<Label>(i))));
+    }
+
+    for (const Label label : m_rules->traits().captionedLabels) {
+        m_form->setBlankName(m_labels[static_cast<std::size_t>(label)],
+                             tr("Win caption: none yet"));
     }
 
     // The way of play names the tickets a week as typed.
@@ -124,6 +134,7 @@ void MainWindow::load()
     showMaximized();
     m_windows->reopen();
     m_info->showAboutModeless();
+    m_windows->keepInFront(m_info->aboutWindow());
 }
 
 void MainWindow::onTimerTick()
@@ -143,13 +154,12 @@ void MainWindow::onTimerTick()
             break;
         case Speed::Maximum:
             playBatch(m_sim, *m_rules, *m_source, *this, std::numeric_limits<std::int64_t>::max(),
-                      BatchClock::now() + kMaximumBatchTime);
+                      BatchClock::now() + kMaximumSlice);
             break;
     }
     m_inTick = false;
-    // Shown from the tick itself, so showing costs the program no wake-ups of its own. A
-    // batch at Maximum outlasts the refresh pace and is shown as soon as it ends.
-    if (m_speed == Speed::Maximum || m_sinceShown.hasExpired(kRefreshMilliseconds)) {
+    // Shown from the tick itself, so showing costs the program no wake-ups of its own.
+    if (m_sinceShown.hasExpired(kRefreshMilliseconds)) {
         showPendingFigures();
     }
     // Only the jackpot stops the timer from within a tick.
@@ -166,6 +176,7 @@ QString MainWindow::programTitle() const
 void MainWindow::setSpeed(Speed speed)
 {
     m_speed = speed;
+    m_timer->setInterval(speed == Speed::Maximum ? 0 : kTickMilliseconds);
     const auto index = static_cast<int>(speed);
     if (QAction* choice = m_actions.speeds->actions().value(index)) {
         choice->setChecked(true);
@@ -198,22 +209,37 @@ void MainWindow::setText(TextBox box, std::string_view text)
     }
 }
 
-void MainWindow::showPendingFigures()
+void MainWindow::showPendingFigures(bool tellNow)
 {
     m_sinceShown.restart();
+    const bool tell = tellNow || !m_timer->isActive() || m_sinceTold.hasExpired(kTellMilliseconds);
     for (std::size_t i = 0; i < m_pendingFigures.size(); ++i) {
-        if (auto& pending = m_pendingFigures[i]) {
-            if (m_boxes[i]->text() != *pending) {
-                m_boxes[i]->setText(*pending);
-            }
-            pending.reset();
+        auto& pending = m_pendingFigures[i];
+        if (!pending) {
+            continue;
         }
+        auto* figure = qobject_cast<FigureBox*>(m_boxes[i]);
+        if (figure && !tell) {
+            figure->showFigure(*pending);
+            continue;
+        }
+        if (m_boxes[i]->text() != *pending) {
+            m_boxes[i]->setText(*pending);
+        } else if (figure) {
+            figure->showFigure(*pending);
+        }
+        pending.reset();
+    }
+    if (tell) {
+        m_sinceTold.restart();
     }
 }
 
 void MainWindow::setCaption(Label label, std::string_view caption)
 {
-    m_labels[static_cast<std::size_t>(label)]->setText(toQString(caption));
+    QLabel* shown = m_labels[static_cast<std::size_t>(label)];
+    shown->setText(toQString(caption));
+    m_form->nameLabel(shown);
 }
 
 void MainWindow::setTimerEnabled(bool enabled)
@@ -240,6 +266,6 @@ void MainWindow::beep()
 void MainWindow::messageBox(std::string_view text)
 {
     ++m_messagesShown;
-    showPendingFigures();
+    showPendingFigures(true);
     messageBoxHook()(this, programTitle(), toQString(text));
 }

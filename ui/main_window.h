@@ -77,7 +77,9 @@ private:
     void restoreSettings();
     void saveSettings();
 
-    void showPendingFigures();
+    // Paints the figures the ticks have written; tells assistive technology of them when the
+    // run is stopped, when tellNow, or once the telling pace allows.
+    void showPendingFigures(bool tellNow = false);
 
     std::string getText(TextBox box) const override;
     void setText(TextBox box, std::string_view text) override;
@@ -103,6 +105,7 @@ private:
     // While the timer runs, figures are shown at the refresh pace rather than every tick;
     // this times the pace.
     QElapsedTimer m_sinceShown;
+    QElapsedTimer m_sinceTold;
     std::array<std::optional<QString>, kTextBoxCount> m_pendingFigures;
     std::array<QLabel*, kLabelCount> m_labels{};
 

@@ -9,8 +9,8 @@
 #include "info/info_windows.h"
 #include "ui/form_zoom.h"
 #include "ui/game_form.h"
-#include "ui/many_players_window.h"
 #include "ui/main_window.h"
+#include "ui/many_players_window.h"
 #include "ui/remembered_windows.h"
 #include "ui/statistics.h"
 #include "ui/statistics_window.h"
@@ -51,7 +51,10 @@ void MainWindow::buildMenus()
     connect(this, &MainWindow::runningChanged, statistics, &Statistics::setRunning);
     m_windows->add(QStringLiteral("statistics"), help->actions().constLast(),
                    [statistics] { return statistics->window(); });
-    ManyPlayersWindow::install(help, this, m_sim, *m_rules);
+    const GameTraits& traits = m_rules->traits();
+    ManyPlayersWindow::install(help, this, m_sim, *m_rules,
+                               screenOrder(m_table, traits.numberBoxes.first(std::min(
+                                                        traits.numberBoxes.size(), kMegaElement))));
     m_windows->add(QStringLiteral("manyPlayers"), help->actions().constLast(),
                    [this] { return findChild<ManyPlayersWindow*>(); });
     help->addSeparator();
@@ -84,11 +87,13 @@ void MainWindow::bindCommands()
         control->setToolTip(QStringLiteral("%1 (%2)").arg(
             action->statusTip(), action->shortcut().toString(QKeySequence::NativeText)));
         if (qobject_cast<QCheckBox*>(control)) {
-            // The check box has toggled itself already; the action, set back to its state
-            // before the click, toggles along with it.
-            connect(control, &QAbstractButton::clicked, action, [action](bool checked) {
-                action->setChecked(!checked);
-                action->trigger();
+            // However the box changes (mouse, keyboard, or assistive technology's Toggle),
+            // the action follows it and runs once; the action changed from the menu sets the
+            // box, which then agrees with it and runs nothing more.
+            connect(control, &QAbstractButton::toggled, action, [action](bool checked) {
+                if (action->isChecked() != checked) {
+                    action->trigger();
+                }
             });
             connect(action, &QAction::toggled, control, &QAbstractButton::setChecked);
         } else {

@@ -1,7 +1,6 @@
 // What the status bar tells of the run, and the jackpot's notice.
 #include <QLineEdit>
 
-#include "core/conversions.h"
 #include "ui/jackpot_notice.h"
 #include "ui/main_window.h"
 
@@ -19,9 +18,7 @@ void MainWindow::updateStatus()
     } else if (!m_sim.everyGameMode && m_sim.pickCounter == 0) {
         way = Way::QuickPick;  // the next ticket makes a quick pick, whatever was typed
     }
-    const std::string perWeek = getText(TextBox::txtText8);
-    // As the tick reads the box: empty or unreadable counts as one a week.
-    m_status->showWay(way, perWeek.empty() ? 1 : textToInteger<std::int32_t>(perWeek).value_or(1));
+    m_status->showWay(way, getText(TextBox::txtText8));
     m_status->showNote(way == Way::OwnNumbers
                            ? GameStatusBar::noteOnNumbers(
                                  std::span(m_sim.playerNumbers).first(traits.numberBoxes.size()),
@@ -33,6 +30,7 @@ void MainWindow::jackpotCame()
 {
     m_state = GameStatusBar::State::Jackpot;
     updateStatus();
+    m_status->announceState();
     jackpot_notice::announce(this, tr("Jackpot!"),
                              QStringLiteral("%1: %2").arg(
                                  programTitle(), GameStatusBar::jackpotText(m_sim.ticketsPlayed)));

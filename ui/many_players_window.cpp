@@ -2,8 +2,10 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
@@ -27,8 +29,11 @@
 #include <cmath>
 #include <random>
 
+#include "core/conversions.h"
 #include "core/players_summary.h"
+#include "core/version.h"
 #include "ui/main_window.h"
+#include "ui/output_save.h"
 #include "ui/window_placement.h"
 
 namespace {
@@ -66,7 +71,7 @@ std::uint64_t freshSeed()
     return (std::uint64_t{entropy()} << 32) ^ entropy();
 }
 
-QString wayText(const PlayersSetup& setup, const GameRules& rules)
+QString wayText(const PlayersSetup& setup, const ManyPlayersWindow& window)
 {
     // As the game reads the box: empty or not a number is one ticket a week.
     const std::int64_t count = ticketsPerWeekOf(setup.ticketsPerWeek);
@@ -81,23 +86,19 @@ QString wayText(const PlayersSetup& setup, const GameRules& rules)
         case WayOfPlay::OwnNumbers:
             break;
     }
-    QStringList numbers;
-    const std::size_t elements = rules.traits().layout.size();
-    for (std::size_t i = 0; i < std::min(elements, kMegaElement); ++i) {
-        numbers << QString::number(setup.ownNumbers[i]);
-    }
-    QString ticket = numbers.join(QLatin1Char(' '));
-    if (elements > kMegaElement) {
-        ticket += ManyPlayersWindow::tr(", Mega %1").arg(setup.ownNumbers[kMegaElement]);
-    }
-    return ManyPlayersWindow::tr("Each player plays your numbers %1, %2").arg(ticket, perWeek);
+    return ManyPlayersWindow::tr("Each player plays your numbers %1, %2")
+        .arg(window.ticketText(setup.ownNumbers), perWeek);
 }
 
 }  // namespace
 
 ManyPlayersWindow::ManyPlayersWindow(const Simulation& sim, const GameRules& rules,
-                                     QWidget* mainWindow)
-    : QDialog(mainWindow), m_sim(sim), m_rules(rules), m_mainWindow(mainWindow)
+                                     QWidget* mainWindow, std::vector<std::size_t> screenOrder)
+    : QDialog(mainWindow),
+      m_sim(sim),
+      m_rules(rules),
+      m_mainWindow(mainWindow),
+      m_screenOrder(std::move(screenOrder))
 {
     setObjectName(QStringLiteral("frmManyPlayers"));
     const auto* main = qobject_cast<const MainWindow*>(mainWindow);
@@ -190,7 +191,8 @@ ManyPlayersWindow::ManyPlayersWindow(const Simulation& sim, const GameRules& rul
     m_chartView = chartView;
     chartView->setObjectName(QStringLiteral("chtShare"));
     chartView->setRenderHint(QPainter::Antialiasing);
-    chartView->setMinimumHeight(280);
+    // Room for the curves, yet the whole window fits a 1024 by 768 screen.
+    chartView->setMinimumHeight(200);
     chartView->setAccessibleName(m_chart->title());
     auto* measureRow = new QHBoxLayout;
     auto* measureLabel = new QLabel(tr("Chart &by:"), this);
@@ -221,10 +223,62 @@ ManyPlayersWindow::ManyPlayersWindow(const Simulation& sim, const GameRules& rul
                               kRowCount * m_summary->verticalHeader()->defaultSectionSize() +
                               2 * m_summary->frameWidth());
     m_summary->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Room for a figure of hundreds of millions in every column: at its least width the window
+    // still shows whole numbers, never "24,7...".
+    const int column =
+        m_summary->fontMetrics().horizontalAdvance(QStringLiteral("-888,888,888")) + 12;
+    m_summary->horizontalHeader()->setMinimumSectionSize(column);
+    m_summary->setMinimumWidth(m_summary->verticalHeader()->sizeHint().width() + 6 * column +
+                               2 * m_summary->frameWidth());
 
     m_yourRun = new QLabel(this);
     m_yourRun->setObjectName(QStringLiteral("lblYourRun"));
     m_yourRun->setWordWrap(true);
+
+    // Copy and the saves, as Statistics has them: buttons, the context menus and shortcuts.
+    constexpr auto kFolderKey = "manyPlayers/folder";
+    auto* copy = new QAction(tr("&Copy"), this);
+    copy->setObjectName(QStringLiteral("actCopy"));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WindowShortcut);
+    connect(copy, &QAction::triggered, this,
+            [this] { QApplication::clipboard()->setText(summaryAsText()); });
+    auto* saveTable = new QAction(tr("Save &Table\u2026"), this);
+    saveTable->setObjectName(QStringLiteral("actSaveTable"));
+    connect(saveTable, &QAction::triggered, this, [this] {
+        output_save::ask(this, tr("Save Table"), tr("many-players.csv"), tr("CSV table (*.csv)"),
+                         kFolderKey, [this](const QString&) { return summaryCsv(); });
+    });
+    auto* saveChart = new QAction(tr("Save C&hart\u2026"), this);
+    saveChart->setObjectName(QStringLiteral("actSaveChart"));
+    connect(saveChart, &QAction::triggered, this, [this] {
+        output_save::ask(this, tr("Save Chart"), tr("many-players.png"),
+                         tr("PNG image (*.png);;SVG image (*.svg)"), kFolderKey,
+                         [this](const QString& path) {
+                             return output_save::chartBytes(m_chartView, m_chart->title(), path);
+                         });
+    });
+    auto* savePlayers = new QAction(tr("Save P&layers\u2026"), this);
+    savePlayers->setObjectName(QStringLiteral("actSavePlayers"));
+    connect(savePlayers, &QAction::triggered, this, [this] {
+        output_save::ask(this, tr("Save Players"), tr("players.csv"), tr("CSV table (*.csv)"),
+                         kFolderKey, [this](const QString&) { return playersCsv(); });
+    });
+    auto* saveRow = new QHBoxLayout;
+    saveRow->addStretch(1);
+    for (QAction* action : {copy, saveTable, saveChart, savePlayers}) {
+        addAction(action);
+        auto* button = new QPushButton(action->text(), this);
+        button->setObjectName(
+            action->objectName().replace(QLatin1String("act"), QLatin1String("cmd")));
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, action, &QAction::trigger);
+        saveRow->addWidget(button);
+    }
+    m_summary->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_summary->addActions({copy, saveTable, savePlayers});
+    chartView->setContextMenuPolicy(Qt::ActionsContextMenu);
+    chartView->addAction(saveChart);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -234,30 +288,31 @@ ManyPlayersWindow::ManyPlayersWindow(const Simulation& sim, const GameRules& rul
     layout->addWidget(chartView, 1);
     layout->addWidget(m_summary);
     layout->addWidget(m_yourRun);
-    resize(720, 760);
+    layout->addLayout(saveRow);
+    resize(720, 700);
 
     m_timer = new QTimer(this);
     m_timer->setInterval(kPollMilliseconds);
     connect(m_timer, &QTimer::timeout, this, &ManyPlayersWindow::poll);
     m_timer->start();
-    m_way->setText(wayText(setupFromMainWindow(), m_rules));
+    m_way->setText(wayText(setupFromMainWindow(), *this));
 }
 
 ManyPlayersWindow::~ManyPlayersWindow() = default;
 
 void ManyPlayersWindow::install(QMenu* menu, QWidget* mainWindow, const Simulation& sim,
-                                const GameRules& rules)
+                                const GameRules& rules, std::vector<std::size_t> screenOrder)
 {
     QAction* action = menu->addAction(tr("Many &Players"));
     action->setObjectName(QStringLiteral("mnuHelpManyPlayers"));
-    connect(action, &QAction::triggered, mainWindow, [mainWindow, &sim, &rules] {
+    connect(action, &QAction::triggered, mainWindow, [mainWindow, &sim, &rules, screenOrder] {
         auto* window = mainWindow->findChild<ManyPlayersWindow*>();
         if (!window) {
-            window = new ManyPlayersWindow(sim, rules, mainWindow);
+            window = new ManyPlayersWindow(sim, rules, mainWindow, screenOrder);
             placeBesideControls(window, mainWindow);
         }
         if (!window->running()) {
-            window->m_way->setText(wayText(window->setupFromMainWindow(), rules));
+            window->m_way->setText(wayText(window->setupFromMainWindow(), *window));
         }
         window->show();
         window->raise();
@@ -296,7 +351,7 @@ void ManyPlayersWindow::start()
         return;
     }
     PlayersSetup setup = setupFromMainWindow();
-    m_way->setText(wayText(setup, m_rules));
+    m_way->setText(wayText(setup, *this));
     bool seedRead = false;
     setup.seed = m_seed->text().toULongLong(&seedRead);
     if (!seedRead) {
@@ -315,12 +370,13 @@ void ManyPlayersWindow::start()
     m_finished.clear();
     m_sortedTickets.clear();
     m_playersInRun = setup.players;
+    m_setup = setup;
     m_run = std::make_unique<PlayersRun>(m_rules, setup);
     m_start->setText(tr("&Stop"));
     m_progress->setRange(0, m_players->value());
     m_progress->setValue(0);
     m_exact->setName(m_law->exact() ? tr("Exact odds")
-                                    : tr("Exact odds (approximate: tickets share a week's draw)"));
+                                    : tr("Odds, approximate: tickets share a week's draw"));
     m_status->setText(tr("Playing %1 players...").arg(grouped(static_cast<double>(setup.players))));
     m_fresh = true;
     showResults();
@@ -347,6 +403,110 @@ void ManyPlayersWindow::closeEvent(QCloseEvent* event)
 {
     stop();
     QDialog::closeEvent(event);
+}
+
+void ManyPlayersWindow::reject()
+{
+    stop();
+    QDialog::reject();
+}
+
+QString ManyPlayersWindow::ticketText(const std::array<Number, kMaxElements>& numbers) const
+{
+    const std::size_t elements = m_rules.traits().layout.size();
+    const std::size_t mains = std::min(elements, kMegaElement);
+    QStringList shown;
+    for (std::size_t i = 0; i < mains; ++i) {
+        const std::size_t element = m_screenOrder.size() == mains ? m_screenOrder[i] : i;
+        shown << QString::number(numbers[element]);
+    }
+    QString ticket = shown.join(QLatin1Char(' '));
+    if (elements > kMegaElement) {
+        ticket += tr(", Mega %1").arg(numbers[kMegaElement]);
+    }
+    return ticket;
+}
+
+QString ManyPlayersWindow::summaryAsText() const
+{
+    QStringList lines;
+    QStringList fields{QString()};
+    for (int c = 0; c < m_summary->columnCount(); ++c) {
+        fields << m_summary->horizontalHeaderItem(c)->text();
+    }
+    lines << fields.join(QLatin1Char('\t'));
+    for (int r = 0; r < m_summary->rowCount(); ++r) {
+        fields = {m_summary->verticalHeaderItem(r)->text().trimmed()};
+        for (int c = 0; c < m_summary->columnCount(); ++c) {
+            fields << m_summary->item(r, c)->text();
+        }
+        lines << fields.join(QLatin1Char('\t'));
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+QByteArray ManyPlayersWindow::summaryCsv() const
+{
+    const auto* main = qobject_cast<const MainWindow*>(m_mainWindow);
+    QStringList lines{QStringLiteral("# %1 %2").arg(
+                          main ? main->programTitle() : QString(),
+                          QString::fromUtf8(kReleaseVersion.data(),
+                                            static_cast<qsizetype>(kReleaseVersion.size()))),
+                      QStringLiteral("# %1").arg(m_way->text()),
+                      QStringLiteral("# seed %1, players %2 to %3; %4 of them finished")
+                          .arg(m_setup.seed)
+                          .arg(m_setup.first)
+                          .arg(m_setup.first + m_playersInRun - 1)
+                          .arg(m_finished.size()),
+                      QStringLiteral("measure,least,p10,median,mean,p90,most")};
+    if (m_law) {
+        const PlayersSummary summary = summarize(m_finished, *m_law, m_ticketsPerWeek);
+        const auto row = [&lines](const char* name, const Spread& s) {
+            QStringList fields{QLatin1String(name)};
+            for (const double value : {s.min, s.p10, s.median, s.mean, s.p90, s.max}) {
+                fields << (std::isnan(value) ? QString() : QString::number(value, 'g', 12));
+            }
+            lines << fields.join(QLatin1Char(','));
+        };
+        row("tickets", summary.tickets);
+        row("tickets_exact_odds", summary.exactTickets);
+        row("years", summary.years);
+        row("years_exact_odds", summary.exactYears);
+        row("net_cost", summary.netCost);
+    }
+    return (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+}
+
+QByteArray ManyPlayersWindow::playersCsv() const
+{
+    // The columns of lottery-sim --csv, so the two can be read by the same script.
+    const bool mega = m_rules.traits().layout.size() > kMegaElement;
+    QStringList lines{QStringLiteral("player,n1,n2,n3,n4,n5%1,tickets,weeks,years,total_won,"
+                                     "net_cost,tally1,tally2,tally3,tally4,tally5%2")
+                          .arg(mega ? QStringLiteral(",mega") : QString(),
+                               mega ? QStringLiteral(",mega_tally") : QString())};
+    const std::size_t mains = std::min(m_rules.traits().layout.size(), kMegaElement);
+    for (const PlayerResult& r : results()) {
+        QStringList fields{QString::number(r.player)};
+        for (std::size_t i = 0; i < mains; ++i) {
+            fields << QString::number(
+                r.numbers[m_screenOrder.size() == mains ? m_screenOrder[i] : i]);
+        }
+        if (mega) {
+            fields << QString::number(r.numbers[kMegaElement]);
+        }
+        fields << QString::number(r.tickets) << QString::number(r.weeks)
+               << QString::fromStdString(std::string(FigureText(r.years).view()))
+               << QString::number(r.totalWon) << QString::number(r.netCost);
+        for (std::size_t n = 1; n <= 5; ++n) {
+            fields << QString::number(r.tally[n]);
+        }
+        if (mega) {
+            fields << QString::number(r.megaTally);
+        }
+        lines << fields.join(QLatin1Char(','));
+    }
+    return (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
 }
 
 void ManyPlayersWindow::poll()
@@ -468,6 +628,16 @@ void ManyPlayersWindow::showChart()
         simulated.append({m_sortedTickets.back() * scale, 100.0 * static_cast<double>(n) / all});
     }
     m_simulated->replace(simulated);
+    // While players still play, the curve counts only those finished against all of them: a
+    // floor the final curve can only rise from, drawn dashed and named so.
+    const bool soFar = static_cast<std::int64_t>(n) < m_playersInRun;
+    QPen pen = m_simulated->pen();
+    pen.setStyle(soFar ? Qt::DashLine : Qt::SolidLine);
+    m_simulated->setPen(pen);
+    m_simulated->setName(soFar ? tr("Players so far (%1 of %2)")
+                                     .arg(grouped(static_cast<double>(n)),
+                                          grouped(static_cast<double>(m_playersInRun)))
+                               : tr("Players"));
 }
 
 void ManyPlayersWindow::showYourRun()

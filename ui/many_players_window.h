@@ -33,12 +33,15 @@ class ManyPlayersWindow final : public QDialog {
 public:
     enum Row { kTickets, kExactTickets, kYears, kExactYears, kNetCost, kRowCount };
 
-    ManyPlayersWindow(const Simulation& sim, const GameRules& rules, QWidget* mainWindow);
+    // screenOrder: the main numbers' elements in the order the main window shows them, the
+    // order every list of numbers here follows.
+    ManyPlayersWindow(const Simulation& sim, const GameRules& rules, QWidget* mainWindow,
+                      std::vector<std::size_t> screenOrder = {});
     ~ManyPlayersWindow() override;
 
     // Adds "Many Players" to the menu; the window is made on first use.
     static void install(QMenu* menu, QWidget* mainWindow, const Simulation& sim,
-                        const GameRules& rules);
+                        const GameRules& rules, std::vector<std::size_t> screenOrder = {});
 
     // The way the main window plays now, as the players will play it.
     PlayersSetup setupFromMainWindow() const;
@@ -50,8 +53,23 @@ public:
     std::vector<PlayerResult> results() const;
 
     QTableWidget* summaryTable() const { return m_summary; }
+    // The whole summary as tab-separated lines under their headings: what Copy puts on the
+    // clipboard.
+    QString summaryAsText() const;
+    // The summary as CSV of plain numbers, under "#" lines naming the program, the way of
+    // play, the seed and the players.
+    QByteArray summaryCsv() const;
+    // One row a finished player, in player order, with the columns of lottery-sim --csv; the
+    // numbers in screen order.
+    QByteArray playersCsv() const;
+    // A ticket's numbers as the main window shows them, left to right: "3 14 22 35 40".
+    QString ticketText(const std::array<Number, kMaxElements>& numbers) const;
     QLineSeries* simulatedSeries() const { return m_simulated; }
     QLineSeries* exactSeries() const { return m_exact; }
+
+public slots:
+    // Escape closes the window as Ctrl+W and the window manager do: the run stops.
+    void reject() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -66,6 +84,8 @@ private:
     const Simulation& m_sim;
     const GameRules& m_rules;
     QWidget* m_mainWindow;
+    std::vector<std::size_t> m_screenOrder;
+    PlayersSetup m_setup;  // of the run shown
     std::unique_ptr<PlayersRun> m_run;
     std::optional<JackpotLaw> m_law;
     std::int64_t m_ticketsPerWeek = 1;

@@ -4,8 +4,11 @@
 #include <QEvent>
 #include <QWidget>
 
+#include <algorithm>
+
 #include "info/window_look.h"
 #include "ui/settings.h"
+#include "ui/window_placement.h"
 
 RememberedWindows::RememberedWindows(QWidget* mainWindow, Settings& settings)
     : QObject(mainWindow), m_mainWindow(mainWindow), m_settings(settings)
@@ -25,10 +28,23 @@ void RememberedWindows::add(const QString& key, QAction* opener, std::function<Q
 
 void RememberedWindows::reopen()
 {
-    for (const Row& row : m_rows) {
+    m_sinceReopened.start();
+    for (Row& row : m_rows) {
         if (m_settings.windowOpen(row.key)) {
             row.opener->trigger();
+            if (row.tracked) {
+                m_reopened.emplace_back(row.tracked);
+            }
         }
+    }
+}
+
+void RememberedWindows::keepInFront(QWidget* front)
+{
+    m_front = front;
+    if (m_front) {
+        m_front->raise();
+        m_front->activateWindow();
     }
 }
 
@@ -48,10 +64,8 @@ void RememberedWindows::track(Row& row)
         return;
     }
     row.tracked = window;
-    const QByteArray geometry = m_settings.windowGeometry(row.key);
-    if (!geometry.isEmpty()) {
-        window->restoreGeometry(geometry);
-    }
+    // Clamped to this screen and beside the form, whatever was stored.
+    placeRestored(window, m_mainWindow, m_settings.windowGeometry(row.key));
     addCloseKeys(window);
     window->installEventFilter(this);
     save(row, true);
@@ -70,6 +84,18 @@ bool RememberedWindows::eventFilter(QObject* watched, QEvent* event)
             m_closing = true;
         }
         return QObject::eventFilter(watched, event);
+    }
+    // A window reopened at start that the window manager activates after the front window
+    // (it maps windows in its own time) hands the focus back.
+    constexpr int kStartMilliseconds = 3000;
+    if (event->type() == QEvent::WindowActivate && m_front && m_front->isVisible() &&
+        !m_sinceReopened.hasExpired(kStartMilliseconds)) {
+        const auto reopened = std::find(m_reopened.begin(), m_reopened.end(), watched);
+        if (reopened != m_reopened.end()) {
+            m_reopened.erase(reopened);
+            m_front->raise();
+            m_front->activateWindow();
+        }
     }
     // Closed by the user: noted as closed. Closed because the program ends: left as noted.
     if (event->type() == QEvent::Hide && !m_closing) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -22,8 +23,11 @@ public:
     // One secondary window: the key it is kept under, the action that opens it, and the
     // window itself once open (null before).
     void add(const QString& key, QAction* opener, std::function<QWidget*()> window);
-    // At start: opens the windows that were open when the program last closed.
+    // At start: opens the windows that were open when the program last closed. The window
+    // manager may hand them the focus after front is shown: front takes it back, once for
+    // each, in the first moments.
     void reopen();
+    void keepInFront(QWidget* front);
     // Notes every window's place and whether it is open, as the program closes.
     void saveAll();
 
@@ -45,4 +49,7 @@ private:
     Settings& m_settings;
     std::vector<Row> m_rows;
     bool m_closing = false;
+    QPointer<QWidget> m_front;
+    std::vector<QPointer<QWidget>> m_reopened;
+    QElapsedTimer m_sinceReopened;
 };

@@ -18,7 +18,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QSvgGenerator>
@@ -31,21 +30,14 @@
 
 #include "core/count_range.h"
 #include "core/run_verdict.h"
+#include "core/version.h"
+#include "ui/output_save.h"
 
 namespace {
 
 // The verdict's false-alarm chance each time the window refreshes it.
 constexpr double kFalseAlarm = 0.01;
 constexpr auto kFolderKey = "statistics/folder";
-
-StatisticsWindow::SaveFileHook& saveFileHook()
-{
-    static StatisticsWindow::SaveFileHook hook = [](QWidget* parent, const QString& caption,
-                                                    const QString& start, const QString& filters) {
-        return QFileDialog::getSaveFileName(parent, caption, start, filters);
-    };
-    return hook;
-}
 
 QLocale numberLocale()
 {
@@ -181,7 +173,7 @@ void fitRange(QValueAxis* axis, const QString& title, double low, double high)
 
 void StatisticsWindow::setSaveFileHook(SaveFileHook hook)
 {
-    saveFileHook() = std::move(hook);
+    output_save::setAskHook(std::move(hook));
 }
 
 StatisticsWindow::StatisticsWindow(Source source, QWidget* parent)
@@ -309,14 +301,17 @@ StatisticsWindow::StatisticsWindow(Source source, QWidget* parent)
     auto* saveTableAction = new QAction(tr("Save &Table\u2026"), this);
     saveTableAction->setObjectName(QStringLiteral("actSaveTable"));
     connect(saveTableAction, &QAction::triggered, this, [this] {
-        askToSave(tr("Save Table"), tr("statistics.csv"), tr("CSV table (*.csv)"),
-                  &StatisticsWindow::saveTable);
+        output_save::ask(this, tr("Save Table"), tr("statistics.csv"), tr("CSV table (*.csv)"),
+                         kFolderKey, [this](const QString&) { return tableCsv(); });
     });
     auto* saveChartAction = new QAction(tr("Save C&hart\u2026"), this);
     saveChartAction->setObjectName(QStringLiteral("actSaveChart"));
     connect(saveChartAction, &QAction::triggered, this, [this] {
-        askToSave(tr("Save Chart"), tr("cost.png"), tr("PNG image (*.png);;SVG image (*.svg)"),
-                  &StatisticsWindow::saveChart);
+        output_save::ask(this, tr("Save Chart"), tr("cost.png"),
+                         tr("PNG image (*.png);;SVG image (*.svg)"), kFolderKey,
+                         [this](const QString& path) {
+                             return output_save::chartBytes(m_chartView, m_chart->title(), path);
+                         });
     });
     // Ctrl+C from anywhere in the window. The context menus show the same actions; a menu,
     // unlike a second widget, does not make the shortcut ambiguous.
@@ -521,64 +516,62 @@ void StatisticsWindow::copy() const
     QApplication::clipboard()->setText(selectionAsText());
 }
 
-bool StatisticsWindow::saveTable(const QString& path) const
+QByteArray StatisticsWindow::tableCsv()
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        return false;
-    }
-    QStringList lines;
-    QStringList fields;
-    for (int c = 0; c < kColumnCount; ++c) {
-        fields << csvField(m_table->horizontalHeaderItem(c)->text());
-    }
-    lines << fields.join(QLatin1Char(','));
+    // Numbers as a program reads them: no grouping, no dashes; what they are for, above.
+    const Simulation& sim = m_source.sim;
+    const OutcomeOdds* odds = currentOdds();
+    const std::int64_t tickets = sim.ticketsPlayed;
+    QStringList lines{
+        QStringLiteral("# %1 %2").arg(
+            m_source.programTitle,
+            QString::fromUtf8(kReleaseVersion.data(),
+                              static_cast<qsizetype>(kReleaseVersion.size()))),
+        QStringLiteral("# %1").arg(m_oddsFor->text()),
+        QStringLiteral("# way of play: %1")
+            .arg(sim.everyGameMode      ? tr("a new quick pick every ticket")
+                 : sim.pickCounter >= 2 ? tr("own numbers")
+                                        : tr("one quick pick")),
+        QStringLiteral("# tickets played: %1").arg(tickets),
+        QStringLiteral("outcome,count,tickets_per_hit,chance,expected_tickets_per_hit,"
+                       "usual_low,usual_high")};
     for (int r = 0; r < m_table->rowCount(); ++r) {
-        fields.clear();
-        for (int c = 0; c < kColumnCount; ++c) {
-            fields << csvField(m_table->item(r, c)->text());
+        const Row& row = m_rows[static_cast<std::size_t>(r)];
+        const std::int64_t count = sim.outcomes(row.mainMatches, row.megaFound);
+        QStringList fields{
+            csvField(m_table->item(r, kOutcome)->text()), QString::number(count),
+            count > 0 ? QString::number(static_cast<double>(tickets) / static_cast<double>(count),
+                                        'g', 10)
+                      : QString()};
+        if (odds) {
+            const double chance = (*odds)[outcomeIndex(row.mainMatches, row.megaFound)];
+            const CountRange usual = likelyCounts(tickets, chance);
+            fields << QString::number(chance, 'g', 17)
+                   << (chance > 0 ? QString::number(1 / chance, 'g', 10) : QString())
+                   << QString::number(usual.low) << QString::number(usual.high);
+        } else {
+            fields << QString() << QString() << QString() << QString();
         }
         lines << fields.join(QLatin1Char(','));
     }
-    file.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-    return file.commit();
+    return (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
 }
 
-bool StatisticsWindow::saveChart(const QString& path) const
+bool StatisticsWindow::saveTable(const QString& path, QString* error)
 {
-    if (QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0) {
-        QSvgGenerator svg;
-        svg.setFileName(path);
-        svg.setSize(m_chartView->size());
-        svg.setViewBox(m_chartView->rect());
-        svg.setTitle(m_chart->title());
-        QPainter painter;
-        if (!painter.begin(&svg)) {
-            return false;
-        }
-        m_chartView->render(&painter);
-        return painter.end();
+    const QString problem = output_save::write(path, tableCsv());
+    if (error) {
+        *error = problem;
     }
-    return m_chartView->grab().save(path, "PNG");
+    return problem.isEmpty();
 }
 
-void StatisticsWindow::askToSave(const QString& caption, const QString& name,
-                                 const QString& filters,
-                                 bool (StatisticsWindow::*save)(const QString&) const)
+bool StatisticsWindow::saveChart(const QString& path, QString* error) const
 {
-    QSettings settings;
-    const QString folder =
-        settings
-            .value(QLatin1String(kFolderKey),
-                   QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-            .toString();
-    const QString path = saveFileHook()(this, caption, QDir(folder).filePath(name), filters);
-    if (path.isEmpty()) {
-        return;
+    const QString problem =
+        output_save::write(path, output_save::chartBytes(m_chartView, m_chart->title(), path));
+    if (error) {
+        *error = problem;
     }
-    settings.setValue(QLatin1String(kFolderKey), QFileInfo(path).absolutePath());
-    if (!(this->*save)(path)) {
-        QMessageBox::warning(this, caption,
-                             tr("Could not save %1.").arg(QDir::toNativeSeparators(path)));
-    }
+    return problem.isEmpty();
 }

@@ -58,8 +58,13 @@ public:
     // The selected cells, or the whole table when none are, as tab-separated lines under
     // their headings: what Copy puts on the clipboard.
     QString selectionAsText() const;
-    bool saveTable(const QString& path) const;
-    bool saveChart(const QString& path) const;
+    // The table as CSV: a few "#" lines saying which program, ticket, way of play and run it
+    // is, then one row an outcome of plain numbers.
+    QByteArray tableCsv();
+    // Save the table or the chart (PNG, or SVG by the path's suffix); on failure, error says
+    // why, with the system's reason, and the file there is left as it was.
+    bool saveTable(const QString& path, QString* error = nullptr);
+    bool saveChart(const QString& path, QString* error = nullptr) const;
 
     QTableWidget* table() const { return m_table; }
     QLineSeries* costSeries() const { return m_series; }
@@ -77,8 +82,6 @@ private:
     void refreshChart();
     void fitMinimumSize();
     void copy() const;
-    void askToSave(const QString& caption, const QString& name, const QString& filters,
-                   bool (StatisticsWindow::*save)(const QString&) const);
 
     Source m_source;
     OddsCache m_odds;

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -417,6 +418,18 @@ void InfoWindowsTest::helpPageTexts()
     QVERIFY(plain.indexOf("Total Cost to play") < plain.indexOf("ODDS"));
     QVERIFY(plain.indexOf("ODDS") < plain.indexOf("Around the Game"));
     QVERIFY(plain.indexOf("Around the Game") < plain.indexOf("Speed:"));
+
+    // A screen reader reads the same words, without the document's table markers, the whole
+    // page and any part of it.
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(text);
+    QAccessibleTextInterface* spoken = reader->textInterface();
+    QVERIFY(spoken);
+    const QString whole = spoken->text(0, spoken->characterCount());
+    QVERIFY(!whole.contains(QChar(0xFDD0)) && !whole.contains(QChar(0xFDD1)));
+    QCOMPARE(whole.simplified(), plain);
+    QVERIFY(reader->state().readOnly);
+    const int odds = static_cast<int>(whole.indexOf(QLatin1String("ODDS")));
+    QCOMPARE(spoken->text(odds, odds + 4), QString("ODDS"));
 }
 
 void InfoWindowsTest::helpPageOdds_data()

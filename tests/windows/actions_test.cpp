@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -194,9 +196,9 @@ private slots:
         QVERIFY(!box->isChecked());
     }
 
-    // Tab walks what a user changes in reading order and passes the figures by; the
-    // figures still take the focus from the mouse, for copying.
-    void tabWalksInputsAndButtonsInReadingOrder()
+    // Tab walks what a user changes in reading order, then the figures in reading order, and
+    // comes round again; a figure takes the focus from the mouse too, for copying.
+    void tabWalksInputsButtonsAndFiguresInReadingOrder()
     {
         const QStringList buttons{"cmdQuickPick", "chkQuickpickEveryGame",
                                   "cmdPlay",      "cmdPause",
@@ -207,10 +209,16 @@ private slots:
         } games[] = {
             {true, QStringList{"txtText8", "txtFith", "txtText6", "txtSec", "txtThird", "txtFourth",
                                "txtSix"} +
-                       buttons},
+                       buttons +
+                       QStringList{"txtText1", "txtTotalGames", "txtText2", "txtText3", "txtyears",
+                                   "txtText4", "txtText5", "txtWeeks", "txtBonusTot", "txtTotalwon",
+                                   "txtCost"}},
             {false,
              QStringList{"txtText8", "txtText6", "txtSec", "txtThird", "txtFourth", "txtFith"} +
-                 buttons},
+                 buttons +
+                 QStringList{"txtText1", "txtTotalGames", "txtText2", "txtyears", "txtText3",
+                             "txtText4", "txtWeeks", "txtText5", "txtTotalwon", "txtCost",
+                             "txtText7"}},
         };
         for (const auto& game : games) {
             const auto window = activeWindow(game.vantor);
@@ -223,8 +231,47 @@ private slots:
             QCOMPARE(walked, game.order + QStringList{"txtText8"});
 
             auto* figure = window->findChild<FigureBox*>("txtTotalGames");
+            control(window.get(), "cmdPlay")->setFocus();
             QTest::mouseClick(figure, Qt::LeftButton);
             QCOMPARE(QApplication::focusWidget(), figure);
+        }
+    }
+
+    // The check box and the menu item follow each other however the box changes: the mouse,
+    // the keyboard, a program or assistive technology's Toggle; each change runs the command
+    // once, so every-game play is on and the status bar says so.
+    void checkBoxFollowsItsStateWithoutAClick()
+    {
+        const auto toggleAccessibly = [](QWidget* box) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+            QVERIFY(accessible && accessible->actionInterface());
+            accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        };
+        const auto setDirectly = [](QWidget* box) {
+            auto* check = static_cast<QCheckBox*>(box);
+            check->setChecked(!check->isChecked());
+        };
+        const auto pressSpace = [](QWidget* box) {
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Space);
+        };
+        const std::function<void(QWidget*)> ways[] = {toggleAccessibly, setDirectly, pressSpace};
+        for (const auto& change : ways) {
+            const auto window = activeWindow(true);
+            auto* box = static_cast<QCheckBox*>(control(window.get(), "chkQuickpickEveryGame"));
+            QAction* item = window->findChild<QAction*>("actQuickPickEveryGame");
+            QSignalSpy runs(item, &QAction::triggered);
+            change(box);
+            QVERIFY(box->isChecked());
+            QVERIFY(item->isChecked());
+            QCOMPARE(runs.size(), 1);
+            QVERIFY(window->simulation().everyGameMode);
+            QVERIFY(window->findChild<QLabel*>("stsWay")->text().startsWith(
+                QStringLiteral("a new quick pick every ticket")));
+            // The menu item back again: the box follows, and the command runs once more.
+            item->trigger();
+            QVERIFY(!box->isChecked());
+            QCOMPARE(runs.size(), 2);
         }
     }
 

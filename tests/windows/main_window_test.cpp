@@ -1,10 +1,13 @@
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
@@ -14,6 +17,7 @@
 
 #include "info/info_windows.h"
 #include "tindra/tindra_window.h"
+#include "ui/figure_box.h"
 #include "vantor/vantor_window.h"
 #include "windows/repeating_source.h"
 #include "windows/window_driver.h"
@@ -34,10 +38,9 @@ private slots:
     void init()
     {
         m_messages.clear();
-        MainWindow::setMessageBoxHook(
-            [this](QWidget*, const QString& title, const QString& text) {
-                m_messages.push_back({title, text});
-            });
+        MainWindow::setMessageBoxHook([this](QWidget*, const QString& title, const QString& text) {
+            m_messages.push_back({title, text});
+        });
     }
 
     // Every control stands where the game's table puts it, named as in the table.
@@ -67,14 +70,15 @@ private slots:
     // A quick-picked ticket reads element 5 first from the left, then 1 to 4 and the Mega.
     void fifthNumberBoxStandsLeftOfTheFirst()
     {
-        const std::vector<float> values{2.5f / 47, 13.5f / 47, 21.5f / 47, 34.5f / 47,
-                                        40.5f / 47, 8.5f / 27};
+        const std::vector<float> values{2.5f / 47,  13.5f / 47, 21.5f / 47,
+                                        34.5f / 47, 40.5f / 47, 8.5f / 27};
         const auto window = makeFrmVantor(std::make_unique<RepeatingSource>(values));
         window->show();
         click(window.get(), "cmdQuickPick");
         window->onTimerTick();
         std::vector<QLineEdit*> boxes;
-        for (const char* name : {"txtText6", "txtSec", "txtThird", "txtFourth", "txtFith", "txtSix"}) {
+        for (const char* name :
+             {"txtText6", "txtSec", "txtThird", "txtFourth", "txtFith", "txtSix"}) {
             boxes.push_back(window->findChild<QLineEdit*>(QLatin1String(name)));
         }
         std::sort(boxes.begin(), boxes.end(),
@@ -91,8 +95,8 @@ private slots:
     {
         const auto vantor = makeFrmVantor(std::make_unique<StdRandomSource>());
         const auto tindra = makeFrmTindra(std::make_unique<StdRandomSource>());
-        for (const QWidget* window : {static_cast<QWidget*>(vantor.get()),
-                                      static_cast<QWidget*>(tindra.get())}) {
+        for (const QWidget* window :
+             {static_cast<QWidget*>(vantor.get()), static_cast<QWidget*>(tindra.get())}) {
             const auto* banner = window->findChild<QLabel*>(QStringLiteral("lblLarge"));
             const QFontMetrics metrics(banner->font());
             const QRect lines = metrics.boundingRect(QRect(0, 0, banner->width(), 10'000),
@@ -233,19 +237,100 @@ private slots:
         QCOMPARE(caption(lucky.get(), "lbl5Times"), QString(" You Won!!"));
     }
 
-    // Figures are announced by their captions; the typed boxes are editable, figures not.
+    // Every figure is read out as what it counts with its figure ("Picked Three out of Five:
+    // 301 times"), as read-only text; no label is a bare "Times"; the logo and a blank win
+    // caption have names a listener understands; the typed boxes stay editable.
     void figuresCarryAccessibleNames()
     {
-        const auto window = makeFrmVantor(std::make_unique<StdRandomSource>());
-        auto* games = window->findChild<QLineEdit*>("txtTotalGames");
-        QCOMPARE(games->accessibleName(), QString("Total Number of Tickets Played:"));
-        QVERIFY(games->isReadOnly());
-        QCOMPARE(window->findChild<QLineEdit*>("txtText1")->accessibleName(),
-                 QString("Picked One out of Five"));
-        QCOMPARE(window->findChild<QLineEdit*>("txtSix")->accessibleName(), QString("Mega number"));
-        QVERIFY(!window->findChild<QLineEdit*>("txtText8")->isReadOnly());
-        QCOMPARE(window->findChild<QAbstractButton*>("cmdPlayown")->accessibleName(),
-                 QString("Play Own Numbers"));
+        const struct {
+            bool vantor;
+            std::vector<std::pair<const char*, const char*>> figures;  // name, what it counts
+            const char* logo;
+        } games[] = {
+            {true,
+             {{"txtText1", "Picked One out of Five: %1 times"},
+              {"txtText2", "Picked Two out of Five: %1 times"},
+              {"txtText3", "Picked Three out of Five: %1 times"},
+              {"txtText4", "Picked Four out of Five: %1 times"},
+              {"txtText5", "Picked Five out of Five: %1 times"},
+              {"txtBonusTot", "Picked Mega Number!!: %1 times"},
+              {"txtTotalGames", "Total Number of Tickets Played: %1"},
+              {"txtyears", "Number of Years It Takes to win Jackpot: %1"},
+              {"txtWeeks", "Number Of weeks to Win Jackpot: %1"},
+              {"txtTotalwon", "Total Winnings: %1"},
+              {"txtCost", "Total Cost To Play: %1"}},
+             "Vantor Lotto Plus"},
+            {false,
+             {{"txtText1", "Picked One out of Five: %1 times"},
+              {"txtText5", "Picked Five out of Five: %1 times"},
+              {"txtText7", "Total Replays Won: %1"},
+              {"txtTotalGames", "Total Number of Tickets Played: %1"}},
+             "Tindra 5/40"},
+        };
+        for (const auto& game : games) {
+            const auto window = game.vantor ? makeFrmVantor(std::make_unique<StdRandomSource>(3))
+                                            : makeFrmTindra(std::make_unique<StdRandomSource>(3));
+            window->show();
+            for (const bool played : {false, true}) {
+                if (played) {
+                    click(window.get(), "cmdQuickPick");
+                    QTRY_VERIFY(text(window.get(), "txtTotalGames").toLongLong() >= 40);
+                    click(window.get(), "cmdPause");
+                }
+                for (const auto& [name, counts] : game.figures) {
+                    QWidget* figure = window->findChild<QWidget*>(QLatin1String(name));
+                    QAccessibleInterface* accessible =
+                        QAccessible::queryAccessibleInterface(figure);
+                    const QString shown = text(window.get(), name);
+                    QCOMPARE(accessible->text(QAccessible::Name),
+                             QString::fromUtf8(counts).arg(shown.isEmpty() ? "none yet" : shown));
+                    QCOMPARE(accessible->role(), QAccessible::StaticText);
+                    QVERIFY(accessible->state().readOnly);
+                    QVERIFY(!accessible->state().editable);
+                    QVERIFY(accessible->state().focusable);
+                    QCOMPARE(accessible->textInterface()->text(0, -1).left(shown.size()), shown);
+                }
+            }
+            for (const QLabel* label : window->findChildren<QLabel*>()) {
+                const QString name =
+                    QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label))
+                        ->text(QAccessible::Name);
+                QVERIFY2(name.compare(QStringLiteral("Times"), Qt::CaseInsensitive) != 0,
+                         qPrintable(label->objectName()));
+            }
+            QCOMPARE(window->findChild<QLabel*>("lblLarge")->accessibleName(),
+                     QString::fromUtf8(game.logo));
+            QCOMPARE(window->findChild<QLabel*>("lbl3Times")->accessibleName(),
+                     QString("times, after Picked Three out of Five"));
+            QVERIFY(!window->findChild<QLineEdit*>("txtText8")->isReadOnly());
+        }
+        const auto vantor = makeFrmVantor(std::make_unique<StdRandomSource>());
+        QCOMPARE(vantor->findChild<QLabel*>("lbl5PlusMega")->accessibleName(),
+                 QString("Win caption: none yet"));
+        QCOMPARE(vantor->findChild<QLineEdit*>("txtSix")->accessibleName(), QString("Mega number"));
+    }
+
+    // While a run goes, the figures are painted as they change but told to assistive
+    // technology at most about once a second; a pause tells the last figures at once.
+    void figuresAreToldAtABoundedPace()
+    {
+        const auto window = makeFrmVantor(std::make_unique<StdRandomSource>(9));
+        window->show();
+        window->setSpeed(MainWindow::Speed::Fast);
+        auto* tickets = window->findChild<FigureBox*>("txtTotalGames");
+        QSignalSpy told(tickets, &QLineEdit::textChanged);
+        QElapsedTimer running;
+        running.start();
+        click(window.get(), "cmdQuickPick");
+        QTRY_VERIFY(tickets->shownFigure().toLongLong() >= 20000);
+        QTest::qWait(300);
+        const qint64 seconds = running.elapsed() / 1000;
+        // One at the start, and at most one a second after.
+        QVERIFY2(told.size() <= 2 + seconds, qPrintable(QString::number(told.size())));
+        QTRY_VERIFY(tickets->shownFigure().toLongLong() > tickets->text().toLongLong());
+        click(window.get(), "cmdPause");
+        QCOMPARE(tickets->text(), tickets->shownFigure());
+        QCOMPARE(tickets->text().toLongLong(), window->simulation().ticketsPlayed);
     }
 
     // Help opens one About and one Instructions window at a time.

@@ -1,4 +1,7 @@
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -7,6 +10,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -16,6 +20,7 @@
 #include "tindra/tindra_window.h"
 #include "ui/command_line.h"
 #include "ui/many_players_window.h"
+#include "ui/statistics_window.h"
 #include "vantor/vantor_window.h"
 #include "window_driver.h"
 
@@ -101,7 +106,8 @@ private slots:
             window->onTimerTick();
         }
         ManyPlayersWindow* players = openManyPlayers(*window);
-        QVERIFY(caption(players, "lblWay").contains(QStringLiteral("12 12 12 30 30, 1 ticket a week")));
+        QVERIFY(
+            caption(players, "lblWay").contains(QStringLiteral("12 12 12 30 30, 1 ticket a week")));
         startPlayers(players, 40, QStringLiteral("77"));
         QTRY_VERIFY_WITH_TIMEOUT(!players->running() && status(players).startsWith("Done"), 60000);
 
@@ -157,7 +163,8 @@ private slots:
         click(window.get(), "chkQuickpickEveryGame");
         type(window.get(), "txtText8", QStringLiteral("3"));
         ManyPlayersWindow* players = openManyPlayers(*window);
-        QVERIFY(caption(players, "lblWay").contains(QStringLiteral("every game, 3 tickets a week")));
+        QVERIFY(
+            caption(players, "lblWay").contains(QStringLiteral("every game, 3 tickets a week")));
         startPlayers(players, 4, QStringLiteral("5"));
         QVERIFY(players->running());
         QVERIFY(players->exactSeries()->name().contains(QStringLiteral("approximate")));
@@ -167,6 +174,98 @@ private slots:
         QVERIFY(status(players).startsWith(QStringLiteral("Stopped")));
         QCOMPARE(players->findChild<QPushButton*>(QStringLiteral("cmdStart"))->text(),
                  QStringLiteral("&Start"));
+    }
+
+    // Escape, Ctrl+W and the window manager's close all do the same: the window goes and the
+    // run stops, and the window says so when it comes back.
+    void everyWayOfClosingStopsTheRun()
+    {
+        const auto close = [](ManyPlayersWindow* players, int how) {
+            if (how == 0) {
+                QTest::keyClick(players, Qt::Key_Escape);
+            } else if (how == 1) {
+                players->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(players));
+                QTest::keyClick(players, Qt::Key_W, Qt::ControlModifier);
+            } else {
+                players->close();
+            }
+        };
+        for (int how = 0; how < 3; ++how) {
+            const auto window = makeWindow(true);
+            ManyPlayersWindow* players = openManyPlayers(*window);
+            startPlayers(players, 50, QStringLiteral("3"));
+            QVERIFY(players->running());
+            close(players, how);
+            QVERIFY2(!players->isVisible(), qPrintable(QString::number(how)));
+            QVERIFY2(!players->running(), qPrintable(QString::number(how)));
+            QVERIFY(status(players).startsWith(QStringLiteral("Stopped")));
+        }
+    }
+
+    // A ticket's numbers read left to right as the main window shows them: in the way of
+    // play, and in Save Players' n1..n5 (Vantor's fifth number stands first on its form).
+    // Copy takes the whole summary; Save Table writes plain numbers under what they are.
+    void numbersInScreenOrderAndSaves()
+    {
+        const auto window = makeWindow(true);
+        const char* boxes[] = {"txtFith", "txtText6", "txtSec", "txtThird", "txtFourth", "txtSix"};
+        const char* typed[] = {"3", "14", "22", "35", "40", "7"};
+        for (int i = 0; i < 6; ++i) {
+            type(window.get(), boxes[i], QString::fromLatin1(typed[i]));
+        }
+        click(window.get(), "cmdPlayown");
+        window->timer()->stop();
+        ManyPlayersWindow* players = openManyPlayers(*window);
+        QVERIFY2(caption(players, "lblWay").contains(QStringLiteral("3 14 22 35 40, Mega 7")),
+                 qPrintable(caption(players, "lblWay")));
+
+        // Quick picks finish sooner than one fixed ticket; their numbers still follow the form.
+        click(window.get(), "cmdClear");
+        startPlayers(players, 2, QStringLiteral("11"));
+        QTRY_VERIFY_WITH_TIMEOUT(!players->running() && status(players).startsWith("Done"), 120000);
+        const auto results = players->results();
+        QCOMPARE(results.size(), std::size_t{2});
+        const QStringList rows =
+            QString::fromUtf8(players->playersCsv()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(rows.size(), 3);
+        QVERIFY(rows[0].startsWith(QStringLiteral("player,n1,n2,n3,n4,n5,mega,tickets,")));
+        for (std::size_t p = 0; p < results.size(); ++p) {
+            const auto& n = results[p].numbers;
+            const QStringList fields = rows[static_cast<int>(p) + 1].split(QLatin1Char(','));
+            QCOMPARE(fields.mid(1, 6), (QStringList{QString::number(n[4]), QString::number(n[0]),
+                                                    QString::number(n[1]), QString::number(n[2]),
+                                                    QString::number(n[3]), QString::number(n[5])}));
+            QCOMPARE(fields[7], QString::number(results[p].tickets));
+        }
+
+        players->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(players));
+        QTest::keySequence(players, QKeySequence::Copy);
+        const QStringList copied =
+            QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(copied.size(), ManyPlayersWindow::kRowCount + 1);
+        QVERIFY(copied[1].startsWith(QStringLiteral("Tickets\t")));
+
+        QTemporaryDir folder;
+        QString answer = folder.filePath(QStringLiteral("summary.csv"));
+        StatisticsWindow::setSaveFileHook(
+            [&](QWidget*, const QString&, const QString&, const QString&) { return answer; });
+        click(players, "cmdSaveTable");
+        QFile table(answer);
+        QVERIFY(table.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(table.readAll()).split(QLatin1Char('\n'));
+        QVERIFY(lines[0].startsWith(QStringLiteral("# Vantor")));
+        QVERIFY(lines.contains(QStringLiteral("measure,least,p10,median,mean,p90,most")));
+        const QString least = QString::number(std::min(results[0].tickets, results[1].tickets));
+        QVERIFY(lines.filter(QStringLiteral("tickets,") + least + QLatin1Char(',')).size() == 1);
+
+        answer = folder.filePath(QStringLiteral("players.csv"));
+        click(players, "cmdSavePlayers");
+        QFile saved(answer);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), players->playersCsv());
+        StatisticsWindow::setSaveFileHook(nullptr);
     }
 
     // Closing the main window while its players play stops them first: they play its rules.

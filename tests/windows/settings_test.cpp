@@ -1,17 +1,25 @@
 #include <QAction>
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
+#include <vector>
 
 #include "info/info_windows.h"
 #include "tindra/tindra_window.h"
 #include "ui/form_zoom.h"
+#include "ui/many_players_window.h"
+#include "ui/settings.h"
 #include "ui/statistics.h"
 #include "ui/statistics_window.h"
+#include "ui/window_placement.h"
 #include "vantor/vantor_window.h"
 #include "windows/window_driver.h"
 
@@ -61,7 +69,9 @@ private slots:
     // stays closed; the About window still greets on top.
     void secondaryWindowsCarryOver()
     {
-        const QRect place(130, 90, 900, 700);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect place(screen.left() + 60, screen.top() + 40, screen.width() - 100,
+                          screen.height() - 60);
         {
             const auto window = makeFrmVantor(std::make_unique<StdRandomSource>());
             window->load();
@@ -88,6 +98,78 @@ private slots:
         const auto next = makeFrmVantor(std::make_unique<StdRandomSource>());
         next->load();
         QVERIFY(next->findChild<Statistics*>()->window() == nullptr);
+    }
+
+    // Any stored place, however wrong, reopens a window wholly on the screen, no smaller than
+    // it can be and no larger than the screen: huge sizes, negative and INT_MIN corners, a
+    // place on a larger screen, and bytes that are no geometry at all.
+    void badStoredPlacesGiveSaneWindows()
+    {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        constexpr int kLeast = std::numeric_limits<int>::min();
+        const QRect places[] = {
+            {0, 0, 99999, 99999},
+            {-500, -400, 600, 400},
+            {kLeast, kLeast, 700, 500},
+            {kLeast, 10, 99999, 99999},
+            {5000, 3000, 640, 480},
+            {screen.right() - 20, screen.bottom() - 20, 3840, 2160},
+            {10, 10, 1, 1},
+        };
+        const auto blobOf = [](const QRect& place) {
+            QWidget probe;
+            probe.setAttribute(Qt::WA_DontShowOnScreen);
+            probe.setGeometry(place);
+            return probe.saveGeometry();
+        };
+        std::vector<QByteArray> blobs;
+        for (const QRect& place : places) {
+            blobs.push_back(blobOf(place));
+        }
+        blobs.push_back(QByteArray("not a geometry at all"));
+        for (const QByteArray& blob : blobs) {
+            {
+                Settings settings;
+                settings.setWindow(QStringLiteral("statistics"), blob, true);
+                settings.setWindow(QStringLiteral("manyPlayers"), blob, true);
+            }
+            const auto window = makeFrmVantor(std::make_unique<StdRandomSource>());
+            window->load();
+            QWidget* statistics = window->findChild<Statistics*>()->window();
+            QWidget* players = window->findChild<ManyPlayersWindow*>();
+            for (QWidget* opened : {statistics, players}) {
+                QVERIFY(opened && opened->isVisible());
+                const QRect place = opened->frameGeometry();
+                QVERIFY2(screen.contains(place), qPrintable(QStringLiteral("%1 %2,%3 %4x%5")
+                                                                .arg(opened->objectName())
+                                                                .arg(place.x())
+                                                                .arg(place.y())
+                                                                .arg(place.width())
+                                                                .arg(place.height())));
+                QVERIFY(opened->width() >= opened->minimumSizeHint().width() ||
+                        opened->width() == screen.width());
+            }
+            window->close();
+        }
+
+        // A place that fits this screen but was left on a larger one opens beside the form.
+        const QRect small(screen.left() + 10, screen.top() + 10, 600, 500);
+        QByteArray fromLarger = blobOf(small);
+        // Qt keeps the screen's width after its magic, versions, two places, screen and flags.
+        constexpr int kScreenWidthAt = 4 + 2 + 2 + 16 + 16 + 4 + 1 + 1;
+        QDataStream patch(&fromLarger, QIODevice::ReadWrite);
+        patch.device()->seek(kScreenWidthAt);
+        patch << qint32(3840);
+        {
+            Settings settings;
+            settings.setWindow(QStringLiteral("statistics"), blobOf(small), true);
+            settings.setWindow(QStringLiteral("manyPlayers"), fromLarger, true);
+        }
+        const auto window = makeFrmVantor(std::make_unique<StdRandomSource>());
+        window->load();
+        const QPoint left = storedPlace(blobOf(small)).place.topLeft();
+        QCOMPARE(window->findChild<Statistics*>()->window()->geometry().topLeft(), left);
+        QVERIFY(window->findChild<ManyPlayersWindow*>()->geometry().topLeft() != left);
     }
 
     // Values edited by hand into nonsense count as never set.

@@ -22,6 +22,7 @@
 #include "core/exact_odds.h"
 #include "support/low_leaning_source.h"
 #include "tindra/tindra_window.h"
+#include "ui/output_save.h"
 #include "ui/statistics.h"
 #include "ui/statistics_window.h"
 #include "ui/window_placement.h"
@@ -360,12 +361,49 @@ private slots:
             });
         answer = first.filePath(QStringLiteral("table.csv"));
         statistics->findChild<QAbstractButton*>(QStringLiteral("cmdSaveTable"))->click();
-        const QList<QStringList> csv = readCsv(answer);
-        QCOMPARE(csv.size(), table->rowCount() + 1);
-        const QStringList lines = tableAsLines(table, QLatin1Char('\x1f'));
-        for (int r = 0; r < csv.size(); ++r) {
-            QCOMPARE(csv[r], lines[r].split(QLatin1Char('\x1f')));
+        QList<QStringList> csv = readCsv(answer);
+        // A few "#" lines say which program, ticket, way and run; then plain numbers.
+        QStringList notes;
+        while (!csv.isEmpty() && csv.front().value(0).startsWith(QLatin1Char('#'))) {
+            notes << csv.takeFirst().join(QLatin1Char(','));
         }
+        const QString said = notes.join(QLatin1Char('\n'));
+        QVERIFY2(said.contains(QStringLiteral("Vantor")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("40 3 14 27 35, Mega 9")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("own numbers")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("tickets played: 5000")), qPrintable(said));
+        QCOMPARE(csv.size(), table->rowCount() + 1);
+        QCOMPARE(csv[0].value(1), QStringLiteral("count"));
+        for (int r = 0; r < table->rowCount(); ++r) {
+            QCOMPARE(csv[r + 1][0], table->item(r, StatisticsWindow::kOutcome)->text());
+            QCOMPARE(csv[r + 1][1],
+                     table->item(r, StatisticsWindow::kCount)->text().remove(QLatin1Char(',')));
+            for (const QString& field : csv[r + 1].mid(1)) {
+                bool number = field.isEmpty();
+                field.toDouble(&number);
+                QVERIFY2(number || field.isEmpty(), qPrintable(field));
+            }
+        }
+
+        // A save that fails says why and is not remembered as the last folder; a device is
+        // written in place, never replaced.
+        QStringList warnings;
+        output_save::setWarnHook(
+            [&](QWidget*, const QString&, const QString& text) { warnings << text; });
+        answer = QStringLiteral("/proc/nope/stats.csv");
+        statistics->findChild<QAbstractButton*>(QStringLiteral("cmdSaveTable"))->click();
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings[0].contains(QStringLiteral("No such file or directory")),
+                 qPrintable(warnings[0]));
+        if (QFileInfo(QStringLiteral("/dev/full")).exists()) {
+            answer = QStringLiteral("/dev/full");
+            statistics->findChild<QAbstractButton*>(QStringLiteral("cmdSaveTable"))->click();
+            QCOMPARE(warnings.size(), 2);
+            QVERIFY2(warnings[1].contains(QStringLiteral("No space left on device")),
+                     qPrintable(warnings[1]));
+            QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
+        }
+        output_save::setWarnHook(nullptr);
 
         for (const QString& name : {QStringLiteral("cost.png"), QStringLiteral("cost.svg")}) {
             answer = second.filePath(name);
@@ -380,9 +418,12 @@ private slots:
                 QVERIFY(bytes.contains("Total Cost To Play"));
             }
         }
-        QCOMPARE(offered.size(), 3);
+        const qsizetype saves = offered.size();
+        QVERIFY(saves >= 4);
         QCOMPARE(offered[1], QFileInfo(first.path()).absoluteFilePath());
-        QCOMPARE(offered[2], QFileInfo(second.path()).absoluteFilePath());
+        // The failed saves left the first folder as the one offered.
+        QCOMPARE(offered[saves - 2], QFileInfo(first.path()).absoluteFilePath());
+        QCOMPARE(offered[saves - 1], QFileInfo(second.path()).absoluteFilePath());
         StatisticsWindow::setSaveFileHook(nullptr);
     }
 
@@ -502,8 +543,8 @@ private slots:
     }
 
     // The window, frame and all, opens beside the main window's controls and below its
-    // title bar, and stays on the screen, shrinking to fit where it must (never below its
-    // least size).
+    // title bar, and stays on the screen, shrinking to fit where it must and to cover as
+    // little of the controls as it can (never below its least size).
     void placeBesideTheControls()
     {
         struct Case {
@@ -527,7 +568,7 @@ private slots:
              {8, 60, 1200, 450},
              {0, 30, 1600, 970},
              {640, 760},
-             {956, 62, 640, 760}},
+             {1196, 62, 400, 760}},
             {"main window lower down",
              {108, 330, 750, 450},
              {100, 300, 1000, 600},

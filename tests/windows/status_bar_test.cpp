@@ -127,6 +127,52 @@ private slots:
         QCOMPARE(part(window.get(), "stsState"), QString("Stopped"));
     }
 
+    // The tickets a week are said as the game plays them, never as a bare "0 a week": zero is
+    // read as one, a negative number counts weeks backwards, and a number too large for the
+    // game or no number at all is read as one, saying why.
+    void ticketsAWeekToldTruthfully()
+    {
+        const struct {
+            const char* typed;
+            const char* said;
+        } rows[] = {
+            {"3", "a new quick pick every ticket, 3 a week"},
+            {"", "a new quick pick every ticket, 1 a week"},
+            {"0", "a new quick pick every ticket, 1 a week (0 is read as 1)"},
+            {"-3",
+             "a new quick pick every ticket, -3 a week: weeks count backwards, as the "
+             "game's rule has it"},
+            {"2.6", "a new quick pick every ticket, 3 a week (2.6 is read as 3)"},
+            {"2147483648",
+             "a new quick pick every ticket, 1 a week (2147483648 is more than the "
+             "game can count, 2,147,483,647 at most)"},
+            {"99999999999999999999",
+             "a new quick pick every ticket, 1 a week "
+             "(99999999999999999999 is more than the game can count, "
+             "2,147,483,647 at most)"},
+            {"-99999999999",
+             "a new quick pick every ticket, 1 a week (-99999999999 is below the "
+             "least the game can count, -2,147,483,648)"},
+            {"lots", "a new quick pick every ticket, 1 a week (\"lots\" is not a number)"},
+        };
+        const auto window = makeFrmTindra(std::make_unique<StdRandomSource>(5));
+        window->show();
+        click(window.get(), "chkQuickpickEveryGame");
+        for (const auto& row : rows) {
+            type(window.get(), "txtText8", QString::fromLatin1(row.typed));
+            QCOMPARE(part(window.get(), "stsWay"), QString::fromLatin1(row.said));
+        }
+        // One quick pick: the weeks still come from the box, so an unusual number is said.
+        click(window.get(), "cmdClear");
+        const auto single = makeFrmTindra(std::make_unique<StdRandomSource>(5));
+        single->show();
+        type(single.get(), "txtText8", QStringLiteral("0"));
+        QCOMPARE(part(single.get(), "stsWay"),
+                 QString("one quick pick; tickets 1 a week (0 is read as 1)"));
+        type(single.get(), "txtText8", QStringLiteral("2"));
+        QCOMPARE(part(single.get(), "stsWay"), QString("one quick pick"));
+    }
+
     // A screen reader reads each part by what it says now, not by a fixed name, so a change
     // of state is what it hears.
     void screenReadersReadTheState()

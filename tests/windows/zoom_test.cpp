@@ -37,10 +37,10 @@ int captionHeight(const QLabel* label)
 }
 
 // Whether a button's caption, as wrapped, fits inside it.
-bool captionFits(const QAbstractButton* button)
+bool captionFits(const QAbstractButton* button, int spacing = 0)
 {
     const QFontMetrics metrics(button->font());
-    int room = button->width();
+    int room = button->width() - spacing;
     if (qobject_cast<const QCheckBox*>(button)) {
         room -= button->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button);
     }
@@ -174,6 +174,31 @@ private slots:
         QCOMPARE(form->size(), form->designSize());
         window->resize(1600, 1000);
         QCOMPARE(form->size(), form->designSize());
+    }
+
+    // At every scale Fit to Window can reach, not only the steps, every button's and the check
+    // box's caption stays whole: the check box's indicator keeps its size as the form shrinks,
+    // so its caption takes a smaller face where it must.
+    void captionsStayWholeAtEveryFittedScale()
+    {
+        for (const bool vantor : {true, false}) {
+            const auto window = makeWindow(vantor);
+            window->show();
+            auto* form = window->findChild<GameForm*>();
+            for (int percent = FormZoom::kSteps.front(); percent <= 150; ++percent) {
+                form->setScale(percent / 100.0);
+                for (auto* button : form->findChildren<QAbstractButton*>()) {
+                    const int spacing = qobject_cast<QCheckBox*>(button)
+                                            ? button->style()->pixelMetric(
+                                                  QStyle::PM_CheckBoxLabelSpacing, nullptr, button)
+                                            : 0;
+                    QVERIFY2(
+                        captionFits(button, spacing),
+                        qPrintable(
+                            QStringLiteral("%1 at %2 %").arg(button->objectName()).arg(percent)));
+                }
+            }
+        }
     }
 
     // Zoom In and Out step through the steps and stop at either end.
