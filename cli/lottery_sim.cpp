@@ -310,11 +310,15 @@ void printTable(std::ostream& out, const Options& options, const GameRules& rule
         << " a week\n";
     out << "players " << setup.first << " to " << setup.first + setup.players - 1 << " of seed "
         << setup.seed << ", " << run.threads << (run.threads == 1 ? " thread\n" : " threads\n");
-    out << "jackpot chance of a ticket: 1 in " << grouped(1 / summary.ticketChance)
-        << (setup.way == WayOfPlay::OwnNumbers ? " (exact odds of this ticket)\n"
-                                               : " (exact odds, averaged over quick picks)\n");
+    out << "exact wait for the jackpot: mean " << grouped(summary.exactTickets.mean)
+        << " tickets, median " << grouped(summary.exactTickets.median) << " tickets"
+        << (setup.way == WayOfPlay::QuickPick ? " (each quick pick with its own odds)\n" : "\n");
     if (!summary.exact) {
-        out << "the exact-odds rows are approximate: tickets of one week share its draws\n";
+        out << "the exact-odds rows take the tickets of one week, which share its draw, as "
+               "independent: no share of players moves by 1 in 10 million\n";
+    }
+    if (setup.way == WayOfPlay::OwnNumbers && repeatsANumber(rules, setup.ownNumbers)) {
+        out << kRepeatedNumberNote << '\n';
     }
     out << '\n';
     constexpr int kName = 14;
@@ -336,7 +340,9 @@ void printTable(std::ostream& out, const Options& options, const GameRules& rule
     row("  exact odds", summary.exactTickets, grouped);
     row("years", summary.years, years);
     row("  exact odds", summary.exactYears, years);
-    row("net cost $", summary.netCost, grouped);
+    row("spent $", summary.spent, grouped);
+    row("won $", summary.won, grouped);
+    row("net $", summary.net, grouped);
     out << '\n'
         << grouped(static_cast<double>(run.tickets)) << " tickets in " << fixed(run.seconds, 1)
         << " s (" << fixed(static_cast<double>(run.tickets) / std::max(run.seconds, 1e-9) / 1e6, 1)
@@ -376,7 +382,9 @@ void printJson(std::ostream& out, const Options& options, const GameRules& rules
         << ",\n  \"exactOddsApproximate\": " << (summary.exact ? "false" : "true")
         << ",\n  \"tickets\": " << spread(summary.tickets, summary.exactTickets, true)
         << ",\n  \"years\": " << spread(summary.years, summary.exactYears, true)
-        << ",\n  \"netCost\": " << spread(summary.netCost, {}, false)
+        << ",\n  \"spent\": " << spread(summary.spent, {}, false)
+        << ",\n  \"won\": " << spread(summary.won, {}, false)
+        << ",\n  \"net\": " << spread(summary.net, {}, false)
         << ",\n  \"ticketsPlayed\": " << run.tickets
         << ",\n  \"seconds\": " << jsonNumber(run.seconds) << "\n}\n";
 }
@@ -385,7 +393,7 @@ void writeCsv(std::ostream& csv, const GameRules& rules, const std::vector<Playe
 {
     const bool mega = rules.traits().layout.size() > kMegaElement;
     csv << "player,n1,n2,n3,n4,n5" << (mega ? ",mega" : "")
-        << ",tickets,weeks,years,total_won,net_cost,tally1,tally2,tally3,tally4,tally5"
+        << ",tickets,weeks,years,spent,won,net,tally1,tally2,tally3,tally4,tally5"
         << (mega ? ",mega_tally" : "") << '\n';
     const std::size_t elements = rules.traits().layout.size();
     for (const PlayerResult& r : rows) {
@@ -394,7 +402,7 @@ void writeCsv(std::ostream& csv, const GameRules& rules, const std::vector<Playe
             csv << ',' << r.numbers[i];
         }
         csv << ',' << r.tickets << ',' << r.weeks << ',' << FigureText(r.years).view() << ','
-            << r.totalWon << ',' << r.netCost;
+            << r.money.spent << ',' << r.money.won << ',' << r.money.net;
         for (std::size_t n = 1; n <= 5; ++n) {
             csv << ',' << r.tally[n];
         }

@@ -31,7 +31,7 @@ class ManyPlayersWindow final : public QDialog {
     Q_OBJECT
 
 public:
-    enum Row { kTickets, kExactTickets, kYears, kExactYears, kNetCost, kRowCount };
+    enum Row { kTickets, kExactTickets, kYears, kExactYears, kSpent, kWon, kNet, kRowCount };
 
     ManyPlayersWindow(const Simulation& sim, const GameRules& rules, QWidget* mainWindow);
     ~ManyPlayersWindow() override;
@@ -68,6 +68,9 @@ private:
     QWidget* m_mainWindow;
     std::unique_ptr<PlayersRun> m_run;
     std::optional<JackpotLaw> m_law;
+    // The law of the main window's own run, and what it was worked out for.
+    std::optional<JackpotLaw> m_runLaw;
+    std::string m_runLawKey;
     std::int64_t m_ticketsPerWeek = 1;
     std::int64_t m_playersInRun = 0;
     std::vector<PlayerResult> m_finished;  // in the order players finished

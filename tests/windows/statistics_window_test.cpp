@@ -248,7 +248,7 @@ private slots:
         };
         const Case cases[] = {{"sound", false, "as expected"},
                               {"low-leaning", true,
-                               "unusual: a run this far off comes less than once in a "
+                               "tickets: a run this far off comes less than once in a "
                                "trillion"}};
         for (const Case& c : cases) {
             std::unique_ptr<RandomSource> source;
@@ -315,7 +315,10 @@ private slots:
         }
         const CostPoint last = keeper.history().points().back();
         QCOMPARE(last.tickets, window->simulation().ticketsPlayed);
-        QCOMPARE(last.cost, window->simulation().ticketsPlayed - window->simulation().tally[2]);
+        // The net, the same in both games: Tindra's tickets paid (replays are free) less its
+        // prizes, negative when ahead.
+        const Simulation& sim = window->simulation();
+        QCOMPARE(last.cost, sim.ticketsPlayed - sim.tally[2] - sim.totalWon);
     }
 
     // Copy puts the selected cells under their headings on the clipboard, tab-separated
@@ -377,7 +380,7 @@ private slots:
                 QVERIFY(!QImage::fromData(bytes, "PNG").isNull());
             } else {
                 QVERIFY(bytes.contains("<svg"));
-                QVERIFY(bytes.contains("Total Cost To Play"));
+                QVERIFY(bytes.contains("Net: dollars spent on tickets less prizes won"));
             }
         }
         QCOMPARE(offered.size(), 3);
