@@ -7,6 +7,8 @@
 #include <cmath>
 #include <vector>
 
+#include "core/players.h"
+
 namespace {
 
 constexpr std::size_t kMainNumbers = 5;
@@ -137,7 +139,9 @@ QString GameStatusBar::noteOnNumbers(std::span<const Number> numbers,
                      .arg(outside.join(QStringLiteral(", ")), last, game);
     }
     if (repeated) {
-        notes << tr("repeated numbers each count as a match");
+        // The same sentence as Many Players and lottery-sim give.
+        notes << QString::fromUtf8(kRepeatedNumberNote.data(),
+                                   static_cast<qsizetype>(kRepeatedNumberNote.size()));
     }
     return notes.join(QStringLiteral("; "));
 }
