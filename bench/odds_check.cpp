@@ -2,12 +2,13 @@
 // of R through the float formulas, then every ordered draw of distinct numbers enumerated one
 // by one (each element from its formula restricted to the numbers not yet drawn), for a few
 // tickets of each game. Prints each outcome's "1 in" figure beside the program's, and exits
-// non-zero if any differs in a digit shown. Usage: odds_check
+// non-zero if any differs in a digit shown. Usage: odds_check [vantor|tindra]
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "core/exact_odds.h"
@@ -17,7 +18,8 @@
 
 namespace {
 
-using Weights = std::vector<long double>;
+// Double is ample: every "1 in" figure shown has at most nine digits.
+using Weights = std::vector<double>;
 
 Weights countedWeights(Formula formula)
 {
@@ -26,24 +28,24 @@ Weights countedWeights(Formula formula)
     for (int step = 0; step < kSteps; ++step) {
         const auto n =
             static_cast<std::size_t>(applyFormula(formula, static_cast<float>(step) / kSteps));
-        counts.resize(std::max(counts.size(), n + 1), 0.0L);
+        counts.resize(std::max(counts.size(), n + 1), 0.0);
         counts[n] += 1;
     }
     return counts;
 }
 
 struct Enumeration {
-    std::vector<Weights> weights;     // per element
-    std::vector<long double> totals;  // each element's weights added up
+    std::vector<Weights> weights;  // per element
+    std::vector<double> totals;    // each element's weights added up
     std::vector<Number> ticket;
     std::size_t mains = 5;
-    std::array<long double, kOutcomeCount> odds{};
+    std::array<double, kOutcomeCount> odds{};
     std::vector<bool> drawn = std::vector<bool>(64, false);
 
     std::vector<int> copies = std::vector<int>(64, 0);  // of each number among the main ones
 
     // matches: copies of the ticket's main numbers among the numbers drawn so far.
-    void walk(std::size_t element, long double chance, int matches)
+    void walk(std::size_t element, double chance, int matches)
     {
         if (element == weights.size()) {
             const bool mega =
@@ -52,7 +54,7 @@ struct Enumeration {
             return;
         }
         const Weights& w = weights[element];
-        long double available = totals[element];
+        double available = totals[element];
         for (std::size_t v = 0; v < w.size(); ++v) {
             available -= drawn[v] ? w[v] : 0;
         }
@@ -66,20 +68,22 @@ struct Enumeration {
     }
 };
 
-std::string oneIn(long double chance)
+std::string oneIn(double chance)
 {
     if (chance <= 0) {
         return "never";
     }
     char text[64];
-    std::snprintf(text, sizeof text, "%.0Lf", 1 / chance);
+    std::snprintf(text, sizeof text, "%.0f", 1 / chance);
     return text;
 }
 
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    // A game's name checks only its tickets.
+    const std::string only = argc > 1 ? argv[1] : "";
     const VantorRules vantor;
     const TindraRules tindra;
     struct Ticket {
@@ -93,12 +97,15 @@ int main()
     };
     int differences = 0;
     for (const Ticket& t : tickets) {
+        if (!only.empty() && (only == "vantor") != (t.rules == &vantor)) {
+            continue;
+        }
         const auto layout = t.rules->traits().layout;
         Enumeration e;
         for (const Formula f : layout) {
             e.weights.push_back(countedWeights(f));
-            long double total = 0;
-            for (const long double w : e.weights.back()) {
+            double total = 0;
+            for (const double w : e.weights.back()) {
                 total += w;
             }
             e.totals.push_back(total);
@@ -107,7 +114,7 @@ int main()
         for (std::size_t i = 0; i < e.mains; ++i) {
             e.copies[static_cast<std::size_t>(t.numbers[i])] += 1;
         }
-        e.walk(0, 1.0L, 0);
+        e.walk(0, 1.0, 0);
         const OutcomeOdds program = ticketOdds(drawModel(layout), t.numbers);
         std::printf("ticket");
         for (const Number n : t.numbers) {

@@ -5,7 +5,7 @@
 // sharing draws are played draw by draw. Usage:
 //   verdict_check false [runs]      run-wise false alarms, Normal and Fast, both games
 //   verdict_check power [runs]      tickets to catch a bias 90 % of the time, a fixed ticket
-//   verdict_check shared [runs] [tickets]   quick picks every game, 1, 3 and 10 a week
+//   verdict_check shared [runs] [tickets] [game]   quick picks every game, 1, 3 and 10 a week
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -189,9 +189,9 @@ void power(int runs)
                 for (double n = 1024; n < 1e15; n *= 1.189207) {
                     int caught = 0;
                     for (int run = 0; run < runs; ++run) {
-                        caught +=
-                            judgeRun(sampleRun(real, static_cast<std::int64_t>(n), engine), expected)
-                                .kind == RunVerdict::Kind::Unusual;
+                        caught += judgeRun(sampleRun(real, static_cast<std::int64_t>(n), engine),
+                                           expected)
+                                      .kind == RunVerdict::Kind::Unusual;
                     }
                     if (caught >= 0.9 * runs) {
                         look90 = n;
@@ -241,19 +241,22 @@ struct SetSampler {
 };
 
 // Quick picks every game at k a week: the week's first draw serves its first k - 1 tickets,
-// the last ticket has a draw of its own (k up to 2: every ticket its own draw). A sound draw
-// and one favouring a number by 47 %: the share of runs called unusual, and the check by which
-// 90 % of biased runs are caught.
-void shared(int runs, std::int64_t tickets)
+// the last ticket has a draw of its own (k up to 2: every ticket its own draw). A sound game
+// and one whose random values favour a number by 47 % (in the quick picks and the draws alike,
+// as they come from one source): the share of runs called unusual, and the check by which
+// 90 % of biased runs are caught. With `only`, one game alone.
+void shared(int runs, std::int64_t tickets, const std::string& only)
 {
     std::mt19937_64 engine(99);
     std::printf("game    a week  runs  sound: unusual   +47 %%: caught by %lld   90 %% caught by\n",
                 static_cast<long long>(tickets));
     for (const Game& game : games()) {
+        if (!only.empty() && only != game.name) {
+            continue;
+        }
         const OutcomeOdds expected = quickPickOdds(game.model);
         const SharedDraws draws(game.model);
-        const SetSampler picks(game.model);
-        const SetSampler fairDraws(game.model);
+        const SetSampler fair(game.model);
         const SetSampler leaning(biased(game.model, 14, 1.47));
         const std::size_t mains = game.model.mainElements;
         for (const std::int64_t perWeek : {1, 3, 10}) {
@@ -262,7 +265,7 @@ void shared(int runs, std::int64_t tickets)
             std::vector<double> caughtAt;
             for (int run = 0; run < 2 * runs; ++run) {
                 const bool bias = run >= runs;
-                const SetSampler& drawer = bias ? leaning : fairDraws;
+                const SetSampler& drawer = bias ? leaning : fair;
                 RunWatch watch;
                 OutcomeCounts counts;
                 std::vector<Number> drawn;
@@ -273,7 +276,7 @@ void shared(int runs, std::int64_t tickets)
                     drawer.draw(engine, drawn);
                     const std::int64_t onThisDraw = std::min(perDraw, tickets - t);
                     for (std::int64_t i = 0; i < onThisDraw; ++i) {
-                        picks.draw(engine, pick);
+                        drawer.draw(engine, pick);
                         int matches = 0;
                         for (std::size_t e = 0; e < mains; ++e) {
                             matches +=
@@ -323,7 +326,7 @@ int main(int argc, char** argv)
     } else if (mode == "power") {
         power(runs);
     } else if (mode == "shared") {
-        shared(runs, argc > 3 ? std::atoll(argv[3]) : 4'194'304);
+        shared(runs, argc > 3 ? std::atoll(argv[3]) : 4'194'304, argc > 4 ? argv[4] : "");
     } else {
         std::fprintf(stderr, "usage: verdict_check false|power|shared [runs] [tickets]\n");
         return 2;

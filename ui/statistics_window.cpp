@@ -81,9 +81,7 @@ QString whyOddsDiffer(const DrawModel& model)
         return StatisticsWindow::tr(
             "These odds differ from the Instructions' table for two reasons: every main number "
             "is matched against all six drawn numbers, the Mega number included, and the "
-            "ticket's Mega number is found among the drawn main numbers as well as in the Mega "
-            "draw. So a ticket wins in more ways than the table counts, how many depending on "
-            "its numbers; the odds here are this ticket's own.");
+            "ticket's Mega number is found among the drawn main numbers too.");
     }
     // Numbers weighing about half the others (a count of the 2^24 random values may be one
     // more or less than another's; that is not what the note is about).
