@@ -428,12 +428,16 @@ std::string headerOf(const Report& report)
 void printTable(std::ostream& out, const Report& report, const PlayersSummary& summary)
 {
     out << headerOf(report);
-    out << "jackpot chance of a ticket: 1 in " << grouped(1 / summary.ticketChance)
-        << (report.setup.way == WayOfPlay::OwnNumbers
-                ? " (exact odds of this ticket)\n"
-                : " (exact odds, averaged over quick picks)\n");
+    const PlayersSetup& setup = report.setup;
+    out << "exact wait for the jackpot: mean " << grouped(summary.exactTickets.mean)
+        << " tickets, median " << grouped(summary.exactTickets.median) << " tickets"
+        << (setup.way == WayOfPlay::QuickPick ? " (each quick pick with its own odds)\n" : "\n");
     if (!summary.exact) {
-        out << "the exact-odds rows are approximate: tickets of one week share its draws\n";
+        out << "the exact-odds rows take the tickets of one week, which share its draw, as "
+               "independent: no share of players moves by 1 in 10 million\n";
+    }
+    if (setup.way == WayOfPlay::OwnNumbers && repeatsANumber(*rulesOf(report.game), setup.ownNumbers)) {
+        out << kRepeatedNumberNote << '\n';
     }
     out << '\n';
     constexpr int kName = 14;
@@ -455,7 +459,9 @@ void printTable(std::ostream& out, const Report& report, const PlayersSummary& s
     row("  exact odds", summary.exactTickets, grouped);
     row("years", summary.years, years);
     row("  exact odds", summary.exactYears, years);
-    row("net cost $", summary.netCost, grouped);
+    row("spent $", summary.spent, grouped);
+    row("won $", summary.won, grouped);
+    row("net $", summary.net, grouped);
     out << '\n' << grouped(static_cast<double>(report.ticketsPlayed)) << " tickets";
     if (report.files == 0) {
         out << " in " << fixed(report.seconds, 1) << " s ("
@@ -536,7 +542,9 @@ void printJson(std::ostream& out, const Report& report, const PlayersSummary& su
     json["tickets"] =
         withExact(spreadJson(summary.tickets, kTickets), summary.exactTickets, kTickets);
     json["years"] = withExact(spreadJson(summary.years, kYears), summary.exactYears, kYears);
-    json["netCost"] = spreadJson(summary.netCost, kTickets);
+    json["spent"] = spreadJson(summary.spent, kTickets);
+    json["won"] = spreadJson(summary.won, kTickets);
+    json["net"] = spreadJson(summary.net, kTickets);
     json["ticketsPlayed"] = report.ticketsPlayed;
     if (report.files == 0) {
         json["seconds"] = rounded(report.seconds, 2);

@@ -1,20 +1,18 @@
 #include "exact_odds.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cstdint>
+#include <map>
 #include <unordered_map>
 
 namespace {
 
 constexpr std::size_t kMainNumbers = 5;
 
-std::vector<double> uniformWeights(int top)
-{
-    std::vector<double> weights(static_cast<std::size_t>(top) + 1, 1.0);
-    weights[0] = 0.0;
-    return weights;
-}
+// Every value the random source can give: R = bits / 2^24.
+constexpr std::uint32_t kRandomValues = std::uint32_t{1} << 24;
 
 // Values outside the drawable range (own numbers may be anything) have weight 0.
 double weightOf(const std::vector<double>& weights, int value)
@@ -78,11 +76,16 @@ State oneOf(std::size_t c)
     return State{1} << (kClassShift + kClassBits * c);
 }
 
-// The chance of each set of tracked values being among the drawn ones, by bit mask.
-std::unordered_map<State, double> trackedDrawn(const DrawModel& model, std::span<const int> tracked)
+// Set in a state when the element marked draws a tracked value.
+constexpr State kMarkedHit = State{1} << (kClassShift - 1);
+
+// The chance of each set of tracked values being among the drawn ones, by bit mask; with
+// kMarkedHit set where the element `marked` drew one of them.
+std::unordered_map<State, double> trackedDrawn(const DrawModel& model, std::span<const int> tracked,
+                                               std::size_t marked = SIZE_MAX)
 {
     const std::vector<ValueClass> classes = valueClasses(model, tracked);
-    assert(classes.size() <= kMaxClasses && tracked.size() <= kClassShift);
+    assert(classes.size() <= kMaxClasses && tracked.size() < kClassShift);
     assert(model.weights.size() < (1u << kClassBits));
     std::unordered_map<State, double> states{{State{0}, 1.0}};
     for (std::size_t e = 0; e < model.weights.size(); ++e) {
@@ -106,7 +109,8 @@ std::unordered_map<State, double> trackedDrawn(const DrawModel& model, std::span
             for (std::size_t t = 0; t < tracked.size(); ++t) {
                 const double w = weightOf(weights, tracked[t]);
                 if (w > 0.0 && !(state & (State{1} << t))) {
-                    next[state | (State{1} << t)] += chance * w / available;
+                    next[state | (State{1} << t) | (e == marked ? kMarkedHit : 0)] +=
+                        chance * w / available;
                 }
             }
             for (std::size_t c = 0; c < classes.size(); ++c) {
@@ -125,21 +129,28 @@ std::unordered_map<State, double> trackedDrawn(const DrawModel& model, std::span
 
 std::vector<double> formulaWeights(Formula formula)
 {
-    switch (formula) {
-        // floor(R * n) + 1 gives each of 1 to n on an R-range of width 1/n.
-        case Formula::VantorMain:
-            return uniformWeights(47);
-        case Formula::VantorMega:
-            return uniformWeights(27);
-        // R * 39 + 1 rounds to each of 2 to 39 on a width of 1/39, but only the lower half of
-        // that rounds to 40, and only the upper half to 1.
-        case Formula::Tindra: {
-            std::vector<double> weights = uniformWeights(40);
-            weights[1] = weights[40] = 0.5;
-            return weights;
+    // The random source gives R = bits / 2^24 for every 24-bit value, each as likely, so a
+    // number's weight is how many of those values give it. The ideal widths of a continuous R
+    // (1/47 each, half a width at Tindra's ends) miss by a count here and there, which shows
+    // in the last digits of odds of one in ten million.
+    static constexpr std::array kFormulas{Formula::VantorMain, Formula::VantorMega,
+                                          Formula::Tindra};
+    static const auto counts = [] {
+        std::array<std::vector<double>, kFormulas.size()> all;
+        for (std::size_t f = 0; f < kFormulas.size(); ++f) {
+            std::vector<std::uint32_t> count;
+            for (std::uint32_t bits = 0; bits < kRandomValues; ++bits) {
+                const auto n = static_cast<std::size_t>(numberFromBits(kFormulas[f], bits));
+                count.resize(std::max(count.size(), n + 1));
+                ++count[n];
+            }
+            all[f].assign(count.begin(), count.end());
         }
-    }
-    return {};
+        return all;
+    }();
+    const auto at = std::find(kFormulas.begin(), kFormulas.end(), formula);
+    return at != kFormulas.end() ? counts[static_cast<std::size_t>(at - kFormulas.begin())]
+                                 : std::vector<double>{};
 }
 
 DrawModel drawModel(std::span<const Formula> layout)
@@ -178,6 +189,24 @@ OutcomeOdds ticketOdds(const DrawModel& model, std::span<const Number> ticket)
     return odds;
 }
 
+OutcomeOdds pickOddsAgainst(const DrawModel& model, std::span<const Number> drawn)
+{
+    std::vector<int> tracked;
+    for (const Number n : drawn.first(std::min(drawn.size(), model.weights.size()))) {
+        if (std::find(tracked.begin(), tracked.end(), n) == tracked.end()) {
+            tracked.push_back(n);
+        }
+    }
+    const std::size_t mega = model.hasMega() ? model.mainElements : SIZE_MAX;
+    OutcomeOdds odds{};
+    for (const auto& [state, chance] : trackedDrawn(model, tracked, mega)) {
+        const bool megaFound = (state & kMarkedHit) != 0;
+        const int hits = std::popcount(state & ((State{1} << tracked.size()) - 1));
+        odds[outcomeIndex(hits - (megaFound ? 1 : 0), megaFound)] += chance;
+    }
+    return odds;
+}
+
 std::vector<WeightedTicket> quickPickTickets(const DrawModel& model)
 {
     // A ticket's odds depend only on which class each of its numbers falls in, so one
@@ -187,13 +216,23 @@ std::vector<WeightedTicket> quickPickTickets(const DrawModel& model)
     std::vector<std::size_t> classOf(elements);
     std::vector<int> taken(classes.size());
     std::vector<WeightedTicket> tickets;
+    std::map<std::vector<std::size_t>, std::size_t> kindAt;
 
     const auto visit = [&](const auto& self, std::size_t e, double chance) -> void {
         if (e == elements) {
+            // The main numbers' order on a ticket changes nothing of its odds, so tickets
+            // whose main numbers fall in the same classes in any order are one kind.
+            std::vector<std::size_t> kind = classOf;
+            std::sort(kind.begin(), kind.begin() + static_cast<std::ptrdiff_t>(model.mainElements));
+            const auto [at, fresh] = kindAt.try_emplace(kind, tickets.size());
+            if (!fresh) {
+                tickets[at->second].chance += chance;
+                return;
+            }
             std::vector<Number> ticket(elements);
             std::vector<std::size_t> used(classes.size());
             for (std::size_t i = 0; i < elements; ++i) {
-                ticket[i] = static_cast<Number>(classes[classOf[i]].values[used[classOf[i]]++]);
+                ticket[i] = static_cast<Number>(classes[kind[i]].values[used[kind[i]]++]);
             }
             tickets.push_back({chance, std::move(ticket)});
             return;

@@ -27,8 +27,9 @@ struct DrawModel {
     bool hasMega() const { return weights.size() > mainElements; }
 };
 
-// Relative weights of the values a formula gives, by the width of the range of R that
-// gives each value ([value] indexed, zero for values it never gives).
+// Relative weights of the values a formula gives: how many of the 2^24 values of R give
+// each value ([value] indexed, zero for values it never gives). Whole numbers, so the odds
+// built on them are exact to a double's precision.
 std::vector<double> formulaWeights(Formula formula);
 
 // The draw model of a game's layout; elements past the fifth are Mega numbers.
@@ -41,13 +42,17 @@ DrawModel drawModel(std::span<const Formula> layout);
 OutcomeOdds ticketOdds(const DrawModel& model, std::span<const Number> ticket);
 
 // Every kind of ticket a quick pick makes, one ticket standing for all whose numbers fall in
-// the same classes in the same places (numbers every element weighs alike), with the
-// chance that a quick pick makes one of that kind.
+// the same classes (numbers every element weighs alike), the main numbers in any order and
+// the Mega number in its place, with the chance that a quick pick makes one of that kind.
 struct WeightedTicket {
     double chance;
     std::vector<Number> ticket;
 };
 std::vector<WeightedTicket> quickPickTickets(const DrawModel& model);
+
+// Outcome chances of a fresh quick pick against one drawn set: what tickets of quick picks
+// every game that share this draw each come to.
+OutcomeOdds pickOddsAgainst(const DrawModel& model, std::span<const Number> drawn);
 
 // Outcome chances averaged over tickets made by a quick pick, which draws its numbers the
 // way the draw does.

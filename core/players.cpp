@@ -84,8 +84,7 @@ PlayerResult resultOf(const Simulation& sim, const GameRules& rules, std::int64_
     result.tickets = sim.ticketsPlayed;
     result.weeks = sim.weeks;
     result.years = sim.years;
-    result.totalWon = sim.totalWon;
-    result.netCost = rules.traits().netCost(sim);
+    result.money = moneyOf(sim, rules.traits());
     result.tally = sim.tally;
     result.megaTally = sim.megaTally;
     return result;
@@ -108,6 +107,18 @@ std::string numberText(Number n)
 }
 
 }  // namespace
+
+bool repeatsANumber(const GameRules& rules, std::span<const Number> ticket)
+{
+    const auto mains =
+        ticket.first(std::min(ticket.size(), drawModel(rules.traits().layout).mainElements));
+    for (auto it = mains.begin(); it != mains.end(); ++it) {
+        if (std::find(it + 1, mains.end(), *it) != mains.end()) {
+            return true;
+        }
+    }
+    return false;
+}
 
 std::optional<std::string> impossibleSetup(const GameRules& rules, const PlayersSetup& setup)
 {

@@ -5,11 +5,14 @@
 #include <cstdint>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <stop_token>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
+#include "money.h"
 #include "simulation.h"
 
 // How every player of a run plays, as the main window's commands set it up.
@@ -41,13 +44,20 @@ struct PlayerResult {
     std::int64_t tickets = 0;
     std::int64_t weeks = 0;
     float years = 0.0f;
-    std::int64_t totalWon = 0;
-    std::int64_t netCost = 0;
+    Money money;  // spent, won and net, as every game's figures of this project mean them
     std::array<std::int64_t, 6> tally{};  // tally[n]: tickets with n matches, n >= 1
     std::int64_t megaTally = 0;
 
     bool operator==(const PlayerResult&) const = default;
 };
+
+// Whether a ticket's main numbers hold one number more than once. The game plays such a
+// ticket as it stands, every copy drawn counting as a match.
+bool repeatsANumber(const GameRules& rules, std::span<const Number> ticket);
+// One sentence on such a ticket, for every place that shows one.
+inline constexpr std::string_view kRepeatedNumberNote =
+    "a number repeats on this ticket: each copy drawn counts as a match, so it wins far more "
+    "often than any ticket a real lottery sells";
 
 // Why the setup can never end (a ticket that cannot win the jackpot), or nothing when it can.
 std::optional<std::string> impossibleSetup(const GameRules& rules, const PlayersSetup& setup);

@@ -40,6 +40,18 @@ Column integerColumn(std::string name)
             }};
 }
 
+template <auto Member>
+Column moneyColumn(std::string name)
+{
+    return {std::move(name),
+            [](std::string& out, const PlayersCsvRun&, const PlayerResult& r, int) {
+                appendInteger(out, r.money.*Member);
+            },
+            [](std::string_view field, PlayersCsvRun&, PlayerResult& r, int) {
+                return parsed(field, r.money.*Member);
+            }};
+}
+
 std::vector<Column> columnsFor(std::size_t elements)
 {
     std::vector<Column> columns{integerColumn<&PlayerResult::player>("player")};
@@ -68,8 +80,9 @@ std::vector<Column> columnsFor(std::size_t elements)
                        [](std::string_view field, PlayersCsvRun&, PlayerResult& r, int) {
                            return parsed(field, r.years);
                        }});
-    columns.push_back(integerColumn<&PlayerResult::totalWon>("total_won"));
-    columns.push_back(integerColumn<&PlayerResult::netCost>("net_cost"));
+    columns.push_back(moneyColumn<&Money::spent>("spent"));
+    columns.push_back(moneyColumn<&Money::won>("won"));
+    columns.push_back(moneyColumn<&Money::net>("net"));
     for (int n = 1; n <= 5; ++n) {
         columns.push_back({"tally" + std::to_string(n),
                            [](std::string& out, const PlayersCsvRun&, const PlayerResult& r,

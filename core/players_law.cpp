@@ -1,5 +1,6 @@
 #include "players_law.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -51,6 +52,19 @@ JackpotLaw JackpotLaw::of(const GameRules& rules, const PlayersSetup& setup)
     return {{}, false};
 }
 
+JackpotLaw JackpotLaw::ofRun(const GameRules& rules, PlayersSetup setup,
+                             std::span<const Number> ticket)
+{
+    if (setup.way == WayOfPlay::QuickPick) {
+        setup.way = WayOfPlay::OwnNumbers;
+        std::copy(ticket.begin(),
+                  ticket.begin() +
+                      static_cast<std::ptrdiff_t>(std::min(ticket.size(), setup.ownNumbers.size())),
+                  setup.ownNumbers.begin());
+    }
+    return of(rules, setup);
+}
+
 double JackpotLaw::ticketChance() const
 {
     double chance = 0.0;
@@ -65,6 +79,15 @@ double JackpotLaw::within(double tickets) const
     double share = 0.0;
     for (const Part& part : m_parts) {
         share += part.weight * -std::expm1(tickets * std::log1p(-part.chance));
+    }
+    return share;
+}
+
+double JackpotLaw::atLeast(double tickets) const
+{
+    double share = 0.0;
+    for (const Part& part : m_parts) {
+        share += part.weight * missAll(part.chance, std::max(tickets - 1, 0.0));
     }
     return share;
 }

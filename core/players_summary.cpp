@@ -51,7 +51,9 @@ PlayersSummary summarize(std::span<const PlayerResult> results, const JackpotLaw
     summary.players = static_cast<std::int64_t>(results.size());
     summary.tickets = spreadOver(results, [](const PlayerResult& r) { return r.tickets; });
     summary.years = spreadOver(results, [](const PlayerResult& r) { return r.years; });
-    summary.netCost = spreadOver(results, [](const PlayerResult& r) { return r.netCost; });
+    summary.spent = spreadOver(results, [](const PlayerResult& r) { return r.money.spent; });
+    summary.won = spreadOver(results, [](const PlayerResult& r) { return r.money.won; });
+    summary.net = spreadOver(results, [](const PlayerResult& r) { return r.money.net; });
     summary.exact = law.exact();
     summary.ticketChance = law.ticketChance();
 

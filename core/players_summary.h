@@ -25,8 +25,13 @@ struct PlayersSummary {
     std::int64_t players = 0;
     Spread tickets;
     Spread years;
-    Spread netCost;
-    Spread exactTickets;  // NaN where the odds give no figure
+    // Money as money.h means it in every game: net = spent - won, negative when ahead.
+    Spread spent;
+    Spread won;
+    Spread net;
+    // The tickets to the jackpot by the exact odds: their median and mean are the exact median
+    // and mean wait. NaN where the odds give no figure.
+    Spread exactTickets;
     Spread exactYears;
     bool exact = true;        // false where tickets share a week's draw
     double ticketChance = 0;  // the jackpot chance of one ticket, averaged over players

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <numeric>
+#include <span>
+#include <vector>
 
 namespace {
 
@@ -49,7 +51,7 @@ double upperGammaFraction(double a, double x)
 
 }  // namespace
 
-double chiSquareTail(double x, int degreesOfFreedom)
+double chiSquareTail(double x, double degreesOfFreedom)
 {
     if (x <= 0.0) {
         return 1.0;
@@ -59,8 +61,80 @@ double chiSquareTail(double x, int degreesOfFreedom)
     return half < a + 1.0 ? 1.0 - lowerGammaSeries(a, half) : upperGammaFraction(a, half);
 }
 
-RunVerdict judgeRun(const OutcomeCounts& counts, const OutcomeOdds& odds,
-                    std::int64_t ticketsPerDraw, double falseAlarm)
+SharedDraws::SharedDraws(const DrawModel& model)
+{
+    // A week's draw is made the way a quick pick is, so the quick pick's kinds are the draw's.
+    for (const WeightedTicket& kind : quickPickTickets(model)) {
+        m_draws.push_back({kind.chance, pickOddsAgainst(model, kind.ticket)});
+    }
+}
+
+SharedDraws::Correction SharedDraws::correction(std::span<const std::uint32_t> cells,
+                                                std::int64_t ticketsPerDraw) const
+{
+    // On the first C - 1 cells (the last follows from them) the statistic weighs chi-squares
+    // by the eigenvalues of A = I + (m - 1) Delta^-1 B; the traces of A and A^2 are enough.
+    const std::size_t c = cells.empty() ? 0 : cells.size() - 1;
+    if (ticketsPerDraw <= 1 || c == 0) {
+        return {1.0, static_cast<double>(c)};
+    }
+    std::vector<double> p(c, 0.0);
+    std::vector<double> b(c * c, 0.0);
+    std::vector<double> pi(c);
+    for (const Draw& draw : m_draws) {
+        for (std::size_t i = 0; i < c; ++i) {
+            pi[i] = 0.0;
+            for (std::size_t k = 0; k < kOutcomeCount; ++k) {
+                pi[i] += (cells[i] >> k) & 1u ? draw.odds[k] : 0.0;
+            }
+            p[i] += draw.chance * pi[i];
+        }
+        for (std::size_t i = 0; i < c; ++i) {
+            for (std::size_t j = 0; j < c; ++j) {
+                b[i * c + j] += draw.chance * pi[i] * pi[j];
+            }
+        }
+    }
+    double last = 1.0;
+    for (std::size_t i = 0; i < c; ++i) {
+        last -= p[i];
+    }
+    if (last <= 0.0 || std::any_of(p.begin(), p.end(), [](double x) { return x <= 0.0; })) {
+        return {1.0, static_cast<double>(c)};
+    }
+    for (std::size_t i = 0; i < c; ++i) {
+        for (std::size_t j = 0; j < c; ++j) {
+            b[i * c + j] -= p[i] * p[j];
+        }
+    }
+    // Delta^-1 = diag(1 / p) + 1 1' / p_last, so (Delta^-1 B)_ij = B_ij / p_i + colsum_j / p_last.
+    const auto m = static_cast<double>(ticketsPerDraw - 1);
+    std::vector<double> a(c * c);
+    for (std::size_t j = 0; j < c; ++j) {
+        double column = 0.0;
+        for (std::size_t i = 0; i < c; ++i) {
+            column += b[i * c + j];
+        }
+        for (std::size_t i = 0; i < c; ++i) {
+            a[i * c + j] = (i == j ? 1.0 : 0.0) + m * (b[i * c + j] / p[i] + column / last);
+        }
+    }
+    double trace = 0.0;
+    double traceOfSquare = 0.0;
+    for (std::size_t i = 0; i < c; ++i) {
+        trace += a[i * c + i];
+        for (std::size_t j = 0; j < c; ++j) {
+            traceOfSquare += a[i * c + j] * a[j * c + i];
+        }
+    }
+    const auto n = static_cast<double>(c);
+    const double mean = std::max(trace / n, 1.0);
+    const double unevenness = std::max(traceOfSquare / n / (mean * mean) - 1.0, 0.0);
+    return {mean * (1 + unevenness), n / (1 + unevenness)};
+}
+
+RunVerdict judgeRun(const OutcomeCounts& counts, const OutcomeOdds& odds, double falseAlarm,
+                    const SharedDraws* shared, std::int64_t ticketsPerDraw)
 {
     const std::int64_t tickets =
         std::accumulate(counts.counts.begin(), counts.counts.end(), std::int64_t{0});
@@ -72,6 +146,7 @@ RunVerdict judgeRun(const OutcomeCounts& counts, const OutcomeOdds& odds,
     struct Cell {
         double observed = 0;
         double expected = 0;
+        std::uint32_t outcomes = 0;  // a bit a outcome
     };
     std::array<Cell, kOutcomeCount> cells{};
     std::size_t used = 0;
@@ -80,12 +155,13 @@ RunVerdict judgeRun(const OutcomeCounts& counts, const OutcomeOdds& odds,
         const auto observed = static_cast<double>(counts.counts[outcome]);
         if (odds[outcome] <= 0.0) {
             if (observed > 0) {
-                return {RunVerdict::Kind::Unusual, 0.0, true};
+                return {RunVerdict::Kind::Unusual, 0.0, true, tickets};
             }
             continue;
         }
         pending.observed += observed;
         pending.expected += odds[outcome] * static_cast<double>(tickets);
+        pending.outcomes |= 1u << outcome;
         if (pending.expected >= kLeastExpected) {
             cells[used++] = pending;
             pending = {};
@@ -95,16 +171,60 @@ RunVerdict judgeRun(const OutcomeCounts& counts, const OutcomeOdds& odds,
     if (used > 0) {
         cells[used - 1].observed += pending.observed;
         cells[used - 1].expected += pending.expected;
+        cells[used - 1].outcomes |= pending.outcomes;
     }
     if (used < 2) {
-        return {};
+        return {.tickets = tickets};
     }
     double statistic = 0.0;
+    std::array<std::uint32_t, kOutcomeCount> outcomes{};
     for (std::size_t i = 0; i < used; ++i) {
         const double gap = cells[i].observed - cells[i].expected;
         statistic += gap * gap / cells[i].expected;
+        outcomes[i] = cells[i].outcomes;
     }
-    statistic /= static_cast<double>(std::max<std::int64_t>(ticketsPerDraw, 1));
-    const double chance = chiSquareTail(statistic, static_cast<int>(used) - 1);
-    return {chance < falseAlarm ? RunVerdict::Kind::Unusual : RunVerdict::Kind::AsExpected, chance};
+    const SharedDraws::Correction correction =
+        shared ? shared->correction(std::span(outcomes).first(used), ticketsPerDraw)
+               : SharedDraws::Correction{1.0, static_cast<double>(used - 1)};
+    statistic /= correction.scale;
+    const double degrees = correction.degrees;
+    const double chance = chiSquareTail(statistic, degrees);
+    return {chance < falseAlarm ? RunVerdict::Kind::Unusual : RunVerdict::Kind::AsExpected, chance,
+            false, tickets};
+}
+
+double RunWatch::levelAt(int check) const
+{
+    const double j = check;
+    return m_falseAlarm / ((j + 1) * (j + 2));
+}
+
+RunVerdict RunWatch::look(const OutcomeCounts& counts, const OutcomeOdds& odds,
+                          const SharedDraws* shared, std::int64_t ticketsPerDraw)
+{
+    const std::int64_t tickets =
+        std::accumulate(counts.counts.begin(), counts.counts.end(), std::int64_t{0});
+    if (tickets < m_tickets) {
+        *this = RunWatch(m_falseAlarm);
+    }
+    m_tickets = tickets;
+    if (m_verdict.kind == RunVerdict::Kind::Unusual) {
+        return m_verdict;
+    }
+    // An outcome the odds say never comes is certain news, whatever the level.
+    for (std::size_t k = 0; k < kOutcomeCount; ++k) {
+        if (odds[k] <= 0.0 && counts.counts[k] > 0) {
+            m_verdict = {RunVerdict::Kind::Unusual, 0.0, true, tickets};
+            return m_verdict;
+        }
+    }
+    int passed = -1;  // the last check the run has passed
+    while (passed + 1 < 52 && tickets >= (kFirstCheck << (passed + 1))) {
+        ++passed;
+    }
+    if (passed >= m_nextCheck) {
+        m_nextCheck = passed + 1;
+        m_verdict = judgeRun(counts, odds, levelAt(passed), shared, ticketsPerDraw);
+    }
+    return m_verdict;
 }

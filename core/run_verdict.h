@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "exact_odds.h"
 #include "outcome_counts.h"
@@ -18,18 +20,81 @@ struct RunVerdict {
     double chance = 1.0;
     // An outcome came up that the odds say never can.
     bool impossible = false;
+    // The tickets the verdict was reached at (RunWatch judges only now and then).
+    std::int64_t tickets = 0;
+};
+
+// How quick picks every game that share a week's draw spread the counts. Given the draw, the
+// week's tickets are independent fresh quick picks, so two of them are alike only through the
+// draw: over a draw D shared by m tickets the counts' covariance is m (Delta + (m - 1) B),
+// Delta = diag(p) - p p' being one ticket's and B the covariance over draws of pi(D), the
+// outcome chances of a quick pick against D. Worked out exactly over every kind of draw. In
+// Tindra B is tiny; in Vantor the Mega cells vary more, as how many of a draw's numbers can be
+// a ticket's Mega number varies from draw to draw.
+class SharedDraws {
+public:
+    explicit SharedDraws(const DrawModel& model);
+
+    // How the chi-square statistic over these cells (each a set of outcomes, a bit an outcome
+    // index) is to be read with this many tickets on a draw: divided by `scale`, on `degrees`
+    // degrees of freedom (the second-order Rao-Scott correction).
+    struct Correction {
+        double scale;
+        double degrees;
+    };
+    Correction correction(std::span<const std::uint32_t> cells, std::int64_t ticketsPerDraw) const;
+
+private:
+    struct Draw {
+        double chance;
+        OutcomeOdds odds;  // a fresh quick pick's, against this draw
+    };
+    std::vector<Draw> m_draws;
 };
 
 // One chi-square test over every outcome together, so that a sound run is called unusual
 // with the chance falseAlarm however many outcomes there are. Outcomes expected fewer than
 // five times are pooled, rarest first, for the test's approximation to hold.
 //
-// Tickets that share a draw win and lose together, which spreads the counts more widely
-// than independent tickets would; with up to ticketsPerDraw tickets on one draw the
-// statistic is divided by that many. That never raises a false alarm more often (the
-// spread grows by at most that factor), but then a real bias must be larger to be seen.
-RunVerdict judgeRun(const OutcomeCounts& counts, const OutcomeOdds& odds,
-                    std::int64_t ticketsPerDraw = 1, double falseAlarm = 0.01);
+// Where tickets share draws (`shared` given, ticketsPerDraw above 1) the statistic is
+// corrected by its cells' design effects (the second-order Rao-Scott correction: divided by
+// their mean, weighted by 1 - p, with the degrees of freedom cut by their spread), which holds
+// the false alarm rate where the shared draw widens the spread and keeps the test's power
+// where it barely does, as for most cells at a few tickets a week.
+RunVerdict judgeRun(const OutcomeCounts& counts, const OutcomeOdds& odds, double falseAlarm = 0.01,
+                    const SharedDraws* shared = nullptr, std::int64_t ticketsPerDraw = 1);
+
+// Judges a run look after look, however often and however long it is watched, so that a
+// sound run is called unusual at some look with chance at most falseAlarm in all.
+//
+// A test repeated at every look, each at level falseAlarm, calls a sound run unusual far more
+// often than that over the run (every look is a fresh chance). Here the run is judged only at
+// checks, at 1,024 tickets and each doubling after, check j at level
+// falseAlarm / ((j + 1) (j + 2)); those levels add up to falseAlarm, so by the union bound a
+// sound run is called unusual at any check with chance at most falseAlarm. A look judges the
+// counts as they stand at the last check passed, if it was not judged yet (when the window
+// catches up after a pause, the checks in between go unused, which only lowers the chance).
+// Between checks the verdict stands as last judged, and a run once found unusual stays so.
+// The looks' timing depends on the clock, never on the counts, so it cannot bias a check.
+class RunWatch {
+public:
+    static constexpr std::int64_t kFirstCheck = 1024;
+
+    RunWatch() = default;
+    explicit RunWatch(double falseAlarm) : m_falseAlarm(falseAlarm) {}
+
+    // The verdict at this look; a count smaller than at the last look starts a new run.
+    RunVerdict look(const OutcomeCounts& counts, const OutcomeOdds& odds,
+                    const SharedDraws* shared = nullptr, std::int64_t ticketsPerDraw = 1);
+    // The level check j is judged at.
+    double levelAt(int check) const;
+
+private:
+    double m_falseAlarm = 0.01;
+    int m_nextCheck = 0;
+    std::int64_t m_tickets = 0;
+    RunVerdict m_verdict;
+};
 
 // The chance that a chi-square variable with the given degrees of freedom exceeds x.
-double chiSquareTail(double x, int degreesOfFreedom);
+double chiSquareTail(double x, double degreesOfFreedom);

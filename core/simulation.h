@@ -70,8 +70,14 @@ struct GameTraits {
     bool reseedOnQuickPick = false;
     // Emptied by Clear, in this order.
     std::span<const TextBox> clearedBoxes;
-    // Total Cost To Play as txtCost shows it: what the player is out of pocket.
+    // Total Cost To Play as txtCost shows it; each game has its own meaning (Vantor: net of
+    // prizes, Tindra: tickets paid, prizes not taken off).
     std::int64_t (*netCost)(const Simulation& sim) = nullptr;
+    // The money this project's own figures speak of, the same in every game (see money.h):
+    // dollars paid for tickets, a ticket won as a prize counted as one not paid for, and
+    // every prize dollar won.
+    std::int64_t (*spent)(const Simulation& sim) = nullptr;
+    std::int64_t (*won)(const Simulation& sim) = nullptr;
     // Dollars a ticket of each outcome (by outcomeIndex) adds to Total Won: what lets a
     // batch count the tickets it does not show. Empty where every ticket must go through
     // evaluateTicket.

@@ -116,7 +116,7 @@ const HelpPage& helpPage(Program program)
     return program == Program::Vantor ? kVantorPage : kTindraPage;
 }
 
-QString helpPageHtml(const HelpPage& page)
+QString helpPageHtml(const HelpPage& page, const QString& playedOdds)
 {
     // Colours are set here as well as on the widget so the page stays black on white when
     // the text is copied into another program.
@@ -131,6 +131,9 @@ QString helpPageHtml(const HelpPage& page)
                     .arg(escaped(row.prize), escaped(row.chance));
     }
     html += QStringLiteral("</table>");
+    if (!playedOdds.isEmpty()) {
+        html += QStringLiteral("<h3 align=\"center\">Odds this program plays</h3>") + playedOdds;
+    }
     html += QStringLiteral("<h3 align=\"center\">Around the Game</h3>");
     html += entriesHtml(aroundTheGame());
     html += QStringLiteral("</body></html>");

@@ -28,4 +28,6 @@ std::span<const HelpPage::Entry> aroundTheGame();
 
 // The page as rich text for a QTextBrowser: title, instructions, the odds table, then a short
 // section on what the program offers around the game.
-QString helpPageHtml(const HelpPage& page);
+// playedOdds, where given, follows the game's own table as a section of its own: the odds this
+// program really plays.
+QString helpPageHtml(const HelpPage& page, const QString& playedOdds = {});

@@ -46,8 +46,11 @@ void InfoWindows::displayAbout()
 void InfoWindows::showInstructions()
 {
     const bool isNew = m_instructions == nullptr;
+    const QString playedOdds = m_playedOdds ? m_playedOdds() : QString();
     if (isNew) {
-        m_instructions = new InstructionsWindow(m_program, m_mainWindow);
+        m_instructions = new InstructionsWindow(m_program, m_mainWindow, playedOdds);
+    } else if (auto* window = qobject_cast<InstructionsWindow*>(m_instructions.data())) {
+        window->showPlayedOdds(playedOdds);
     }
     bringForward(m_instructions, isNew);
 }

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 #include "info/program_info.h"
 
 class QWidget;
@@ -21,8 +23,15 @@ public:
     // Help > About: the About window, blocking until it is closed. An About window still
     // open from start-up becomes the modal one rather than a second appearing.
     void displayAbout();
-    // Help > Instructions: opens the Instructions window, or brings the open one forward.
+    // Help > Instructions: opens the Instructions window, or brings the open one forward,
+    // with the odds this program plays as they stand.
     void showInstructions();
+    // Gives the Instructions' section on the odds this program plays (rich text), asked for
+    // each time the window is shown.
+    void setPlayedOdds(std::function<QString()> playedOdds)
+    {
+        m_playedOdds = std::move(playedOdds);
+    }
 
     QDialog* aboutWindow() const { return m_about; }
     QDialog* instructionsWindow() const { return m_instructions; }
@@ -37,4 +46,5 @@ private:
     QWidget* m_mainWindow;
     QPointer<QDialog> m_about;
     QPointer<QDialog> m_instructions;
+    std::function<QString()> m_playedOdds;
 };

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QTextCursor>
 
@@ -130,7 +131,8 @@ InstructionsLayout instructionsLayout(Program program)
 
 }  // namespace
 
-InstructionsWindow::InstructionsWindow(Program program, QWidget* parent) : QDialog(parent)
+InstructionsWindow::InstructionsWindow(Program program, QWidget* parent, const QString& playedOdds)
+    : QDialog(parent), m_program(program)
 {
     const InstructionsLayout layout = instructionsLayout(program);
     const HelpPage& page = helpPage(program);
@@ -154,7 +156,7 @@ InstructionsWindow::InstructionsWindow(Program program, QWidget* parent) : QDial
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);
     text->setPalette(palette);
-    text->setHtml(helpPageHtml(page));
+    text->setHtml(helpPageHtml(page, playedOdds));
     text->setGeometry(layout.page);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
@@ -171,4 +173,12 @@ InstructionsWindow::InstructionsWindow(Program program, QWidget* parent) : QDial
     // The page's left margin again on the right and below the button.
     const int margin = layout.page.left();
     setFixedSize(layout.page.right() + 1 + margin, layout.okButton.bottom() + 1 + margin);
+}
+
+void InstructionsWindow::showPlayedOdds(const QString& playedOdds)
+{
+    auto* text = findChild<QTextBrowser*>(QStringLiteral("Image1"));
+    const int at = text->verticalScrollBar()->value();
+    text->setHtml(helpPageHtml(helpPage(m_program), playedOdds));
+    text->verticalScrollBar()->setValue(at);
 }

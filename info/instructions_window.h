@@ -10,5 +10,10 @@ class InstructionsWindow : public QDialog {
     Q_OBJECT
 
 public:
-    InstructionsWindow(Program program, QWidget* parent);
+    InstructionsWindow(Program program, QWidget* parent, const QString& playedOdds = {});
+    // The section on the odds this program plays, as they stand now.
+    void showPlayedOdds(const QString& playedOdds);
+
+private:
+    Program m_program;
 };

@@ -46,6 +46,9 @@ const GameTraits kTraits{
     .reseedOnQuickPick = false,
     .clearedBoxes = kClearedBoxes,
     .netCost = &TindraRules::netCost,
+    // A replay is a ticket not paid for, so the tickets paid are what the window's cost shows.
+    .spent = &TindraRules::netCost,
+    .won = [](const Simulation& sim) { return sim.totalWon; },
     .outcomePrizes = kOutcomePrizes,
     .captionedLabels = kCaptionedLabels,
 };

@@ -113,7 +113,8 @@ constexpr std::array kTips{
                               "five."},
     ControlTip{"txtCost",
                "What the tickets cost you: the tickets played less the free replays won. Prizes "
-               "are not taken off here; Total Winnings shows them."},
+               "are not taken off here; Total Winnings shows them. The net that Statistics and "
+               "Many Players show takes them off too, and is below zero when you are ahead."},
 };
 
 const FormTable kWindow{

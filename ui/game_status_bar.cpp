@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/conversions.h"
+#include "core/players.h"
 
 namespace {
 
@@ -184,7 +185,9 @@ QString GameStatusBar::noteOnNumbers(std::span<const Number> numbers,
                      .arg(outside.join(QStringLiteral(", ")), last, game);
     }
     if (repeated) {
-        notes << tr("repeated numbers each count as a match");
+        // The same sentence as Many Players and lottery-sim give.
+        notes << QString::fromUtf8(kRepeatedNumberNote.data(),
+                                   static_cast<qsizetype>(kRepeatedNumberNote.size()));
     }
     return notes.join(QStringLiteral("; "));
 }

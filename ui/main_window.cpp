@@ -21,6 +21,7 @@
 #include "ui/form_zoom.h"
 #include "ui/game_form.h"
 #include "ui/many_players_window.h"
+#include "ui/played_odds.h"
 #include "ui/remembered_windows.h"
 #include "ui/settings.h"
 
@@ -115,6 +116,7 @@ MainWindow::MainWindow(const FormTable& table, std::unique_ptr<GameRules> rules,
 
     m_actions = makeGameActions(this);
     m_info = new InfoWindows(table.program, this);
+    m_info->setPlayedOdds([this] { return playedOddsHtml(*m_rules, m_sim); });
     m_windows = new RememberedWindows(this, *m_settings);
     buildMenus();
     bindCommands();

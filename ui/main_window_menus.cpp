@@ -53,6 +53,10 @@ void MainWindow::buildMenus()
                    [statistics] { return statistics->window(); });
     const GameTraits& traits = m_rules->traits();
     ManyPlayersWindow::install(help, this, m_sim, *m_rules,
+                               QString::fromUtf8(m_table.gameName.data(),
+                                                 static_cast<qsizetype>(m_table.gameName.size()))
+                                   .toLower()
+                                   .toStdString(),
                                screenOrder(m_table, traits.numberBoxes.first(std::min(
                                                         traits.numberBoxes.size(), kMegaElement))));
     m_windows->add(QStringLiteral("manyPlayers"), help->actions().constLast(),

@@ -30,6 +30,7 @@
 #include <random>
 
 #include "core/conversions.h"
+#include "core/players_csv.h"
 #include "core/players_summary.h"
 #include "core/version.h"
 #include "ui/main_window.h"
@@ -58,6 +59,26 @@ QString grouped(double value)
         return QStringLiteral("–");
     }
     return numberLocale().toString(static_cast<qlonglong>(std::llround(value)));
+}
+
+// A share as a percentage, with the figures that matter however small it is.
+QString percentText(double share)
+{
+    const double percent = 100 * share;
+    if (percent >= 1 || percent == 0) {
+        return QStringLiteral("%1 %").arg(std::lround(percent));
+    }
+    return QStringLiteral("%1 %").arg(numberLocale().toString(percent, 'g', 2));
+}
+
+// A note as a sentence of its own: a capital first, no stop (the caller adds it).
+QString sentence(std::string_view note)
+{
+    QString text = QString::fromUtf8(note.data(), static_cast<qsizetype>(note.size()));
+    if (!text.isEmpty()) {
+        text[0] = text[0].toUpper();
+    }
+    return text;
 }
 
 QString yearsText(double value)
@@ -93,11 +114,13 @@ QString wayText(const PlayersSetup& setup, const ManyPlayersWindow& window)
 }  // namespace
 
 ManyPlayersWindow::ManyPlayersWindow(const Simulation& sim, const GameRules& rules,
-                                     QWidget* mainWindow, std::vector<std::size_t> screenOrder)
+                                     QWidget* mainWindow, std::string game,
+                                     std::vector<std::size_t> screenOrder)
     : QDialog(mainWindow),
       m_sim(sim),
       m_rules(rules),
       m_mainWindow(mainWindow),
+      m_game(std::move(game)),
       m_screenOrder(std::move(screenOrder))
 {
     setObjectName(QStringLiteral("frmManyPlayers"));
@@ -206,8 +229,17 @@ ManyPlayersWindow::ManyPlayersWindow(const Simulation& sim, const GameRules& rul
     m_summary->setAccessibleName(tr("Summary"));
     m_summary->setHorizontalHeaderLabels(
         {tr("Least"), tr("10%"), tr("Median"), tr("Mean"), tr("90%"), tr("Most")});
-    m_summary->setVerticalHeaderLabels(
-        {tr("Tickets"), tr("  exact odds"), tr("Years"), tr("  exact odds"), tr("Net cost ($)")});
+    m_summary->setVerticalHeaderLabels({tr("Tickets"), tr("  exact odds"), tr("Years"),
+                                        tr("  exact odds"), tr("Spent ($)"), tr("Won ($)"),
+                                        tr("Net ($)")});
+    // One meaning of money in both games.
+    m_summary->verticalHeaderItem(kSpent)->setToolTip(
+        tr("Dollars paid for tickets; a free replay is a ticket not paid for."));
+    m_summary->verticalHeaderItem(kWon)->setToolTip(
+        tr("Prize dollars won, Vantor's dollar for each Mega number found included."));
+    m_summary->verticalHeaderItem(kNet)->setToolTip(
+        tr("Spent less won: what a player is out of pocket, negative for one who came out "
+           "ahead."));
     m_summary->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_summary->setSelectionMode(QAbstractItemView::NoSelection);
     m_summary->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -301,14 +333,15 @@ ManyPlayersWindow::ManyPlayersWindow(const Simulation& sim, const GameRules& rul
 ManyPlayersWindow::~ManyPlayersWindow() = default;
 
 void ManyPlayersWindow::install(QMenu* menu, QWidget* mainWindow, const Simulation& sim,
-                                const GameRules& rules, std::vector<std::size_t> screenOrder)
+                                const GameRules& rules, std::string game,
+                                std::vector<std::size_t> screenOrder)
 {
     QAction* action = menu->addAction(tr("Many &Players"));
     action->setObjectName(QStringLiteral("mnuHelpManyPlayers"));
-    connect(action, &QAction::triggered, mainWindow, [mainWindow, &sim, &rules, screenOrder] {
+    connect(action, &QAction::triggered, mainWindow, [mainWindow, &sim, &rules, game, screenOrder] {
         auto* window = mainWindow->findChild<ManyPlayersWindow*>();
         if (!window) {
-            window = new ManyPlayersWindow(sim, rules, mainWindow, screenOrder);
+            window = new ManyPlayersWindow(sim, rules, mainWindow, game, screenOrder);
             placeBesideControls(window, mainWindow);
         }
         if (!window->running()) {
@@ -375,8 +408,7 @@ void ManyPlayersWindow::start()
     m_start->setText(tr("&Stop"));
     m_progress->setRange(0, m_players->value());
     m_progress->setValue(0);
-    m_exact->setName(m_law->exact() ? tr("Exact odds")
-                                    : tr("Odds, approximate: tickets share a week's draw"));
+    m_exact->setName(tr("Exact odds"));
     m_status->setText(tr("Playing %1 players...").arg(grouped(static_cast<double>(setup.players))));
     m_fresh = true;
     showResults();
@@ -472,41 +504,31 @@ QByteArray ManyPlayersWindow::summaryCsv() const
         row("tickets_exact_odds", summary.exactTickets);
         row("years", summary.years);
         row("years_exact_odds", summary.exactYears);
-        row("net_cost", summary.netCost);
+        row("spent", summary.spent);
+        row("won", summary.won);
+        row("net", summary.net);
     }
     return (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
 }
 
 QByteArray ManyPlayersWindow::playersCsv() const
 {
-    // The columns of lottery-sim --csv, so the two can be read by the same script.
-    const bool mega = m_rules.traits().layout.size() > kMegaElement;
-    QStringList lines{QStringLiteral("player,n1,n2,n3,n4,n5%1,tickets,weeks,years,total_won,"
-                                     "net_cost,tally1,tally2,tally3,tally4,tally5%2")
-                          .arg(mega ? QStringLiteral(",mega") : QString(),
-                               mega ? QStringLiteral(",mega_tally") : QString())};
-    const std::size_t mains = std::min(m_rules.traits().layout.size(), kMegaElement);
-    for (const PlayerResult& r : results()) {
-        QStringList fields{QString::number(r.player)};
-        for (std::size_t i = 0; i < mains; ++i) {
-            fields << QString::number(
-                r.numbers[m_screenOrder.size() == mains ? m_screenOrder[i] : i]);
+    // lottery-sim's own writer, so the two files read alike and summarize together; the main
+    // numbers go in the order the main window shows them.
+    const std::size_t elements = m_rules.traits().layout.size();
+    const std::size_t mains = std::min(elements, kMegaElement);
+    const PlayersCsvRun run{m_game, m_setup.way, m_ticketsPerWeek, m_setup.seed};
+    std::string text = playersCsvHeader(elements);
+    for (PlayerResult r : results()) {
+        if (m_screenOrder.size() == mains) {
+            const auto numbers = r.numbers;
+            for (std::size_t i = 0; i < mains; ++i) {
+                r.numbers[i] = numbers[m_screenOrder[i]];
+            }
         }
-        if (mega) {
-            fields << QString::number(r.numbers[kMegaElement]);
-        }
-        fields << QString::number(r.tickets) << QString::number(r.weeks)
-               << QString::fromStdString(std::string(FigureText(r.years).view()))
-               << QString::number(r.totalWon) << QString::number(r.netCost);
-        for (std::size_t n = 1; n <= 5; ++n) {
-            fields << QString::number(r.tally[n]);
-        }
-        if (mega) {
-            fields << QString::number(r.megaTally);
-        }
-        lines << fields.join(QLatin1Char(','));
+        appendPlayersCsvRow(text, elements, run, r);
     }
-    return (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+    return QByteArray::fromStdString(text);
 }
 
 void ManyPlayersWindow::poll()
@@ -574,7 +596,9 @@ void ManyPlayersWindow::showResults()
     fill(kExactTickets, summary.exactTickets, grouped);
     fill(kYears, summary.years, yearsText);
     fill(kExactYears, summary.exactYears, yearsText);
-    fill(kNetCost, summary.netCost, grouped);
+    fill(kSpent, summary.spent, grouped);
+    fill(kWon, summary.won, grouped);
+    fill(kNet, summary.net, grouped);
     // What the chart shows, in words, for those who cannot see it.
     m_chartView->setAccessibleDescription(
         tr("Half the players had their jackpot within %1 tickets; by the exact odds, within %2.")
@@ -644,17 +668,34 @@ void ManyPlayersWindow::showYourRun()
 {
     const std::int64_t yours = m_sim.ticketsPlayed;
     QString text;
-    if (yours > 0 && !m_sortedTickets.empty()) {
-        const auto sooner = std::lower_bound(m_sortedTickets.begin(), m_sortedTickets.end(),
-                                             static_cast<double>(yours)) -
-                            m_sortedTickets.begin();
-        const double share =
-            100.0 * static_cast<double>(sooner) / static_cast<double>(m_sortedTickets.size());
-        text = tr("Your run: %1 tickets — %2 % of players won sooner")
-                   .arg(grouped(static_cast<double>(yours)))
-                   .arg(std::lround(share));
-    } else if (yours > 0) {
-        text = tr("Your run: %1 tickets").arg(grouped(static_cast<double>(yours)));
+    if (yours > 0) {
+        const PlayersSetup setup = setupFromMainWindow();
+        const auto ticket = std::span(m_sim.playerNumbers).first(m_rules.traits().layout.size());
+        std::string key = std::to_string(static_cast<int>(setup.way)) + ' ' + setup.ticketsPerWeek;
+        for (const Number n : ticket) {
+            key += ' ' + std::to_string(n);
+        }
+        if (!m_runLaw || key != m_runLawKey) {
+            m_runLaw = JackpotLaw::ofRun(m_rules, setup, ticket);
+            m_runLawKey = key;
+        }
+        const double chance = m_runLaw->atLeast(static_cast<double>(yours));
+        text = tr("Your run: %1 tickets — by the exact odds of its ticket and way of play, a wait "
+                  "at least this long comes with a chance of %2")
+                   .arg(grouped(static_cast<double>(yours)), percentText(chance));
+        if (!m_sortedTickets.empty()) {
+            // A share of all the run's players, as the chart counts them.
+            const auto sooner = std::lower_bound(m_sortedTickets.begin(), m_sortedTickets.end(),
+                                                 static_cast<double>(yours)) -
+                                m_sortedTickets.begin();
+            const auto all = std::max<std::int64_t>(m_playersInRun, 1);
+            text += tr("; %1 of all %2 players won sooner")
+                        .arg(percentText(static_cast<double>(sooner) / static_cast<double>(all)))
+                        .arg(grouped(static_cast<double>(all)));
+        }
+        if (setup.way != WayOfPlay::EveryGame && repeatsANumber(m_rules, ticket)) {
+            text += QStringLiteral(". ") + sentence(kRepeatedNumberNote);
+        }
     }
     if (m_yourRun->text() != text) {
         m_yourRun->setText(text);

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/players.h"
@@ -31,17 +32,19 @@ class ManyPlayersWindow final : public QDialog {
     Q_OBJECT
 
 public:
-    enum Row { kTickets, kExactTickets, kYears, kExactYears, kNetCost, kRowCount };
+    enum Row { kTickets, kExactTickets, kYears, kExactYears, kSpent, kWon, kNet, kRowCount };
 
+    // game: the name lottery-sim knows the game by ("vantor"), which the players' CSV names;
     // screenOrder: the main numbers' elements in the order the main window shows them, the
     // order every list of numbers here follows.
     ManyPlayersWindow(const Simulation& sim, const GameRules& rules, QWidget* mainWindow,
-                      std::vector<std::size_t> screenOrder = {});
+                      std::string game, std::vector<std::size_t> screenOrder = {});
     ~ManyPlayersWindow() override;
 
     // Adds "Many Players" to the menu; the window is made on first use.
     static void install(QMenu* menu, QWidget* mainWindow, const Simulation& sim,
-                        const GameRules& rules, std::vector<std::size_t> screenOrder = {});
+                        const GameRules& rules, std::string game,
+                        std::vector<std::size_t> screenOrder = {});
 
     // The way the main window plays now, as the players will play it.
     PlayersSetup setupFromMainWindow() const;
@@ -84,10 +87,14 @@ private:
     const Simulation& m_sim;
     const GameRules& m_rules;
     QWidget* m_mainWindow;
+    std::string m_game;
     std::vector<std::size_t> m_screenOrder;
     PlayersSetup m_setup;  // of the run shown
     std::unique_ptr<PlayersRun> m_run;
     std::optional<JackpotLaw> m_law;
+    // The law of the main window's own run, and what it was worked out for.
+    std::optional<JackpotLaw> m_runLaw;
+    std::string m_runLawKey;
     std::int64_t m_ticketsPerWeek = 1;
     std::int64_t m_playersInRun = 0;
     std::vector<PlayerResult> m_finished;  // in the order players finished

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "core/money.h"
 #include "ui/statistics_window.h"
 #include "ui/window_placement.h"
 
@@ -96,9 +97,7 @@ StatisticsWindow* Statistics::window() const
 
 void Statistics::sample()
 {
-    if (const auto netCost = m_rules.traits().netCost) {
-        m_history.add(m_sim.ticketsPlayed, netCost(m_sim));
-    }
+    m_history.add(m_sim.ticketsPlayed, moneyOf(m_sim, m_rules.traits()).net);
     watchTicket();
     if (m_window && m_window->isVisible()) {
         m_window->refresh();

@@ -17,7 +17,7 @@ class QTimer;
 // The main numbers' elements in the order the form shows their boxes, left to right.
 std::vector<std::size_t> screenOrder(const FormTable& table, std::span<const TextBox> boxes);
 
-// Watches one main window's simulation: keeps the history of its net cost from the start
+// Watches one main window's simulation: keeps the history of its net (money.h) from the start
 // of the run and refreshes its Statistics window. It wakes only while the window is open
 // and the run is going; otherwise it samples when the run starts or stops, on Clear and
 // when the window opens. The simulation itself never waits on any of it.

@@ -36,7 +36,6 @@
 namespace {
 
 // The verdict's false-alarm chance each time the window refreshes it.
-constexpr double kFalseAlarm = 0.01;
 constexpr auto kFolderKey = "statistics/folder";
 
 QLocale numberLocale()
@@ -72,14 +71,17 @@ QString whyOddsDiffer(const DrawModel& model)
 {
     if (model.hasMega()) {
         return StatisticsWindow::tr(
-            "These odds differ from the Instructions' table because here every main number is "
-            "matched against all six drawn numbers, the Mega number included.");
+            "These odds differ from the Instructions' table for two reasons: every main number "
+            "is matched against all six drawn numbers, the Mega number included, and the "
+            "ticket's Mega number is found among the drawn main numbers too.");
     }
+    // Numbers weighing about half the others (a count of the 2^24 random values may be one
+    // more or less than another's; that is not what the note is about).
     const std::vector<double>& weights = model.weights.front();
     const double most = *std::max_element(weights.begin(), weights.end());
     QStringList rarer;
     for (std::size_t v = 0; v < weights.size(); ++v) {
-        if (weights[v] > 0 && weights[v] < most) {
+        if (weights[v] > 0 && weights[v] < 0.75 * most) {
             rarer << QString::number(v);
         }
     }
@@ -107,7 +109,8 @@ QString verdictText(const RunVerdict& verdict, const RunRecord& run)
         case RunVerdict::Kind::TooFewTickets:
             return StatisticsWindow::tr("Verdict: too few tickets yet to judge the run.");
         case RunVerdict::Kind::AsExpected:
-            return StatisticsWindow::tr("Verdict: as expected.");
+            return StatisticsWindow::tr("Verdict: as expected at %1 tickets, the last check.")
+                .arg(grouped(verdict.tickets));
         case RunVerdict::Kind::Unusual:
             break;
     }
@@ -117,10 +120,13 @@ QString verdictText(const RunVerdict& verdict, const RunRecord& run)
     }
     if (verdict.chance < 1e-12) {
         return StatisticsWindow::tr(
-            "Verdict: unusual: a run this far off comes less than once in a trillion.");
+                   "Verdict: unusual at %1 tickets: a run this far off comes "
+                   "less than once in a trillion.")
+            .arg(grouped(verdict.tickets));
     }
-    return StatisticsWindow::tr("Verdict: unusual: a run this far off comes about once in %1.")
-        .arg(grouped(std::llround(1 / verdict.chance)));
+    return StatisticsWindow::tr(
+               "Verdict: unusual at %1 tickets: a run this far off comes about once in %2.")
+        .arg(grouped(verdict.tickets), grouped(std::llround(1 / verdict.chance)));
 }
 
 // A field as a spreadsheet reads it back: quoted when it holds a comma, quote or line break.
@@ -273,9 +279,11 @@ StatisticsWindow::StatisticsWindow(Source source, QWidget* parent)
     note->setWordWrap(true);
 
     m_series = new QLineSeries;
-    m_series->setName(tr("Total Cost To Play"));
+    // The same net as Many Players and lottery-sim show, in both games; the main window's
+    // Total Cost To Play keeps each game's own meaning and may differ.
+    m_series->setName(tr("Net"));
     m_chart = new QChart;
-    m_chart->setTitle(tr("Total Cost To Play"));
+    m_chart->setTitle(tr("Net: dollars spent on tickets less prizes won (below 0: ahead)"));
     m_chart->legend()->hide();
     m_chart->addSeries(m_series);
     m_ticketAxis = new QValueAxis;
@@ -289,7 +297,8 @@ StatisticsWindow::StatisticsWindow(Source source, QWidget* parent)
     m_series->attachAxis(m_costAxis);
     m_chartView = new QChartView(m_chart, this);
     m_chartView->setObjectName(QStringLiteral("chtCost"));
-    m_chartView->setAccessibleName(tr("Chart of the Total Cost To Play against tickets played"));
+    m_chartView->setAccessibleName(
+        tr("Chart of the net, dollars spent less prizes won, against tickets played"));
     m_chartView->setRenderHint(QPainter::Antialiasing);
     m_chartView->setMinimumHeight(260);
 
@@ -418,8 +427,13 @@ void StatisticsWindow::refresh()
 
 void StatisticsWindow::showVerdict(const OutcomeOdds* odds)
 {
+    RunRecord& run = m_source.run;
+    if (odds && run.ticketsPerDraw > 1 && !m_sharedDraws) {
+        m_sharedDraws.emplace(m_odds.model());
+    }
     const RunVerdict verdict =
-        odds ? judgeRun(m_source.sim.outcomes, *odds, m_source.run.ticketsPerDraw, kFalseAlarm)
+        odds ? run.watch.look(m_source.sim.outcomes, *odds,
+                              m_sharedDraws ? &*m_sharedDraws : nullptr, run.ticketsPerDraw)
              : RunVerdict{};
     const QString text = verdictText(verdict, m_source.run);
     if (m_verdict->text() != text) {

@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/cost_history.h"
 #include "core/exact_odds.h"
+#include "core/run_verdict.h"
 #include "core/simulation.h"
 
 class QChart;
@@ -24,6 +26,9 @@ struct RunRecord {
     bool mixed = false;
     // The most tickets seen sharing one draw: quick picks every game, several a week.
     std::int64_t ticketsPerDraw = 1;
+    // Judges the run look after look, so that however long it is watched a sound run is
+    // called unusual at most once in a hundred runs.
+    RunWatch watch;
 };
 
 // frmStatistics: every outcome of the run so far beside its exact odds, a verdict on the
@@ -40,7 +45,7 @@ public:
         const Simulation& sim;
         const GameRules& rules;
         const CostHistory& history;
-        const RunRecord& run;
+        RunRecord& run;
         QString programTitle;
         // The main numbers' elements in the order the main window shows them.
         std::vector<std::size_t> screenOrder;
@@ -85,6 +90,8 @@ private:
 
     Source m_source;
     OddsCache m_odds;
+    // How shared weekly draws spread the counts; worked out the first time a run needs it.
+    std::optional<SharedDraws> m_sharedDraws;
     std::vector<Row> m_rows;
     QLabel* m_oddsFor = nullptr;
     QLabel* m_tickets = nullptr;

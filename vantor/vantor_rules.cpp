@@ -65,6 +65,9 @@ const GameTraits kTraits{
     .reseedOnQuickPick = true,
     .clearedBoxes = kClearedBoxes,
     .netCost = &VantorRules::netCost,
+    .spent = [](const Simulation& sim) { return sim.ticketsPlayed; },
+    // The dollar back for each Mega number found is a prize like any other.
+    .won = [](const Simulation& sim) { return sim.totalWon + sim.megaTally; },
     .outcomePrizes = kOutcomePrizes,
     .captionedLabels = kCaptionedLabels,
 };

@@ -121,7 +121,8 @@ constexpr std::array kTips{
     ControlTip{"txtTotalwon", "Prize dollars won, from the game's prize table."},
     ControlTip{"txtCost",
                "What the run has cost you: the tickets played less the prizes won and a dollar "
-               "for every Mega number found. Below zero you are ahead."},
+               "for every Mega number found. Below zero you are ahead. This is the net that "
+               "Statistics and Many Players show."},
 };
 
 const FormTable kWindow{

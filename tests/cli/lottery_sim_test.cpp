@@ -22,6 +22,7 @@
 #include <thread>
 
 #include "cli/lottery_sim.h"
+#include "core/players.h"
 #include "core/version.h"
 #include "support/file_cases.h"
 
@@ -171,7 +172,7 @@ TEST_F(LotterySimTest, ShardsConcatenateToOneRun)
     const auto all = lines(slurp(file("all.csv")));
     ASSERT_EQ(all.size(), 31u);
     EXPECT_EQ(all[0],
-              "player,n1,n2,n3,n4,n5,tickets,weeks,years,total_won,net_cost,tally1,tally2,tally3,"
+              "player,n1,n2,n3,n4,n5,tickets,weeks,years,spent,won,net,tally1,tally2,tally3,"
               "tally4,tally5,game,way,tickets_per_week,seed");
     EXPECT_EQ(all[1].rfind("0,12,12,12,30,30,", 0), 0u);
 
@@ -199,7 +200,8 @@ TEST_F(LotterySimTest, SummaryAndJson)
     const auto seedAt = table.out.find(" of seed ");
     ASSERT_NE(seedAt, std::string::npos) << table.out;
     const std::string seed = table.out.substr(seedAt + 9, table.out.find(',', seedAt) - seedAt - 9);
-    for (const char* row : {"\ntickets ", "\n  exact odds ", "\nyears ", "\nnet cost $ "}) {
+    for (const char* row :
+         {"\ntickets ", "\n  exact odds ", "\nyears ", "\nspent $ ", "\nwon $ ", "\nnet $ "}) {
         EXPECT_NE(table.out.find(row), std::string::npos) << row;
     }
     const Outcome again =
@@ -214,8 +216,44 @@ TEST_F(LotterySimTest, SummaryAndJson)
     EXPECT_EQ(parsed["seed"].get<std::uint64_t>(), std::stoull(seed));
     EXPECT_TRUE(parsed["tickets"]["min"].is_number());
     EXPECT_TRUE(parsed["tickets"]["exact"]["p10"].is_number());
-    EXPECT_TRUE(parsed["netCost"].is_object());
+    for (const char* money : {"spent", "won", "net"}) {
+        EXPECT_TRUE(parsed[money]["median"].is_number()) << money;
+    }
     EXPECT_EQ(parsed["numbers"], nlohmann::json({9, 9, 9, 9, 9, 9}));
+}
+
+// A Tindra player who came out ahead shows a negative net in the table, the CSV and the JSON,
+// as a Vantor one does; a ticket with a repeated number says what it is.
+TEST_F(LotterySimTest, PlayersAheadShowANegativeNet)
+{
+    const std::vector<std::string> ahead{"tindra", "--numbers", "7,7,7,7,7", "--players",
+                                         "10",     "--seed",    "3"};
+    const Outcome table = run(with(ahead, {"--csv", file("ahead.csv")}));
+    ASSERT_EQ(table.status, kExitOk) << table.err;
+    EXPECT_NE(table.out.find("\nnet $ "), std::string::npos);
+    EXPECT_NE(table.out.find(" -"), std::string::npos) << table.out;
+    EXPECT_NE(table.out.find(std::string(kRepeatedNumberNote)), std::string::npos);
+    EXPECT_NE(table.out.find("exact wait for the jackpot: mean "), std::string::npos);
+    const auto rows = lines(slurp(file("ahead.csv")));
+    ASSERT_EQ(rows.size(), 11u);
+    const auto header = rows[0];
+    ASSERT_NE(header.find(",spent,won,net,"), std::string::npos);
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        // spent, won and net are the 10th to 12th columns.
+        std::vector<std::string> cells;
+        std::stringstream row(rows[i]);
+        for (std::string cell; std::getline(row, cell, ',');) {
+            cells.push_back(cell);
+        }
+        ASSERT_GE(cells.size(), 12u);
+        EXPECT_EQ(std::stoll(cells[11]), std::stoll(cells[9]) - std::stoll(cells[10]));
+        EXPECT_LT(std::stoll(cells[11]), 0) << rows[i];
+    }
+    const Outcome json = run(with(ahead, {"--json"}));
+    ASSERT_EQ(json.status, kExitOk);
+    const auto parsed = nlohmann::json::parse(json.out);
+    EXPECT_LT(parsed["net"]["min"].get<double>(), 0) << json.out;
+    EXPECT_LT(parsed["net"]["max"].get<double>(), 0) << json.out;
 }
 
 // Ctrl+C stops the run with status 130 and leaves no file behind, not even a partial one.

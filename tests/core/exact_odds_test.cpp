@@ -161,25 +161,74 @@ TEST(ExactOddsTest, QuickPickOddsAverageEveryPickedTicket)
     }
 }
 
-// The weights the odds use are the formulas' own: over every value the random source
-// can give, each number comes up in proportion to its weight.
-TEST(ExactOddsTest, FormulaWeightsFollowTheFormulas)
+// The weights the odds use are the formulas' own, counted over every value the random
+// source can give (multiples of 2^-24) through the float formulas, with no tolerance; the
+// ideal widths of a continuous R miss some of these counts by one, which must fail here.
+TEST(ExactOddsTest, FormulaWeightsCountEveryRandomValue)
 {
-    constexpr int kSteps = 1 << 24;  // the random source's values are multiples of 2^-24
-    for (const Formula formula : {Formula::VantorMain, Formula::VantorMega, Formula::Tindra}) {
-        const std::vector<double> weights = formulaWeights(formula);
-        const double total = std::accumulate(weights.begin(), weights.end(), 0.0);
-        std::vector<double> counts(weights.size() + 1);
+    constexpr int kSteps = 1 << 24;
+    struct Case {
+        Formula formula;
+        int top;
+        std::map<int, double> heavier;  // numbers given by one value more, or the tie's double
+        double count;                   // how many values give each other number
+    };
+    const std::vector<Case> cases{
+        {Formula::VantorMain, 47, {{1, 356963}, {24, 356963}}, 356962},
+        {Formula::VantorMega,
+         27,
+         {{1, 621379},
+          {3, 621379},
+          {6, 621379},
+          {9, 621379},
+          {11, 621379},
+          {14, 621379},
+          {17, 621379},
+          {19, 621379},
+          {22, 621379},
+          {25, 621379}},
+         621378},
+        {Formula::Tindra, 40, {{1, 215093}, {40, 215092}, {20, 430186}}, 430185},
+    };
+    for (const Case& c : cases) {
+        const std::vector<double> weights = formulaWeights(c.formula);
+        std::vector<double> counts(weights.size());
         for (int step = 0; step < kSteps; ++step) {
-            const Number n = applyFormula(formula, static_cast<float>(step) / kSteps);
-            ASSERT_TRUE(n >= 0 && static_cast<std::size_t>(n) < weights.size()) << n;
+            const Number n = applyFormula(c.formula, static_cast<float>(step) / kSteps);
+            ASSERT_TRUE(n >= 1 && n <= c.top && static_cast<std::size_t>(n) < weights.size()) << n;
             counts[static_cast<std::size_t>(n)] += 1;
         }
-        for (std::size_t v = 0; v < weights.size(); ++v) {
-            // An R-range's ends fall between grid points: at most one step either way.
-            EXPECT_NEAR(counts[v], weights[v] / total * kSteps, 1.0)
-                << "formula " << static_cast<int>(formula) << ", number " << v;
+        EXPECT_EQ(weights, counts) << "formula " << static_cast<int>(c.formula);
+        EXPECT_EQ(weights.size(), static_cast<std::size_t>(c.top) + 1);
+        for (int v = 1; v <= c.top; ++v) {
+            const auto heavier = c.heavier.find(v);
+            EXPECT_EQ(weights[static_cast<std::size_t>(v)],
+                      heavier != c.heavier.end() ? heavier->second : c.count)
+                << "formula " << static_cast<int>(c.formula) << ", number " << v;
         }
+    }
+}
+
+// Odds a count of every random value gives, and that ideal widths miss in the last digits
+// (1 in 12,782,825 for the first ticket), as found by an independent enumeration.
+TEST(ExactOddsTest, JackpotOddsAreExactToTheLastDigit)
+{
+    const DrawModel vantor = drawModel(VantorRules{}.traits().layout);
+    const DrawModel tindra = drawModel(TindraRules{}.traits().layout);
+    struct Case {
+        const DrawModel* model;
+        std::vector<Number> ticket;
+        int mainMatches;
+        bool mega;
+        double oneIn;
+    };
+    const std::vector<Case> cases{
+        {&vantor, {1, 24, 30, 41, 47, 3}, 5, true, 12782776},
+        {&tindra, {1, 40, 12, 20, 33}, 5, false, 2432622},
+    };
+    for (const Case& c : cases) {
+        const OutcomeOdds odds = ticketOdds(*c.model, c.ticket);
+        EXPECT_EQ(std::round(1 / odds[outcomeIndex(c.mainMatches, c.mega)]), c.oneIn);
     }
 }
 

@@ -8,27 +8,12 @@
 
 #include "core/simulation.h"
 #include "support/low_leaning_source.h"
+#include "support/outcome_sampling.h"
 #include "support/null_surface.h"
 #include "tindra/tindra_rules.h"
 #include "vantor/vantor_rules.h"
 
 namespace {
-
-// Counts of a run of independent tickets at the given odds: a multinomial draw, taken as a
-// binomial per outcome of the tickets left.
-OutcomeCounts sampleRun(const OutcomeOdds& odds, std::int64_t tickets, std::mt19937_64& engine)
-{
-    OutcomeCounts counts;
-    double chanceLeft = 1.0;
-    std::int64_t ticketsLeft = tickets;
-    for (std::size_t k = 0; k < kOutcomeCount && ticketsLeft > 0; ++k) {
-        const double share = chanceLeft > 0 ? std::min(1.0, odds[k] / chanceLeft) : 0.0;
-        counts.counts[k] = std::binomial_distribution<std::int64_t>(ticketsLeft, share)(engine);
-        ticketsLeft -= counts.counts[k];
-        chanceLeft -= odds[k];
-    }
-    return counts;
-}
 
 struct PlayedRun {
     OutcomeCounts counts;
@@ -129,14 +114,16 @@ TEST(RunVerdictTest, PlantedBiasIsCaught)
 
 // Quick picks every game, a thousand tickets a week, share one draw per week; their Mega
 // numbers win and lose together (a draw with many low numbers finds more of them), which
-// spreads the counts far beyond independent tickets'. Judged with that sharing allowed for,
+// spreads the counts far beyond independent tickets'. Judged with that spread allowed for,
 // sound runs are not called unusual (judged without, a quarter of them would be).
 TEST(RunVerdictTest, TicketsSharingADrawAreNotCalledUnusual)
 {
     const VantorRules rules;
     NullSurface surface;
     surface.ticketsPerWeek = "1000";
-    const OutcomeOdds odds = quickPickOdds(drawModel(rules.traits().layout));
+    const DrawModel model = drawModel(rules.traits().layout);
+    const OutcomeOdds odds = quickPickOdds(model);
+    const SharedDraws shared(model);
     int alarms = 0;
     for (std::uint64_t seed = 5; seed < 17; ++seed) {
         Simulation sim;
@@ -145,8 +132,8 @@ TEST(RunVerdictTest, TicketsSharingADrawAreNotCalledUnusual)
         for (int i = 0; i < 25'000; ++i) {
             onTimerTick(sim, rules, source, surface);
         }
-        alarms +=
-            judgeRun(sim.outcomes, odds, sim.ticketsPerWeek - 1).kind == RunVerdict::Kind::Unusual;
+        alarms += judgeRun(sim.outcomes, odds, 0.01, &shared, sim.ticketsPerWeek - 1).kind ==
+                  RunVerdict::Kind::Unusual;
     }
     EXPECT_LE(alarms, 1);
 }
@@ -168,4 +155,117 @@ TEST(RunVerdictTest, EdgesOfTheTest)
     const RunVerdict verdict = judgeRun(impossible, odds);
     EXPECT_EQ(verdict.kind, RunVerdict::Kind::Unusual);
     EXPECT_TRUE(verdict.impossible);
+}
+
+// A draw shared by fresh quick picks: averaged over draws, a pick's chances against the draw
+// are the quick pick's odds; in Tindra, where a match is a number in both sets, a pick
+// against a set has the chances that set has as a ticket.
+TEST(RunVerdictTest, PickOddsAgainstADrawAverageToTheQuickPicks)
+{
+    for (const DrawModel& model :
+         {drawModel(VantorRules().traits().layout), drawModel(TindraRules().traits().layout)}) {
+        OutcomeOdds average{};
+        for (const WeightedTicket& draw : quickPickTickets(model)) {
+            const OutcomeOdds odds = pickOddsAgainst(model, draw.ticket);
+            for (std::size_t k = 0; k < kOutcomeCount; ++k) {
+                average[k] += draw.chance * odds[k];
+            }
+            if (!model.hasMega()) {
+                const OutcomeOdds asTicket = ticketOdds(model, draw.ticket);
+                for (std::size_t k = 0; k < kOutcomeCount; ++k) {
+                    EXPECT_NEAR(odds[k], asTicket[k], 1e-15 + 1e-12 * asTicket[k]) << k;
+                }
+            }
+        }
+        const OutcomeOdds expected = quickPickOdds(model);
+        for (std::size_t k = 0; k < kOutcomeCount; ++k) {
+            EXPECT_NEAR(average[k], expected[k], 1e-12 * expected[k] + 1e-18) << k;
+        }
+    }
+}
+
+namespace {
+
+// How many of `runs` sound runs a watch calls unusual at some look by `tickets`, looked at
+// every `perLook` tickets (the counts between looks drawn as one multinomial step).
+int runsCalledUnusual(const OutcomeOdds& odds, std::int64_t perLook, std::int64_t tickets, int runs,
+                      std::mt19937_64& engine)
+{
+    int unusual = 0;
+    for (int run = 0; run < runs; ++run) {
+        RunWatch watch;
+        OutcomeCounts counts;
+        for (std::int64_t played = 0; played < tickets;) {
+            // Only the looks just past a check can change the verdict; skip the rest.
+            std::int64_t next = played + perLook;
+            std::int64_t check = RunWatch::kFirstCheck;
+            while (check <= played) {
+                check *= 2;
+            }
+            next = std::max(next, (check + perLook - 1) / perLook * perLook);
+            next = std::min(next, tickets);
+            const OutcomeCounts step = sampleRun(odds, next - played, engine);
+            for (std::size_t k = 0; k < kOutcomeCount; ++k) {
+                counts.counts[k] += step.counts[k];
+            }
+            played = next;
+            if (watch.look(counts, odds).kind == RunVerdict::Kind::Unusual) {
+                ++unusual;
+                break;
+            }
+        }
+    }
+    return unusual;
+}
+
+}  // namespace
+
+// Watched look after look to a million tickets, a sound run is called unusual at some look
+// in at most one run in a hundred, however often it is looked at. With 2,000 runs the count
+// is binomial with mean at most 20; the bound 34 is over 3 spreads above it, so a sound
+// program fails this less than once in a thousand seeds (these seeds pass).
+TEST(RunVerdictTest, WatchedRunsRaiseFalseAlarmsOnceInAHundredRuns)
+{
+    const OutcomeOdds odds[] = {
+        ticketOdds(drawModel(VantorRules().traits().layout),
+                   std::array<Number, 6>{3, 14, 27, 35, 40, 9}),
+        quickPickOdds(drawModel(TindraRules().traits().layout)),
+    };
+    std::mt19937_64 engine(4242);
+    for (const OutcomeOdds& game : odds) {
+        for (const std::int64_t perLook : {10, 100'000}) {
+            EXPECT_LE(runsCalledUnusual(game, perLook, 1'000'000, 2000, engine), 34)
+                << perLook << " tickets a look";
+        }
+    }
+}
+
+// A run far off is called unusual at the first check, stays so at later looks, and a run
+// starting again from Clear is judged afresh; the checks' levels add up to the false alarm.
+TEST(RunVerdictTest, WatchHoldsItsVerdictBetweenChecks)
+{
+    const OutcomeOdds odds = quickPickOdds(drawModel(TindraRules().traits().layout));
+    RunWatch watch;
+    OutcomeCounts lopsided;
+    lopsided.counts[outcomeIndex(0, false)] = 500;
+    EXPECT_EQ(watch.look(lopsided, odds).kind, RunVerdict::Kind::TooFewTickets);
+    lopsided.counts[outcomeIndex(3, false)] = 600;
+    const RunVerdict found = watch.look(lopsided, odds);
+    EXPECT_EQ(found.kind, RunVerdict::Kind::Unusual);
+    EXPECT_EQ(found.tickets, 1100);
+    std::mt19937_64 engine(7);
+    OutcomeCounts more = sampleRun(odds, 100'000, engine);
+    for (std::size_t k = 0; k < kOutcomeCount; ++k) {
+        more.counts[k] += lopsided.counts[k];
+    }
+    EXPECT_EQ(watch.look(more, odds).tickets, 1100);
+    const OutcomeCounts fresh = sampleRun(odds, 2000, engine);
+    EXPECT_EQ(watch.look(fresh, odds).kind, RunVerdict::Kind::AsExpected);
+
+    double spent = 0;
+    for (int check = 0; check < 60; ++check) {
+        spent += watch.levelAt(check);
+    }
+    EXPECT_LE(spent, 0.01);
+    EXPECT_GT(spent, 0.0098);
 }

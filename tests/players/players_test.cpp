@@ -89,8 +89,7 @@ PlayerResult playInWindow(const GameRules& rules, const PlayersSetup& setup, Ran
             .tickets = sim.ticketsPlayed,
             .weeks = sim.weeks,
             .years = sim.years,
-            .totalWon = sim.totalWon,
-            .netCost = traits.netCost(sim),
+            .money = moneyOf(sim, traits),
             .tally = sim.tally,
             .megaTally = sim.megaTally};
 }
@@ -165,9 +164,51 @@ TEST(PlayersTest, PlayerMatchesTheWindowsTickByTickPath)
             EXPECT_EQ(counted.load(), row->tickets);
             EXPECT_EQ(window.texts[static_cast<std::size_t>(TextBox::txtTotalGames)],
                       figure(row->tickets));
+            // Total Cost To Play keeps each game's meaning: Vantor's is net of prizes,
+            // Tindra's the tickets paid.
             EXPECT_EQ(window.texts[static_cast<std::size_t>(TextBox::txtCost)],
-                      figure(row->netCost));
+                      figure(c.rules == &kVantor ? row->money.net : row->money.spent));
         }
+    }
+}
+
+// Money means one thing in both games: spent is the tickets paid (Tindra's replays are
+// tickets not paid for), won every prize dollar (Vantor's Mega dollars too), and net the one
+// less the other, negative for a player who came out ahead.
+TEST(PlayersTest, MoneyMeansTheSameInBothGames)
+{
+    struct Case {
+        const char* name;
+        const GameRules* rules;
+        PlayersSetup setup;
+    };
+    PlayersSetup tindra = ownNumbers({7, 7, 7, 7, 7}, 20);
+    tindra.seed = 5;
+    PlayersSetup vantor = vantorRepeated();
+    vantor.players = 3;
+    for (const Case& c :
+         {Case{"tindra, repeated", &kTindra, tindra}, Case{"vantor, repeated", &kVantor, vantor}}) {
+        SCOPED_TRACE(c.name);
+        const std::vector<PlayerResult> rows = runToEnd(*c.rules, c.setup);
+        ASSERT_EQ(rows.size(), static_cast<std::size_t>(c.setup.players));
+        for (const PlayerResult& r : rows) {
+            const bool isVantor = c.rules == &kVantor;
+            const std::int64_t replays = isVantor ? 0 : r.tally[2];
+            const std::int64_t prizes =
+                isVantor ? 0 : 12 * r.tally[3] + 300 * r.tally[4] + 50'000 * r.tally[5];
+            EXPECT_EQ(r.money.spent, r.tickets - replays);
+            if (!isVantor) {
+                EXPECT_EQ(r.money.won, prizes);
+            } else {
+                EXPECT_GE(r.money.won, r.megaTally);
+            }
+            EXPECT_EQ(r.money.net, r.money.spent - r.money.won);
+            // A jackpot within a few hundred tickets leaves every one of them ahead.
+            EXPECT_LT(r.money.net, 0) << "player " << r.player;
+        }
+        const PlayersSummary summary = summarize(rows, JackpotLaw::of(*c.rules, c.setup), 4);
+        EXPECT_LT(summary.net.max, 0);
+        EXPECT_DOUBLE_EQ(summary.net.mean, summary.spent.mean - summary.won.mean);
     }
 }
 

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "core/players.h"
+#include "core/players_law.h"
 #include "tindra/tindra_rules.h"
 #include "tindra/tindra_window.h"
 #include "ui/command_line.h"
@@ -132,11 +133,31 @@ private slots:
         }
         QCOMPARE(summary->item(ManyPlayersWindow::kTickets, 0)->text(), QString::number(fewest));
         QVERIFY(!summary->item(ManyPlayersWindow::kExactTickets, 2)->text().isEmpty());
+        // Every one of these Tindra players won the jackpot within a few dozen tickets: each
+        // came out ahead, and the net (spent less won) says so with a minus.
+        std::int64_t mostNet = expected.front().money.net;
+        for (const PlayerResult& r : expected) {
+            mostNet = std::max(mostNet, r.money.net);
+        }
+        QVERIFY(mostNet < 0);
+        QCOMPARE(summary->item(ManyPlayersWindow::kNet, 5)->text(),
+                 QLocale(QLocale::English, QLocale::UnitedStates).toString(mostNet));
         QVERIFY(players->simulatedSeries()->count() > 40);
         QVERIFY(players->exactSeries()->count() > 100);
-        QTRY_COMPARE(caption(players, "lblYourRun"),
-                     QStringLiteral("Your run: 30 tickets — %1 % of players won sooner")
-                         .arg(std::lround(100.0 * static_cast<double>(sooner) / 40)));
+        // The exact chance of a wait this long for the run's own ticket, the players' share out
+        // of all of them as the chart counts, and a word on the repeated numbers.
+        const double atLeast = JackpotLaw::ofRun(rules, setup, setup.ownNumbers).atLeast(30);
+        QVERIFY(atLeast > 0.01 && atLeast < 1);
+        QTRY_VERIFY(
+            caption(players, "lblYourRun")
+                .startsWith(QStringLiteral("Your run: 30 tickets — by the exact odds of its "
+                                           "ticket and way of play, a wait at least this "
+                                           "long comes with a chance of %1 %; ")
+                                .arg(std::lround(100 * atLeast))));
+        QVERIFY(
+            caption(players, "lblYourRun")
+                .contains(QStringLiteral("; %1 % of all 40 players won sooner. A number repeats")
+                              .arg(std::lround(100.0 * static_cast<double>(sooner) / 40))));
     }
 
     // A ticket that can never win is refused with the reason, and no player starts; after
@@ -155,8 +176,8 @@ private slots:
         QCOMPARE(players->setupFromMainWindow().way, WayOfPlay::QuickPick);
     }
 
-    // Quick picks every game at three a week share draws: the window says the exact curve is
-    // approximate; Stop ends the run and says how far it got.
+    // Quick picks every game at three a week share draws, which moves the exact curve by less
+    // than the chart can show, so it is called exact; Stop ends the run and says how far it got.
     void everyGameAndStop()
     {
         const auto window = makeWindow(true);
@@ -167,7 +188,7 @@ private slots:
             caption(players, "lblWay").contains(QStringLiteral("every game, 3 tickets a week")));
         startPlayers(players, 4, QStringLiteral("5"));
         QVERIFY(players->running());
-        QVERIFY(players->exactSeries()->name().contains(QStringLiteral("approximate")));
+        QCOMPARE(players->exactSeries()->name(), QStringLiteral("Exact odds"));
         QTest::qWait(300);
         click(players, "cmdStart");
         QVERIFY(!players->running());

@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -20,6 +21,7 @@
 #include <memory>
 
 #include "core/exact_odds.h"
+#include "info/info_windows.h"
 #include "support/low_leaning_source.h"
 #include "tindra/tindra_window.h"
 #include "ui/output_save.h"
@@ -249,7 +251,7 @@ private slots:
         };
         const Case cases[] = {{"sound", false, "as expected"},
                               {"low-leaning", true,
-                               "unusual: a run this far off comes less than once in a "
+                               "tickets: a run this far off comes less than once in a "
                                "trillion"}};
         for (const Case& c : cases) {
             std::unique_ptr<RandomSource> source;
@@ -277,6 +279,42 @@ private slots:
             statisticsOf(*window).sample();
             QVERIFY(!verdictOf(statistics).contains(QStringLiteral("ticket changed")));
         }
+    }
+
+    // The Instructions keep the game's own odds table and, below it, the odds this program
+    // plays: a quick pick's wait, the current ticket's exact odds to the last digit, and a word
+    // on a ticket with a repeated number.
+    void instructionsShowTheOddsThisProgramPlays()
+    {
+        const auto vantor = makeWindow(true);
+        playOwnVantorTicket(*vantor, {1, 24, 30, 41, 47, 3});
+        vantor->infoWindows().showInstructions();
+        const auto page = [](const MainWindow& window) {
+            return window.infoWindows()
+                .instructionsWindow()
+                ->findChild<QTextBrowser*>(QStringLiteral("Image1"))
+                ->toPlainText();
+        };
+        QString text = page(*vantor);
+        QVERIFY(text.indexOf(QStringLiteral("1 in 41,416,353")) <
+                text.indexOf(QStringLiteral("Odds this program plays")));
+        for (const char* words :
+             {"waits 10,698,813 tickets on average", "within 6,769,926",
+              "Your ticket now: 1 24 30 41 47 Mega 3", "1 in 12,782,776", "two reasons"}) {
+            QVERIFY2(text.contains(QLatin1String(words)), words);
+        }
+
+        const auto tindra = makeWindow(false);
+        for (const char* box : {"txtText6", "txtSec", "txtThird", "txtFourth", "txtFith"}) {
+            tindra->findChild<QLineEdit*>(QLatin1String(box))->setText(QStringLiteral("7"));
+        }
+        tindra->findChild<QAbstractButton*>(QStringLiteral("cmdPlayown"))->click();
+        tindra->infoWindows().showInstructions();
+        text = page(*tindra);
+        QVERIFY(text.contains(QStringLiteral("a free ticket")));
+        QVERIFY(text.contains(QStringLiteral("1 and 40 half the chance")));
+        QVERIFY(
+            text.contains(QStringLiteral("wins far more often than any ticket a real lottery")));
     }
 
     // While the simulation runs, the open window refreshes by itself.
@@ -316,7 +354,10 @@ private slots:
         }
         const CostPoint last = keeper.history().points().back();
         QCOMPARE(last.tickets, window->simulation().ticketsPlayed);
-        QCOMPARE(last.cost, window->simulation().ticketsPlayed - window->simulation().tally[2]);
+        // The net, the same in both games: Tindra's tickets paid (replays are free) less its
+        // prizes, negative when ahead.
+        const Simulation& sim = window->simulation();
+        QCOMPARE(last.cost, sim.ticketsPlayed - sim.tally[2] - sim.totalWon);
     }
 
     // Copy puts the selected cells under their headings on the clipboard, tab-separated
@@ -415,7 +456,7 @@ private slots:
                 QVERIFY(!QImage::fromData(bytes, "PNG").isNull());
             } else {
                 QVERIFY(bytes.contains("<svg"));
-                QVERIFY(bytes.contains("Total Cost To Play"));
+                QVERIFY(bytes.contains("Net: dollars spent on tickets less prizes won"));
             }
         }
         const qsizetype saves = offered.size();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/players.h"
 #include "tindra/tindra_window.h"
 #include "vantor/vantor_window.h"
 #include "windows/repeating_source.h"
@@ -89,11 +90,12 @@ private slots:
             {true,
              {"3", "14", "22", "35", "48"},
              "48 is not a Vantor number: this ticket can never win the jackpot"},
-            {true, {"3", "3", "22", "35", "41"}, "repeated numbers each count as a match"},
+            {true, {"3", "3", "22", "35", "41"}, QString::fromUtf8(kRepeatedNumberNote.data())},
             {false,
              {"0", "12", "41", "12", "40"},
-             "0 and 41 are not Tindra numbers: this ticket can never win the jackpot; repeated "
-             "numbers each count as a match"},
+             "0 and 41 are not Tindra numbers: this ticket can never win the jackpot; a number "
+             "repeats on this ticket: each copy drawn counts as a match, so it wins far more "
+             "often than any ticket a real lottery sells"},
             {false, {"1", "2", "3", "4", "40"}, {}},
         };
         for (const auto& row : rows) {
