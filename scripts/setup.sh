@@ -1,44 +1,122 @@
 #!/usr/bin/env bash
-# Installs what the build needs (Debian packages, only those missing), then configures
-# and builds the given preset (default: dev; also release, asan, tsan, fuzz).
+# Installs what the build needs (Debian packages, only those missing), then configures and
+# builds the given preset (default: dev; also run, release, asan, tsan, fuzz), or only the
+# given targets of it:
+#   scripts/setup.sh [preset [target...]]
+# Where there is no apt (another distribution), nothing is installed: the build goes ahead
+# when the tools and libraries are there, and what is missing is named otherwise.
 set -euo pipefail
 
 preset="${1:-dev}"
+shift || true
+targets=("$@")
 cd "$(dirname "$0")/.."
 
+# What the programs need to build and run.
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fonts-liberation2 fonts-dancingscript
-  dbus-daemon
-  appstream desktop-file-utils
+  fonts-liberation2 fonts-dancingscript
 )
 case "$preset" in
+  run) ;;
   # GCC's sanitizer runtimes; g++ pulls them in already, named here to say what asan uses.
-  asan) packages+=(libasan8 libubsan1 liblsan0) ;;
+  asan) packages+=(libgtest-dev libgmock-dev dbus-daemon appstream desktop-file-utils
+                   fonts-dejavu-core libasan8 libubsan1 liblsan0) ;;
   # GCC's ThreadSanitizer runtime, for the players engine's threaded tests.
-  tsan) packages+=(libtsan2) ;;
+  tsan) packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libtsan2) ;;
   # The fuzz targets build with clang and link libFuzzer and its sanitizer runtimes.
   fuzz) packages=(clang libclang-rt-14-dev cmake ninja-build) ;;
+  # The tests, benchmarks, manual pages, and the packages' checks.
+  *) packages+=(libgtest-dev libgmock-dev libbenchmark-dev dbus-daemon appstream
+                desktop-file-utils fonts-dejavu-core help2man lintian) ;;
 esac
 
-missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed'; then
-    missing+=("$p")
-  fi
-done
-if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  sudo=()
+step_started=$SECONDS
+step() { # announces a step and how long it takes
+  echo "== $*"
+  step_started=$SECONDS
+}
+step_done() {
+  echo "   done in $((SECONDS - step_started)) s"
+}
+
+# Shows apt's progress as one line on a terminal (its full output goes to build/apt.log).
+apt_progress() {
+  local kind package percent what
+  while IFS=: read -r kind package percent what; do
+    [[ -t 1 ]] || continue
+    case "$kind" in
+      dlstatus) printf '\r\033[K   downloading %3s %%' "${percent%%.*}" ;;
+      pmstatus) printf '\r\033[K   installing  %3s %%  %s' "${percent%%.*}" "$package" ;;
+    esac
+  done
+  [[ ! -t 1 ]] || printf '\r\033[K'
+}
+
+install_missing() {
+  local missing=() p
+  for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed'; then
+      missing+=("$p")
+    fi
+  done
+  ((${#missing[@]})) || return 0
+  local apt=(env DEBIAN_FRONTEND=noninteractive apt-get)
   if [[ $(id -u) -ne 0 ]]; then
-    sudo=(sudo)
+    # sudo resets the environment, so the variable goes after it.
+    apt=(sudo DEBIAN_FRONTEND=noninteractive apt-get)
   fi
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
-    "${missing[@]}"
+  mkdir -p build
+  local log=build/apt.log
+  step "Installing ${#missing[@]} Debian packages and what they need: ${missing[*]}" \
+       "(on a fresh Debian 12 about 2 to 4 minutes, most of it downloading; log: $log)"
+  : >"$log"
+  if ! "${apt[@]}" update -qq >>"$log" 2>&1 ||
+     ! "${apt[@]}" install -y -q --no-install-recommends -o APT::Status-Fd=1 "${missing[@]}" \
+         2>>"$log" | tee -a "$log" | apt_progress; then
+    echo "apt-get failed; the end of $log:" >&2
+    tail -n 20 "$log" >&2
+    return 1
+  fi
+  step_done
+}
+
+# Without apt: the tools must be there already; CMake names a missing library.
+check_tools() {
+  local missing=() tool
+  for tool in cmake ninja c++; do
+    command -v "$tool" >/dev/null || missing+=("$tool")
+  done
+  if ((${#missing[@]})); then
+    echo "$0: no apt-get here, and ${missing[*]} not found: install them (and the libraries" \
+         "README.md lists for your distribution) with your package manager." >&2
+    exit 1
+  fi
+}
+
+if command -v apt-get >/dev/null && command -v dpkg-query >/dev/null; then
+  install_missing
+else
+  echo "== No apt-get: installing nothing, building with what is installed"
+  check_tools
 fi
 
-cmake --preset "$preset"
-cmake --build --preset "$preset"
+mkdir -p build
+step "Configuring the $preset preset in build/$preset (about 10 to 30 seconds)"
+if ! cmake --preset "$preset" >"build/configure-$preset.log" 2>&1; then
+  grep -v '^--' "build/configure-$preset.log" >&2 || true
+  echo "$0: configuring failed; above is what CMake missed. README.md (Building by hand)" \
+       "names the packages for Debian, Fedora and Arch." >&2
+  exit 1
+fi
+step_done
+
+if ((${#targets[@]})); then
+  step "Building ${targets[*]} (on two cores about 3 to 5 minutes the first time, seconds after)"
+  cmake --build --preset "$preset" --target "${targets[@]}"
+else
+  step "Building everything in build/$preset (on two cores 10 to 25 minutes the first time)"
+  cmake --build --preset "$preset"
+fi
+step_done
