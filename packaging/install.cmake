@@ -12,4 +12,10 @@ function(lottery_install_program name)
     set(destination games)
   endif()
   install(TARGETS ${name} RUNTIME DESTINATION ${destination} COMPONENT ${name})
+  # A stripped install (CPack's) also drops the compiler's .comment notes, as Debian's
+  # dh_strip does.
+  install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${destination}/${name}\" COMMAND_ERROR_IS_FATAL ANY)
+  endif()" COMPONENT ${name})
 endfunction()

@@ -53,6 +53,7 @@ for fs in proc sys dev tmp/.X11-unix; do
   mkdir -p "$root/$fs"
   case $fs in
     proc) mount -t proc proc "$root/proc" ;;
+    dev) mount --rbind /dev "$root/dev"; mount --make-rslave "$root/dev" ;;
     *) mkdir -p "/$fs"; mount --bind "/$fs" "$root/$fs" ;;
   esac
   mounts+=("$root/$fs")

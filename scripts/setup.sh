@@ -73,7 +73,8 @@ install_missing() {
        "(on a fresh Debian 12 about 2 to 4 minutes, most of it downloading; log: $log)"
   : >"$log"
   if ! "${apt[@]}" update -qq >>"$log" 2>&1 ||
-     ! "${apt[@]}" install -y -q --no-install-recommends -o APT::Status-Fd=1 "${missing[@]}" \
+     ! "${apt[@]}" install -y -q --no-install-recommends -o APT::Status-Fd=1 -o Dpkg::Use-Pty=0 \
+         "${missing[@]}" \
          2>>"$log" | tee -a "$log" | apt_progress; then
     echo "apt-get failed; the end of $log:" >&2
     tail -n 20 "$log" >&2
