@@ -26,9 +26,14 @@ mkdir -p "$(dirname "$shot")"
 root=$(mktemp -d /tmp/fresh-root.XXXXXX)
 mounts=()
 cleanup() {
-  local m
+  local i
   for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
     umount -l "${mounts[i]}" 2>/dev/null || true
+    # A bound host folder still there would be emptied with the root: keep the root then.
+    if mountpoint -q "${mounts[i]}"; then
+      echo "$0: ${mounts[i]} is still mounted; $root is left for you to remove" >&2
+      return
+    fi
   done
   rm -rf --one-file-system "$root"
 }

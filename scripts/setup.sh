@@ -41,15 +41,21 @@ step_done() {
   echo "   done in $((SECONDS - step_started)) s"
 }
 
-# Shows apt's progress as one line on a terminal (its full output goes to build/apt.log).
+# Shows apt's progress as one line on a terminal, counted from its output (its full output
+# goes to build/apt.log). APT::Status-Fd would say more, but a maintainer script writing to
+# the same descriptor fails, and sudo closes any other.
 apt_progress() {
-  local kind package percent what
-  while IFS=: read -r kind package percent what; do
-    [[ -t 1 ]] || continue
-    case "$kind" in
-      dlstatus) printf '\r\033[K   downloading %3s %%' "${percent%%.*}" ;;
-      pmstatus) printf '\r\033[K   installing  %3s %%  %s' "${percent%%.*}" "$package" ;;
+  local line total=0 got=0 unpacked=0 set_up=0
+  while IFS= read -r line; do
+    case "$line" in
+      *" newly installed, "*) total="${line#* upgraded, }" total="${total%% newly*}" ;;
+      Get:*) got=$((got + 1)) ;;
+      "Unpacking "*) unpacked=$((unpacked + 1)) ;;
+      "Setting up "*) set_up=$((set_up + 1)) ;;
+      *) continue ;;
     esac
+    [[ ! -t 1 ]] || printf '\r\033[K   %s packages: %d downloaded, %d unpacked, %d set up' \
+                           "$total" "$got" "$unpacked" "$set_up"
   done
   [[ ! -t 1 ]] || printf '\r\033[K'
 }
@@ -73,9 +79,8 @@ install_missing() {
        "(on a fresh Debian 12 about 2 to 4 minutes, most of it downloading; log: $log)"
   : >"$log"
   if ! "${apt[@]}" update -qq >>"$log" 2>&1 ||
-     ! "${apt[@]}" install -y -q --no-install-recommends -o APT::Status-Fd=1 -o Dpkg::Use-Pty=0 \
-         "${missing[@]}" \
-         2>>"$log" | tee -a "$log" | apt_progress; then
+     ! "${apt[@]}" install -y -q --no-install-recommends -o Dpkg::Use-Pty=0 "${missing[@]}" \
+         2>&1 | tee -a "$log" | apt_progress; then
     echo "apt-get failed; the end of $log:" >&2
     tail -n 20 "$log" >&2
     return 1

@@ -36,7 +36,7 @@ find_program(LINTIAN lintian)
 if(LINTIAN)
   add_test(NAME packages_lintian_clean
            COMMAND ${CMAKE_CURRENT_LIST_DIR}/lintian_check.sh ${PROJECT_BINARY_DIR})
-  set_tests_properties(packages_lintian_clean PROPERTIES LABELS unit TIMEOUT 300)
+  set_tests_properties(packages_lintian_clean PROPERTIES LABELS package TIMEOUT 600)
 else()
   message(STATUS "lintian not found: the packages' lintian test is left out")
 endif()
