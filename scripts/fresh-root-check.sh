@@ -5,7 +5,9 @@
 # the packages and what they brought in and checks that nothing of them is left.
 #   sudo scripts/fresh-root-check.sh [DEB...]        (default: build/packages/*.deb)
 # Build the packages first:  cpack --config build/release/CPackConfig.cmake -B build/packages
-# Needs root, debootstrap, xvfb-run, xwininfo and imagemagick's import, and Debian's mirror.
+# Needs root, debootstrap, xvfb-run, xwininfo and imagemagick's import, and Debian's mirror;
+# with openbox on the host the window is maximized as on a desktop (without a window manager
+# it opens at its smallest).
 # Environment:
 #   LOTTERY_ROOT_TARBALL=FILE  start from this tarball of a debootstrapped root, and save the
 #                              root there when the file is not there yet (saves minutes)
@@ -99,6 +101,8 @@ display_args=(-a)
 # -ac lets the root's program in without the host's authority file.
 xvfb-run "${display_args[@]}" -s "-ac -screen 0 1280x900x24" bash -c '
   root=$1 shot=$2
+  wm=
+  if command -v openbox >/dev/null; then openbox & wm=$!; sleep 1; fi
   chroot "$root" env -i HOME=/root LANG=C.UTF-8 DISPLAY="$DISPLAY" /usr/games/vantor \
     >"$root/vantor.log" 2>&1 &
   pid=$!
@@ -111,6 +115,7 @@ xvfb-run "${display_args[@]}" -s "-ac -screen 0 1280x900x24" bash -c '
   xwininfo -root -tree | grep -E "\"[^\"]+\": \(\"vantor\" \"vantor\"\)" | sed "s/^ */   window: /"
   import -window root "$shot"
   kill "$pid"; wait "$pid" || true
+  [[ -z $wm ]] || kill "$wm"
   if [[ -s $root/vantor.log ]]; then echo "vantor said:"; cat "$root/vantor.log"; fi
 ' _ "$root" "$shot"
 echo "   screenshot: $shot"

@@ -16,20 +16,20 @@ cd "$(dirname "$0")/.."
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev
-  fonts-liberation2 fonts-dancingscript
+  fonts-liberation2 fonts-dancingscript fonts-dejavu-core
 )
 case "$preset" in
   run) ;;
   # GCC's sanitizer runtimes; g++ pulls them in already, named here to say what asan uses.
   asan) packages+=(libgtest-dev libgmock-dev dbus-daemon appstream desktop-file-utils
-                   fonts-dejavu-core libasan8 libubsan1 liblsan0) ;;
+                   libasan8 libubsan1 liblsan0) ;;
   # GCC's ThreadSanitizer runtime, for the players engine's threaded tests.
   tsan) packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libtsan2) ;;
   # The fuzz targets build with clang and link libFuzzer and its sanitizer runtimes.
   fuzz) packages=(clang libclang-rt-14-dev cmake ninja-build) ;;
   # The tests, benchmarks, manual pages, and the packages' checks.
   *) packages+=(libgtest-dev libgmock-dev libbenchmark-dev dbus-daemon appstream
-                desktop-file-utils fonts-dejavu-core help2man lintian) ;;
+                desktop-file-utils help2man lintian) ;;
 esac
 
 step_started=$SECONDS
@@ -76,7 +76,7 @@ install_missing() {
   mkdir -p build
   local log=build/apt.log
   step "Installing ${#missing[@]} Debian packages and what they need: ${missing[*]}" \
-       "(on a fresh Debian 12 about 2 to 4 minutes, most of it downloading; log: $log)"
+       "(on a fresh Debian 12 some 210 packages, 3 to 8 minutes, most of it unpacking; log: $log)"
   : >"$log"
   if ! "${apt[@]}" update -qq >>"$log" 2>&1 ||
      ! "${apt[@]}" install -y -q --no-install-recommends -o Dpkg::Use-Pty=0 "${missing[@]}" \
@@ -119,10 +119,10 @@ fi
 step_done
 
 if ((${#targets[@]})); then
-  step "Building ${targets[*]} (on two cores about 3 to 5 minutes the first time, seconds after)"
+  step "Building ${targets[*]} (the first time about 3 CPU minutes: 2 minutes on two idle cores, far longer on a busy machine; seconds after)"
   cmake --build --preset "$preset" --target "${targets[@]}"
 else
-  step "Building everything in build/$preset (on two cores 10 to 25 minutes the first time)"
+  step "Building everything in build/$preset (the first time some 15 CPU minutes, far longer on a busy machine)"
   cmake --build --preset "$preset"
 fi
 step_done
