@@ -74,7 +74,7 @@ files_now() {
      -o -path ./root \) -prune -o -print | sort)
 }
 packages_now() { in_root dpkg-query -W -f='${Package} ${Version}\n' | sort; }
-trap 'rm -f "$root".files-* "$root".packages-*; cleanup' EXIT
+trap 'rm -f "$root".files-* "$root".packages-* "$root.ours"; cleanup' EXIT
 files_now >"$root.files-before"
 packages_now >"$root.packages-before"
 
@@ -120,6 +120,8 @@ xvfb-run "${display_args[@]}" -s "-ac -screen 0 1280x900x24" bash -c '
 ' _ "$root" "$shot"
 echo "   screenshot: $shot"
 
+# What the packages hold, to tell their leftovers from those of what they brought in.
+in_root dpkg-query -L vantor tindra lottery-sim | sed 's|^|.|' | sort -u >"$root.ours"
 say "Purging the packages and what they brought in"
 in_root apt-get purge -y -q vantor tindra lottery-sim >"$root/purge.log" 2>&1 ||
   { tail -n 30 "$root/purge.log"; exit 1; }
@@ -129,8 +131,18 @@ status=0
 if ! diff "$root.packages-before" <(packages_now) >"$root.packages-diff"; then
   echo "Packages not as before:"; cat "$root.packages-diff"; status=1
 fi
-if ! diff "$root.files-before" <(files_now) >"$root.files-diff"; then
-  echo "Files not as before:"; cat "$root.files-diff"; status=1
+files_now | comm -13 "$root.files-before" - >"$root.files-new"
+# Ours: a path the packages held or one naming them. The rest was made by the maintainer
+# scripts of what they brought in (systemd's machine-id, the messagebus user's shadow
+# backups, ...), which Debian leaves on purge; it is listed, not failed.
+grep -Fx -f "$root.ours" "$root.files-new" >"$root.files-ours" || true
+grep -iE 'vantor|tindra|lottery|dunmere' "$root.files-new" >>"$root.files-ours" || true
+if [[ -s $root.files-ours ]]; then
+  echo "Files of the packages left after the purge:"; sort -u "$root.files-ours"; status=1
 fi
-((status)) || say "Nothing is left: the packages and files are exactly as before"
+if [[ -s $root.files-new ]]; then
+  echo "   left by the purged dependencies' own maintainer scripts (Debian keeps these):"
+  grep -vxF -f "$root.files-ours" "$root.files-new" | sed 's/^/     /' || true
+fi
+((status)) || say "Nothing of the packages is left, and the root's packages are exactly as before"
 exit "$status"
