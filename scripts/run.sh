@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
-# Sets everything up and starts a program: vantor (the default) or tindra.
+# Builds one program and starts it: vantor (the default) or tindra; arguments after the
+# program's name go to it (scripts/run.sh tindra --seed 7). Only that program is built, with
+# the run preset in build/run (no tests, benchmarks or LTO); what the build needs is installed
+# first, where apt is there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 program="${1:-vantor}"
 case "$program" in
   vantor|tindra) ;;
-  *) echo "usage: $0 [vantor|tindra]" >&2; exit 2 ;;
+  *) echo "usage: $0 [vantor|tindra] [program arguments]" >&2; exit 2 ;;
 esac
-scripts/setup.sh release >&2
-binary="build/release/$program/$program"
-if [[ ! -x "$binary" ]]; then
-  echo "$0: $binary was not built; see the messages of scripts/setup.sh above." >&2
-  exit 1
-fi
-exec "$binary"
+shift || true
+scripts/setup.sh run "$program" >&2
+echo "== Starting build/run/$program/$program" >&2
+exec "build/run/$program/$program" "$@"

@@ -1,6 +1,9 @@
 #include "ui/settings.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <array>
 
@@ -42,6 +45,26 @@ Settings::Settings()
 }
 
 Settings::~Settings() = default;
+
+void Settings::moveFrom(const QString& organisation, const QString& application)
+{
+    QSettings present;
+    QSettings former(organisation, application);
+    const QStringList keys = former.allKeys();
+    if (keys.isEmpty() || !present.allKeys().isEmpty()) {
+        return;
+    }
+    for (const QString& key : keys) {
+        present.setValue(key, former.value(key));
+    }
+    present.sync();
+    if (present.status() == QSettings::NoError) {
+        const QString file = former.fileName();
+        QFile::remove(file);
+        // The old organisation's folder goes too once nothing else is in it.
+        QDir().rmdir(QFileInfo(file).path());
+    }
+}
 
 QVariant Settings::value(Key key) const
 {

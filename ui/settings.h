@@ -18,6 +18,10 @@ public:
     Settings();
     ~Settings();
 
+    // Moves what an earlier release kept under other names into the present settings, unless
+    // these hold something already, and removes the old file.
+    static void moveFrom(const QString& organisation, const QString& application);
+
     QVariant value(Key key) const;
     void setValue(Key key, const QVariant& value);
 

@@ -29,3 +29,14 @@ foreach(program IN ITEMS vantor tindra lottery-sim)
     PASS_REGULAR_EXPRESSION "^${program} ${PROJECT_VERSION}\n$"
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS unit)
 endforeach()
+
+# The Debian packages built from this tree pass lintian with every tag, pedantic ones too.
+# Only with everything the packages hold built, which is what a full build gives.
+find_program(LINTIAN lintian)
+if(LINTIAN)
+  add_test(NAME packages_lintian_clean
+           COMMAND ${CMAKE_CURRENT_LIST_DIR}/lintian_check.sh ${PROJECT_BINARY_DIR})
+  set_tests_properties(packages_lintian_clean PROPERTIES LABELS package TIMEOUT 600)
+else()
+  message(STATUS "lintian not found: the packages' lintian test is left out")
+endif()

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -189,6 +190,38 @@ private slots:
         settings.sync();
         const auto huge = makeFrmTindra(std::make_unique<StdRandomSource>());
         QCOMPARE(huge->zoom().percent(), FormZoom::kSteps.back());
+    }
+
+    // What an earlier release kept under its old names is there at the first start under the
+    // new ones, and the old file is gone; settings already kept under the new names win.
+    void earlierSettingsMoveOver()
+    {
+        const QString organisation = QStringLiteral("Dunmere");
+        const QString former = QStringLiteral("Tindra Lottery Simulator");
+        const QByteArray geometry("\x01\x02geometry", 10);
+        QString formerFile;
+        {
+            QSettings old(organisation, former);
+            old.setValue("game/speed", "fast");
+            old.setValue("windows/statistics/geometry", geometry);
+            old.setValue("windows/statistics/open", true);
+            formerFile = old.fileName();
+        }
+        QVERIFY(QFile::exists(formerFile));
+        Settings::moveFrom(organisation, former);
+        QVERIFY(!QFile::exists(formerFile));
+        {
+            const Settings settings;
+            QCOMPARE(settings.value(Settings::Key::Speed).toString(), QString("fast"));
+            QCOMPARE(settings.windowGeometry("statistics"), geometry);
+            QVERIFY(settings.windowOpen("statistics"));
+        }
+        const auto window = makeFrmTindra(std::make_unique<StdRandomSource>());
+        QCOMPARE(window->speed(), MainWindow::Speed::Fast);
+
+        QSettings(organisation, former).setValue("game/speed", "maximum");
+        Settings::moveFrom(organisation, former);
+        QCOMPARE(Settings().value(Settings::Key::Speed).toString(), QString("fast"));
     }
 
     // A program that names no organisation neither reads nor writes settings.

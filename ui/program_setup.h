@@ -1,0 +1,10 @@
+#pragma once
+
+// Names a program to the desktop and to its settings and gives its windows its icon: called
+// by main() once the application object exists.
+struct ProgramNames {
+    const char* program;  // "vantor": the X11 window class, the settings file, the icon
+    const char* formerApplicationName;  // the name earlier releases kept the settings under
+};
+
+void setUpProgram(const ProgramNames& names);
