@@ -24,9 +24,6 @@ namespace {
 // work without waiting on the walk, and the walk on them. Two measured fastest (three as
 // fast, one and four slower).
 constexpr std::size_t kBlockGroup = 2;
-// Reading the clock costs about as much as a ticket here; look at it now and then.
-constexpr std::int64_t kClockEvery = 1024;
-constexpr std::size_t kMainNumbers = 5;
 
 // Hands back `used` values and returns the unread ones, at least `atLeast` of them. Out of
 // line and free of the reader's address, so the reader's pointers stay in registers.
@@ -157,28 +154,14 @@ private:
     std::array<std::int64_t, kOutcomeCount> m_counts{};
 };
 
-// The week cadence of drawDueAfterQuickPick, on a loop's own count of the week's tickets.
-bool drawDueAfterPick(std::int64_t& weekTicket, std::int64_t perWeek)
-{
-    weekTicket += 1;
-    if (weekTicket == 1) {
-        return true;
-    }
-    if (weekTicket < perWeek) {
-        return false;
-    }
-    if (weekTicket == perWeek) {
-        weekTicket = 0;
-    }
-    return true;
-}
-
 // When a run of tickets hands back: after its last ticket, or once the deadline has
-// passed, the clock being read every kClockEvery tickets.
+// passed, the clock being read every kFastTicketsBetweenClockReads tickets.
 class Stops {
 public:
-    Stops(std::int64_t count, BatchClock::time_point deadline)
-        : m_count(count), m_deadline(deadline), m_nextClock(std::min(count, kClockEvery))
+    Stops(std::int64_t count, BatchDeadline deadline)
+        : m_count(count),
+          m_deadline(deadline),
+          m_nextClock(std::min(count, kFastTicketsBetweenClockReads))
     {
     }
 
@@ -193,13 +176,13 @@ public:
         if (played != m_nextClock) {
             return false;
         }
-        m_nextClock = std::min(m_count, played + kClockEvery);
-        return BatchClock::now() >= m_deadline;
+        m_nextClock = std::min(m_count, played + kFastTicketsBetweenClockReads);
+        return m_deadline.passed();
     }
 
 private:
     std::int64_t m_count;
-    BatchClock::time_point m_deadline;
+    BatchDeadline m_deadline;
     std::int64_t m_nextClock;
 };
 
@@ -220,7 +203,7 @@ std::array<std::uint8_t, kMaxElements> matchBits(const std::array<Number, kMaxEl
 
 template <fast::Game game, Picks picks>
 std::int64_t playTickets(Tickets& tickets, StdRandomSource& source, std::int64_t count,
-                         BatchClock::time_point deadline)
+                         BatchDeadline deadline)
 {
     Simulation& sim = tickets.sim();
     BufferedValues values(source);
@@ -242,14 +225,14 @@ std::int64_t playTickets(Tickets& tickets, StdRandomSource& source, std::int64_t
         if constexpr (picks == Picks::EveryTicket) {
             fast::drawSet<game>(values, player);
             bits = matchBits<game>(player);
-            if (drawDueAfterPick(weekTicket, perWeek)) {
+            if (drawDueAfterPick(weekTicket, perWeek, true)) {
                 drawnMask = fast::drawSet<game>(values, drawn);
             }
         } else {
             drawnMask = fast::drawSet<game>(values, drawn);
         }
         int mainMatches = 0;
-        for (std::size_t i = 0; i < kMainNumbers; ++i) {
+        for (std::size_t i = 0; i < kMainElements; ++i) {
             mainMatches += static_cast<int>((drawnMask >> bits[i]) & 1);
         }
         bool megaMatched = false;
@@ -282,7 +265,7 @@ std::int64_t playTickets(Tickets& tickets, StdRandomSource& source, std::int64_t
 // it is settled by its position alone, the others by settleSet from there.
 template <fast::Game game>
 std::int64_t walkTickets(Tickets& tickets, StdRandomSource& source, std::int64_t count,
-                         BatchClock::time_point deadline, fast::ClassifyBlock classify)
+                         BatchDeadline deadline, fast::ClassifyBlock classify)
 {
     constexpr bool vantor = game == fast::Game::Vantor;
 
@@ -341,7 +324,7 @@ std::int64_t walkTickets(Tickets& tickets, StdRandomSource& source, std::int64_t
                     values.moveTo(block + start + c.lengths[start]);
                     const std::uint64_t mask = fast::settleSet<game>(values, drawn);
                     int mainMatches = 0;
-                    for (std::size_t i = 0; i < kMainNumbers; ++i) {
+                    for (std::size_t i = 0; i < kMainElements; ++i) {
                         mainMatches += static_cast<int>((mask >> bits[i]) & 1);
                     }
                     outcome = outcomeIndex(mainMatches,
@@ -393,7 +376,7 @@ std::int64_t walkTickets(Tickets& tickets, StdRandomSource& source, std::int64_t
 // against mask: a pick's numbers are distinct and in range.
 template <fast::Game game>
 LOTTERY_POPCNT std::int64_t walkEveryTicket(Tickets& tickets, StdRandomSource& source,
-                                            std::int64_t count, BatchClock::time_point deadline,
+                                            std::int64_t count, BatchDeadline deadline,
                                             fast::DrawBlock drawBlock)
 {
     constexpr bool vantor = game == fast::Game::Vantor;
@@ -459,7 +442,7 @@ LOTTERY_POPCNT std::int64_t walkEveryTicket(Tickets& tickets, StdRandomSource& s
                 } else {
                     // Masks made here for the few sets a ticket takes cost less than
                     // widening every position's set in the kernel.
-                    for (std::size_t k = 0; k < kMainNumbers; ++k) {
+                    for (std::size_t k = 0; k < kMainElements; ++k) {
                         mains |= std::uint64_t{1} << sets.elements[k][at];
                     }
                     if constexpr (vantor) {
@@ -471,7 +454,7 @@ LOTTERY_POPCNT std::int64_t walkEveryTicket(Tickets& tickets, StdRandomSource& s
                     pickMains = mains;
                     pickMega = mega;
                     playerLane = lane;
-                    if (drawDueAfterPick(weekTicket, perWeek)) {
+                    if (drawDueAfterPick(weekTicket, perWeek, true)) {
                         drawNext = true;
                         continue;
                     }
@@ -523,15 +506,12 @@ std::optional<fast::Game> fastGame(const GameTraits& traits)
     if (traits.outcomePrizes.size() != kOutcomeCount) {
         return std::nullopt;
     }
-    constexpr std::array kVantor{Formula::VantorMain, Formula::VantorMain, Formula::VantorMain,
-                                 Formula::VantorMain, Formula::VantorMain, Formula::VantorMega};
-    constexpr std::array kTindra{Formula::Tindra, Formula::Tindra, Formula::Tindra, Formula::Tindra,
-                                 Formula::Tindra};
-    if (std::ranges::equal(traits.layout, kVantor)) {
-        return fast::Game::Vantor;
-    }
-    if (std::ranges::equal(traits.layout, kTindra)) {
-        return fast::Game::Tindra;
+    using enum fast::Game;
+    for (const fast::Game game : {Vantor, Tindra}) {
+        if (std::ranges::equal(traits.layout,
+                               game == Vantor ? fast::kLayout<Vantor> : fast::kLayout<Tindra>)) {
+            return game;
+        }
     }
     return std::nullopt;
 }
@@ -539,8 +519,7 @@ std::optional<fast::Game> fastGame(const GameTraits& traits)
 }  // namespace
 
 std::int64_t playFastTickets(Simulation& sim, const GameRules& rules, StdRandomSource& source,
-                             BatchSurface& surface, std::int64_t tickets,
-                             BatchClock::time_point deadline)
+                             BatchSurface& surface, std::int64_t tickets, BatchDeadline deadline)
 {
     const auto game = fastGame(rules.traits());
     if (!game || tickets < 1) {
@@ -548,19 +527,17 @@ std::int64_t playFastTickets(Simulation& sim, const GameRules& rules, StdRandomS
     }
     // The draw a ticket matches against may be the one before it, so it must be a real
     // draw (every tick has made one by the end of the first).
-    const std::size_t size = *game == fast::Game::Vantor ? fast::kSetSize<fast::Game::Vantor>
-                                                         : fast::kSetSize<fast::Game::Tindra>;
+    const std::size_t size = rules.traits().layout.size();
     if (!std::all_of(sim.drawnNumbers.begin(),
                      sim.drawnNumbers.begin() + static_cast<std::ptrdiff_t>(size),
                      [](Number n) { return n >= 1 && n < 64; })) {
         return 0;
     }
-    Picks picks = Picks::None;
-    if (sim.everyGameMode && sim.pickCounter <= 1) {
-        picks = Picks::EveryTicket;
-    } else if (!sim.everyGameMode && sim.pickCounter < 1) {
+    const PlayMode mode = playMode(sim);
+    if (mode == PlayMode::PickDue) {
         return 0;  // the next tick makes a pick of its own
     }
+    const Picks picks = mode == PlayMode::PickEveryTicket ? Picks::EveryTicket : Picks::None;
     Tickets run(sim, rules, surface);
     sim.pauseCounter = 0;
     using enum fast::Game;

@@ -27,11 +27,6 @@ constexpr std::int64_t kTickets = 25'000;  // the sanitizers slow every ticket t
 constexpr std::int64_t kTickets = 1'000'000;
 #endif
 
-constexpr std::array kVantorLayout{Formula::VantorMain, Formula::VantorMain, Formula::VantorMain,
-                                   Formula::VantorMain, Formula::VantorMain, Formula::VantorMega};
-constexpr std::array kTindraLayout{Formula::Tindra, Formula::Tindra, Formula::Tindra,
-                                   Formula::Tindra, Formula::Tindra};
-
 // Values for fast::drawSet from a list, counting what it reads.
 class ListedValues {
 public:
