@@ -541,12 +541,13 @@ std::int64_t playFastTickets(Simulation& sim, const GameRules& rules, StdRandomS
     Tickets run(sim, rules, surface);
     sim.pauseCounter = 0;
     using enum fast::Game;
+    const fast::Kernels& kernels = fast::activeKernels();
     if (picks == Picks::None) {
-        if (const fast::ClassifyBlock classify = fast::blockKernel()) {
+        if (const fast::ClassifyBlock classify = kernels.classify) {
             return *game == Vantor ? walkTickets<Vantor>(run, source, tickets, deadline, classify)
                                    : walkTickets<Tindra>(run, source, tickets, deadline, classify);
         }
-    } else if (const fast::DrawBlock draw = fast::drawKernel()) {
+    } else if (const fast::DrawBlock draw = kernels.draw) {
         return *game == Vantor ? walkEveryTicket<Vantor>(run, source, tickets, deadline, draw)
                                : walkEveryTicket<Tindra>(run, source, tickets, deadline, draw);
     }

@@ -10,6 +10,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libhwy-dev
   fonts-dejavu-core fonts-liberation2 fonts-dancingscript
   dbus-daemon
   appstream desktop-file-utils
@@ -20,7 +21,7 @@ case "$preset" in
   # GCC's ThreadSanitizer runtime, for the players engine's threaded tests.
   tsan) packages+=(libtsan2) ;;
   # The fuzz targets build with clang and link libFuzzer and its sanitizer runtimes.
-  fuzz) packages=(clang libclang-rt-14-dev cmake ninja-build) ;;
+  fuzz) packages=(clang libclang-rt-14-dev cmake ninja-build libhwy-dev) ;;
 esac
 
 missing=()
