@@ -314,13 +314,19 @@ std::int64_t walkTickets(Tickets& tickets, ValueStream& stream, std::int64_t cou
                 // The common ticket in a tight loop: settled by its position, fewer than
                 // five main numbers (kCollides lies above those outcomes too), no clock due.
                 constexpr std::size_t kFiveMains = outcomeIndex(kMaxMainMatches, false);
-                std::size_t outcome = c.outcomes[at];
-                if (outcome < kFiveMains && !stops.due(played + 1)) [[likely]] {
+                while (at < fast::kLanes) {
+                    const std::size_t outcome = c.outcomes[at];
+                    if (outcome >= kFiveMains || stops.due(played + 1)) [[unlikely]] {
+                        break;
+                    }
                     at += c.lengths[at];
                     ++played;
                     tickets.count(outcome);
-                    continue;
                 }
+                if (at >= fast::kLanes) {
+                    break;
+                }
+                std::size_t outcome = c.outcomes[at];
                 const std::uint64_t start = blockStart + at;
                 const bool settled = outcome != fast::kCollides;  // by its position alone
                 if (settled) {
@@ -360,35 +366,24 @@ std::int64_t walkTickets(Tickets& tickets, ValueStream& stream, std::int64_t cou
     }
 }
 
-// A set's numbers, held, or still in a kernel's block until that block is drawn anew: most
+// Where a set's numbers still lie in a kernel's block, until that block is drawn anew: most
 // sets are never looked at, and copying their numbers out would cost more than matching.
-template <fast::Game game>
-class HeldSet {
-public:
-    explicit HeldSet(const std::array<Number, kMaxElements>& numbers) : m_numbers(numbers) {}
-
-    void leaveIn(const fast::SetBlock& block, std::size_t lane)
-    {
-        m_block = &block;
-        m_lane = lane;
-    }
-    // The numbers, for settleSet to write or the simulation to take.
-    std::array<Number, kMaxElements>& numbers()
-    {
-        if (m_block != nullptr) {
-            for (std::size_t k = 0; k < fast::kSetSize<game>; ++k) {
-                m_numbers[k] = m_block->elements[k][m_lane];
-            }
-            m_block = nullptr;
-        }
-        return m_numbers;
-    }
-
-private:
-    std::array<Number, kMaxElements> m_numbers;
-    const fast::SetBlock* m_block = nullptr;
-    std::size_t m_lane = 0;
+struct LeftIn {
+    const fast::SetBlock* block = nullptr;
+    std::size_t lane = 0;
 };
+
+// Copies a set left in a block out to numbers.
+template <fast::Game game>
+void takeOut(LeftIn& set, std::array<Number, kMaxElements>& numbers)
+{
+    if (set.block != nullptr) {
+        for (std::size_t k = 0; k < fast::kSetSize<game>; ++k) {
+            numbers[k] = set.block->elements[k][set.lane];
+        }
+        set.block = nullptr;
+    }
+}
 
 // The every-ticket loop of playTickets over positions a kernel has drawn: a ticket is the
 // pick that starts at one position and, when the week makes a draw due, the draw that
@@ -402,9 +397,11 @@ LOTTERY_POPCNT std::int64_t walkEveryTicket(Tickets& tickets, ValueStream& strea
 {
     constexpr bool vantor = game == fast::Game::Vantor;
     Simulation& sim = tickets.sim();
-    HeldSet<game> pick(sim.playerNumbers);
-    HeldSet<game> draw(sim.drawnNumbers);
-    std::uint64_t drawnMask = maskOf<game>(sim.drawnNumbers);
+    std::array<Number, kMaxElements> player = sim.playerNumbers;
+    std::array<Number, kMaxElements> drawn = sim.drawnNumbers;
+    LeftIn pickLeft;
+    LeftIn drawLeft;
+    std::uint64_t drawnMask = maskOf<game>(drawn);
     std::uint64_t pickMains = 0;
     unsigned pickMega = 0;  // bit 0, never drawn, in Tindra
     std::int64_t weekTicket = sim.weekTicketCounter;
@@ -416,8 +413,8 @@ LOTTERY_POPCNT std::int64_t walkEveryTicket(Tickets& tickets, ValueStream& strea
     Stops stops(count, deadline);
     std::uint64_t place = 0;  // where the next set starts
     for (std::uint64_t first = 0;; first = nextGroup(first, place)) {
-        pick.numbers();
-        draw.numbers();
+        takeOut<game>(pickLeft, player);
+        takeOut<game>(drawLeft, drawn);
         stream.release(first);
         const std::uint32_t* groupValues = stream.reach(first, kGroupReach);
         for (std::size_t b = 0; b < kBlockGroup; ++b) {
@@ -428,13 +425,13 @@ LOTTERY_POPCNT std::int64_t walkEveryTicket(Tickets& tickets, ValueStream& strea
             const std::uint64_t blockStart = first + b * fast::kLanes;
             for (auto lane = static_cast<std::size_t>(place - blockStart); lane < fast::kLanes;
                  lane = static_cast<std::size_t>(place - blockStart)) {
-                HeldSet<game>& set = drawNext ? draw : pick;
+                LeftIn left{&sets, lane};
                 std::uint64_t mains = 0;
                 unsigned mega = 0;
                 if (((sets.collides >> lane) & 1) != 0) [[unlikely]] {
                     // Settled from where the kernel's rounds left it.
-                    set.leaveIn(sets, lane);
-                    std::array<Number, kMaxElements>& numbers = set.numbers();
+                    std::array<Number, kMaxElements>& numbers = drawNext ? drawn : player;
+                    takeOut<game>(left, numbers);
                     ValuesFrom values(stream, place + sets.lengths[lane]);
                     mains = fast::settleSet<game>(values, numbers);
                     if constexpr (vantor) {
@@ -451,18 +448,19 @@ LOTTERY_POPCNT std::int64_t walkEveryTicket(Tickets& tickets, ValueStream& strea
                     if constexpr (vantor) {
                         mega = sets.elements[kMegaElement][lane];
                     }
-                    set.leaveIn(sets, lane);
                     place += sets.lengths[lane];
                 }
                 if (!drawNext) {
                     pickMains = mains;
                     pickMega = mega;
+                    pickLeft = left;
                     if (drawDueAfterPick(weekTicket, perWeek, true)) {
                         drawNext = true;
                         continue;
                     }
                 } else {
                     drawnMask = vantor ? mains | (std::uint64_t{1} << mega) : mains;
+                    drawLeft = left;
                     drawNext = false;
                 }
                 const int mainMatches = std::popcount(pickMains & drawnMask);
@@ -472,9 +470,11 @@ LOTTERY_POPCNT std::int64_t walkEveryTicket(Tickets& tickets, ValueStream& strea
                 if (mainMatches == kMaxMainMatches || stops.due(played)) [[unlikely]] {
                     const bool last = stops.last(played);
                     if (last || mainMatches == kMaxMainMatches) {
+                        takeOut<game>(pickLeft, player);
+                        takeOut<game>(drawLeft, drawn);
                         stream.release(place);
-                        sim.playerNumbers = pick.numbers();
-                        sim.drawnNumbers = draw.numbers();
+                        sim.playerNumbers = player;
+                        sim.drawnNumbers = drawn;
                         sim.weekTicketCounter = weekTicket;
                         tickets.evaluate(true, played);
                         if (last || tickets.timerStopped()) {

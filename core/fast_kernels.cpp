@@ -158,7 +158,16 @@ HWY_INLINE LaneSets<kSetSize<game>> drawLanes(const BlockNumbers<game>& numbers,
     return lanes;
 }
 
-// What each drawn number scores for the player, looked up for a vector of numbers below 64.
+// The largest number any game's formula gives.
+inline constexpr Number kLargestNumber = [] {
+    Number largest = 0;
+    for (const Formula formula : {Formula::VantorMain, Formula::VantorMega, Formula::Tindra}) {
+        largest = std::max(largest, numberFromBits(formula, (1u << 24) - 1));
+    }
+    return largest;
+}();
+
+// What each drawn number scores for the player, looked up for a vector of drawn numbers.
 class Scores {
 public:
     explicit Scores(const std::uint8_t* scores)
@@ -197,7 +206,8 @@ private:
 #if HWY_TARGET == HWY_AVX3_DL
     V8 m_table;
 #else
-    static constexpr std::size_t kChunks = 4;
+    // The 16-byte pieces of the table a drawn number can fall in.
+    static constexpr std::size_t kChunks = static_cast<std::size_t>(kLargestNumber) / 16 + 1;
     V8 m_chunks[kChunks];
 #endif
 };
