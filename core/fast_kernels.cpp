@@ -85,6 +85,40 @@ inline constexpr Rows kRows = [] {
     return rows;
 }();
 
+using D8 = hn::ScalableTag<std::uint8_t>;
+using V8 = hn::Vec<D8>;
+using M8 = hn::Mask<D8>;
+
+#if HWY_TARGET == HWY_AVX3_DL
+// Every position's number by each of the game's formulas, held in registers: the 64 lanes'
+// own and the 16 past them. Element k of the sets drawn from each lane p on, when it takes
+// the value at index[p] (below 128), is one byte permute across both. Highway 1.0.3 has no
+// lane-crossing byte permute (its TableLookupLanes stops at 32-bit lanes); reading the
+// numbers back from memory at every offset instead, as the other targets do, measured 77
+// and 106 M Vantor and Tindra quick-pick tickets/s here against 90 and 108-128 with these
+// permutes (the redraw then takes one permute an element, its index varying by lane).
+template <Game game>
+struct BlockNumbers {
+    explicit BlockNumbers(const std::uint32_t* values)
+    {
+        const D8 d;
+        for (std::size_t r = 0; r < kRows<game>.count; ++r) {
+            alignas(64) std::uint8_t row[2 * kLanes]{};
+            formulaNumbers(kRows<game>.formulas[r], values, kBlockReach, row);
+            low[r] = hn::Load(d, row);
+            high[r] = hn::Load(d, row + kLanes);
+        }
+    }
+    V8 at(std::size_t k, V8 index) const
+    {
+        const std::size_t r = kRows<game>.ofElement[k];
+        return V8{_mm512_permutex2var_epi8(low[r].raw, index.raw, high[r].raw)};
+    }
+
+    V8 low[kRows<game>.count];
+    V8 high[kRows<game>.count];
+};
+#else
 // Every position's number by each of the game's formulas: element k of the set drawn from
 // lane p on, when it takes the value at p + offset, is row(k)[p + offset].
 template <Game game>
@@ -100,10 +134,7 @@ struct BlockNumbers {
     // Filled by the constructor, every byte the lanes read.
     alignas(64) std::uint8_t rows[kRows<game>.count][kBlockReach];
 };
-
-using D8 = hn::ScalableTag<std::uint8_t>;
-using V8 = hn::Vec<D8>;
-using M8 = hn::Mask<D8>;
+#endif
 
 // The sets drawn from lanes p0 on through at most two rounds, as the scalar reference
 // draws them.
@@ -120,9 +151,16 @@ HWY_INLINE LaneSets<kSetSize<game>> drawLanes(const BlockNumbers<game>& numbers,
     constexpr std::size_t size = kSetSize<game>;
     const D8 d;
     LaneSets<size> lanes;
+#if HWY_TARGET == HWY_AVX3_DL
+    const V8 here = hn::Iota(d, 0);
+    for (std::size_t k = 0; k < size; ++k) {
+        lanes.element[k] = numbers.at(k, here + hn::Set(d, static_cast<std::uint8_t>(k)));
+    }
+#else
     for (std::size_t k = 0; k < size; ++k) {
         lanes.element[k] = hn::LoadU(d, numbers.row(k) + p0 + k);
     }
+#endif
     // The later element of the first equal pair: pairs taken last to first, so the first
     // one found equal is written last.
     V8 later = hn::Set(d, static_cast<std::uint8_t>(size));
@@ -136,6 +174,17 @@ HWY_INLINE LaneSets<kSetSize<game>> drawLanes(const BlockNumbers<game>& numbers,
     }
     // The redraw: element k from the first collision (later) on takes the value at
     // p + size + (k - later). Lanes that did not collide (later == size) keep their first set.
+#if HWY_TARGET == HWY_AVX3_DL
+    // One permute an element whatever the collision: the index p + size + k - later.
+    (void)p0;
+    const hn::RebindToSigned<D8> di;
+    for (std::size_t k = 1; k < size; ++k) {
+        const M8 redrawn = hn::RebindMask(
+            d, hn::BitCast(di, later) < hn::Set(di, static_cast<std::int8_t>(k + 1)));
+        const V8 index = here + hn::Set(d, static_cast<std::uint8_t>(size + k)) - later;
+        lanes.element[k] = hn::IfThenElse(redrawn, numbers.at(k, index), lanes.element[k]);
+    }
+#else
     M8 laterIs[size];
     for (std::size_t from = 1; from < size; ++from) {
         laterIs[from] = later == hn::Set(d, static_cast<std::uint8_t>(from));
@@ -147,6 +196,7 @@ HWY_INLINE LaneSets<kSetSize<game>> drawLanes(const BlockNumbers<game>& numbers,
                                lanes.element[k]);
         }
     }
+#endif
     lanes.collides = hn::FirstN(d, 0);
     for (std::size_t i = 0; i + 1 < size; ++i) {
         for (std::size_t j = i + 1; j < size; ++j) {
