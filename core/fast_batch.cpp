@@ -51,6 +51,8 @@ public:
     }
     // The values before `place` are used and wanted no more.
     void release(std::uint64_t place) { m_released = place; }
+    // The end of the values in hand, good until the next reach.
+    const std::uint32_t* end() const { return m_data + (m_end - m_origin); }
 
 private:
     // Out of line, so the callers' places stay in registers.
@@ -72,24 +74,44 @@ private:
     std::uint64_t m_released = 0;
 };
 
-// The values from a place on, for drawSet and settleSet.
+// The values from a place on, for drawSet and settleSet: a pointer while the values in hand
+// last, the place worked out when asked for. A releasing reader lets the stream drop every
+// value before the place it asks for more from (a loop that keeps its sets' numbers).
 class ValuesFrom {
 public:
-    ValuesFrom(ValueStream& stream, std::uint64_t place) : m_stream(stream), m_place(place) {}
-
-    void ensure(std::size_t count) { m_next = m_stream.reach(m_place, count); }
-    std::uint32_t next()
+    ValuesFrom(ValueStream& stream, std::uint64_t place, bool releasing = false)
+        : m_stream(stream), m_place(place), m_releasing(releasing)
     {
-        ++m_place;
-        return *m_next++;
     }
+
+    void ensure(std::size_t count)
+    {
+        if (static_cast<std::size_t>(m_end - m_next) < count) [[unlikely]] {
+            more(count);
+        }
+    }
+    std::uint32_t next() { return *m_next++; }
     // Where the next value lies.
-    std::uint64_t place() const { return m_place; }
+    std::uint64_t place() const { return m_place + static_cast<std::uint64_t>(m_next - m_first); }
 
 private:
+    void more(std::size_t count)
+    {
+        m_place = place();
+        if (m_releasing) {
+            m_stream.release(m_place);
+        }
+        m_first = m_stream.reach(m_place, count);
+        m_next = m_first;
+        m_end = m_stream.end();
+    }
+
     ValueStream& m_stream;
-    std::uint64_t m_place;
+    std::uint64_t m_place;  // the place of m_first
+    bool m_releasing;
+    const std::uint32_t* m_first = nullptr;
     const std::uint32_t* m_next = nullptr;
+    const std::uint32_t* m_end = nullptr;
 };
 
 // Where the next group of blocks starts: a fixed stride on, the walk being at `place` in it,
@@ -234,7 +256,7 @@ std::int64_t playTickets(Tickets& tickets, ValueStream& stream, std::int64_t cou
                          BatchDeadline deadline)
 {
     Simulation& sim = tickets.sim();
-    ValuesFrom values(stream, 0);
+    ValuesFrom values(stream, 0, true);
     std::array<Number, kMaxElements> player = sim.playerNumbers;
     std::array<Number, kMaxElements> drawn = sim.drawnNumbers;
     std::uint64_t drawnMask = maskOf<game>(drawn);
@@ -245,7 +267,6 @@ std::int64_t playTickets(Tickets& tickets, ValueStream& stream, std::int64_t cou
     std::int64_t played = 0;
     Stops stops(count, deadline);
     for (;;) {
-        stream.release(values.place());
         if constexpr (picks == Picks::EveryTicket) {
             fast::drawSet<game>(values, player);
             bits = matchBits<game>(player);
