@@ -142,9 +142,9 @@ void drawsPart(benchmark::State& state)
 template <bool vantor, bool walks>
 void kernelPart(benchmark::State& state)
 {
-    const fast::ClassifyBlock kernel = fast::vectorKernel();
+    const fast::ClassifyBlock kernel = fast::activeKernels().classify;
     if (kernel == nullptr) {
-        state.SkipWithError("no vector kernel on this processor");
+        state.SkipWithError("no vector kernel on this target");
         return;
     }
     const auto values = partValues();
@@ -187,9 +187,9 @@ void kernelPart(benchmark::State& state)
 template <bool vantor>
 void drawKernelPart(benchmark::State& state)
 {
-    const fast::DrawBlock kernel = fast::vectorDrawKernel();
+    const fast::DrawBlock kernel = fast::activeKernels().draw;
     if (kernel == nullptr) {
-        state.SkipWithError("no vector kernel on this processor");
+        state.SkipWithError("no vector kernel on this target");
         return;
     }
     const auto values = partValues();

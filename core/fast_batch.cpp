@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cassert>
 #include <optional>
 
 #include "fast_draws.h"
@@ -24,92 +25,112 @@ namespace {
 // work without waiting on the walk, and the walk on them. Two measured fastest (three as
 // fast, one and four slower).
 constexpr std::size_t kBlockGroup = 2;
-// Reading the clock costs about as much as a ticket here; look at it now and then.
-constexpr std::int64_t kClockEvery = 1024;
-constexpr std::size_t kMainNumbers = 5;
 
-// Hands back `used` values and returns the unread ones, at least `atLeast` of them. Out of
-// line and free of the reader's address, so the reader's pointers stay in registers.
-std::span<const std::uint32_t> moreValues(StdRandomSource& source, const std::uint32_t* begin,
-                                          const std::uint32_t* next, std::size_t atLeast)
-{
-    source.consume(static_cast<std::size_t>(next - begin));
-    return source.unread(atLeast);
-}
+// What a group of blocks reads: blocks a fixed stride apart, and the last one's reach.
+constexpr std::size_t kGroupReach = (kBlockGroup - 1) * fast::kLanes + fast::kBlockReach;
 
-// The generator's buffer read in place: no call per value, and the position handed back
-// once at the end.
-class BufferedValues {
+// The generator's values by their place in the stream since the loop began. A reach asked
+// for is always in one piece, and a place stays good across refills: the stream refills only
+// when a reach asks for it, keeping every value from the first one still wanted, so no loop
+// holds an address a refill could move, and a kernel's block never straddles a refill.
+class ValueStream {
 public:
-    explicit BufferedValues(StdRandomSource& source) : m_source(source) { take(1); }
-    BufferedValues(const BufferedValues&) = delete;
-    BufferedValues& operator=(const BufferedValues&) = delete;
-    ~BufferedValues() { m_source.consume(static_cast<std::size_t>(m_next - m_begin)); }
+    explicit ValueStream(StdRandomSource& source) : m_source(source) { refill(1); }
+    ValueStream(const ValueStream&) = delete;
+    ValueStream& operator=(const ValueStream&) = delete;
+    // The values released are the ones used: the generator goes on after them.
+    ~ValueStream() { m_source.consume(static_cast<std::size_t>(m_released - m_origin)); }
+
+    // The values from `place` on (not before the last release), `count` of them at least.
+    const std::uint32_t* reach(std::uint64_t place, std::size_t count)
+    {
+        if (place + count > m_end) [[unlikely]] {
+            refill(static_cast<std::size_t>(place + count - m_released));
+        }
+        return m_data + (place - m_origin);
+    }
+    // The values before `place` are used and wanted no more.
+    void release(std::uint64_t place) { m_released = place; }
+    // The end of the values in hand, good until the next reach.
+    const std::uint32_t* end() const { return m_data + (m_end - m_origin); }
+
+private:
+    // Out of line, so the callers' places stay in registers.
+    [[gnu::noinline]] void refill(std::size_t count)
+    {
+        // A set's cascade would need hundreds of redraws in a row to reach this far.
+        assert(count <= StdRandomSource::kMaxLookahead);
+        m_source.consume(static_cast<std::size_t>(m_released - m_origin));
+        const auto unread = m_source.unread(count);
+        m_origin = m_released;
+        m_data = unread.data();
+        m_end = m_origin + unread.size();
+    }
+
+    StdRandomSource& m_source;
+    const std::uint32_t* m_data = nullptr;  // the value at place m_origin
+    std::uint64_t m_origin = 0;
+    std::uint64_t m_end = 0;
+    std::uint64_t m_released = 0;
+};
+
+// The values from a place on, for drawSet and settleSet: a pointer while the values in hand
+// last, the place worked out when asked for. A releasing reader lets the stream drop every
+// value before the place it asks for more from (a loop that keeps its sets' numbers).
+class ValuesFrom {
+public:
+    ValuesFrom(ValueStream& stream, std::uint64_t place, bool releasing = false)
+        : m_stream(stream), m_place(place), m_releasing(releasing)
+    {
+    }
 
     void ensure(std::size_t count)
     {
         if (static_cast<std::size_t>(m_end - m_next) < count) [[unlikely]] {
-            take(count);
+            more(count);
         }
     }
     std::uint32_t next() { return *m_next++; }
-    // The next value's place, good until ensure() next takes more values.
-    const std::uint32_t* position() const { return m_next; }
-    void moveTo(const std::uint32_t* position) { m_next = position; }
-    // How many times values were taken afresh: each time, the places given out before lapse.
-    // (The new values may lie at the very address the old ones did, shifted.)
-    std::uint64_t takes() const { return m_takes; }
+    // Where the next value lies.
+    std::uint64_t place() const { return m_place + static_cast<std::uint64_t>(m_next - m_first); }
 
 private:
-    void take(std::size_t count)
+    void more(std::size_t count)
     {
-        const auto unread = moreValues(m_source, m_begin, m_next, count);
-        m_begin = unread.data();
-        m_next = m_begin;
-        m_end = m_begin + unread.size();
-        ++m_takes;
+        m_place = place();
+        if (m_releasing) {
+            m_stream.release(m_place);
+        }
+        m_first = m_stream.reach(m_place, count);
+        m_next = m_first;
+        m_end = m_stream.end();
     }
 
-    StdRandomSource& m_source;
-    const std::uint32_t* m_begin = nullptr;
+    ValueStream& m_stream;
+    std::uint64_t m_place;  // the place of m_first
+    bool m_releasing;
+    const std::uint32_t* m_first = nullptr;
     const std::uint32_t* m_next = nullptr;
     const std::uint32_t* m_end = nullptr;
-    std::uint64_t m_takes = 0;
 };
 
-// Makes ready the values of a group of blocks from `block` on, the next set starting at
-// `at` in it; where fresh values had to be taken, the blocks start again at the next set.
-// Returns the takes so far, for settledAt.
-std::uint64_t readyGroup(BufferedValues& values, const std::uint32_t*& block, std::size_t& at)
+// Where the next group of blocks starts: a fixed stride on, the walk being at `place` in it,
+// unless a deep cascade took the walk past the group's first block.
+std::uint64_t nextGroup(std::uint64_t first, std::uint64_t place)
 {
-    const std::uint64_t takes = values.takes();
-    values.ensure((kBlockGroup - 1) * fast::kLanes + fast::kBlockReach);
-    if (values.takes() != takes) {
-        block = values.position();
-        at = 0;
-    }
-    return values.takes();
-}
-
-// After a set was settled from the values on: whether they were taken afresh on the way
-// (the blocks then start again at the next set), else where in the block the next set starts.
-bool settledAt(const BufferedValues& values, std::uint64_t takes, const std::uint32_t*& block,
-               std::size_t& at)
-{
-    if (values.takes() != takes) {
-        block = values.position();
-        at = 0;
-        return true;
-    }
-    at = static_cast<std::size_t>(values.position() - block);
-    return false;
+    const std::uint64_t next = first + kBlockGroup * fast::kLanes;
+    return place - next < fast::kLanes ? next : place;
 }
 
 // What a run of tickets hands back to the simulation and the window.
 class Tickets {
 public:
     Tickets(Simulation& sim, const GameRules& rules, BatchSurface& surface)
-        : m_sim(sim), m_rules(rules), m_traits(rules.traits()), m_surface(surface)
+        : m_sim(sim),
+          m_rules(rules),
+          m_traits(rules.traits()),
+          m_surface(surface),
+          m_pickCounterBefore(sim.pickCounter)
     {
     }
 
@@ -118,10 +139,13 @@ public:
 
     void count(std::size_t outcome) { m_counts[outcome] += 1; }
 
-    // The simulation already holds this ticket's numbers; what the tickets before it
-    // added goes in first, then the game evaluates and shows it as a single tick would.
-    void evaluate(bool picked)
+    // The simulation already holds this ticket's numbers and week; what the tickets before
+    // it added goes in first, then the game evaluates and shows it as a single tick would.
+    void evaluate(bool picked, std::int64_t played)
     {
+        if (!m_sim.everyGameMode) {
+            m_sim.pickCounter = m_pickCounterBefore + played;  // a tick counts every ticket
+        }
         addCounts();
         if (picked) {
             for (std::size_t i = 0; i < m_traits.numberBoxes.size(); ++i) {
@@ -154,31 +178,18 @@ private:
     const GameRules& m_rules;
     const GameTraits& m_traits;
     BatchSurface& m_surface;
+    const std::int64_t m_pickCounterBefore;
     std::array<std::int64_t, kOutcomeCount> m_counts{};
 };
 
-// The week cadence of drawDueAfterQuickPick, on a loop's own count of the week's tickets.
-bool drawDueAfterPick(std::int64_t& weekTicket, std::int64_t perWeek)
-{
-    weekTicket += 1;
-    if (weekTicket == 1) {
-        return true;
-    }
-    if (weekTicket < perWeek) {
-        return false;
-    }
-    if (weekTicket == perWeek) {
-        weekTicket = 0;
-    }
-    return true;
-}
-
 // When a run of tickets hands back: after its last ticket, or once the deadline has
-// passed, the clock being read every kClockEvery tickets.
+// passed, the clock being read every kFastTicketsBetweenClockReads tickets.
 class Stops {
 public:
-    Stops(std::int64_t count, BatchClock::time_point deadline)
-        : m_count(count), m_deadline(deadline), m_nextClock(std::min(count, kClockEvery))
+    Stops(std::int64_t count, BatchDeadline deadline)
+        : m_count(count),
+          m_deadline(deadline),
+          m_nextClock(std::min(count, kFastTicketsBetweenClockReads))
     {
     }
 
@@ -193,13 +204,13 @@ public:
         if (played != m_nextClock) {
             return false;
         }
-        m_nextClock = std::min(m_count, played + kClockEvery);
-        return BatchClock::now() >= m_deadline;
+        m_nextClock = std::min(m_count, played + kFastTicketsBetweenClockReads);
+        return m_deadline.passed();
     }
 
 private:
     std::int64_t m_count;
-    BatchClock::time_point m_deadline;
+    BatchDeadline m_deadline;
     std::int64_t m_nextClock;
 };
 
@@ -218,23 +229,40 @@ std::array<std::uint8_t, kMaxElements> matchBits(const std::array<Number, kMaxEl
     return bits;
 }
 
+template <fast::Game game>
+std::uint64_t maskOf(const std::array<Number, kMaxElements>& set)
+{
+    std::uint64_t mask = 0;
+    for (std::size_t i = 0; i < fast::kSetSize<game>; ++i) {
+        mask |= std::uint64_t{1} << set[i];
+    }
+    return mask;
+}
+
+// A ticket's outcome: the player's numbers (by their match bits) against a drawn set's mask.
+template <fast::Game game>
+std::size_t outcomeOf(const std::array<std::uint8_t, kMaxElements>& bits, std::uint64_t drawnMask)
+{
+    int mainMatches = 0;
+    for (std::size_t i = 0; i < kMainElements; ++i) {
+        mainMatches += static_cast<int>((drawnMask >> bits[i]) & 1);
+    }
+    return outcomeIndex(mainMatches,
+                        game == fast::Game::Vantor && ((drawnMask >> bits[kMegaElement]) & 1) != 0);
+}
+
 template <fast::Game game, Picks picks>
-std::int64_t playTickets(Tickets& tickets, StdRandomSource& source, std::int64_t count,
-                         BatchClock::time_point deadline)
+std::int64_t playTickets(Tickets& tickets, ValueStream& stream, std::int64_t count,
+                         BatchDeadline deadline)
 {
     Simulation& sim = tickets.sim();
-    BufferedValues values(source);
+    ValuesFrom values(stream, 0, true);
     std::array<Number, kMaxElements> player = sim.playerNumbers;
     std::array<Number, kMaxElements> drawn = sim.drawnNumbers;
-    std::uint64_t drawnMask = 0;
-    for (std::size_t i = 0; i < fast::kSetSize<game>; ++i) {
-        drawnMask |= std::uint64_t{1} << drawn[i];
-    }
+    std::uint64_t drawnMask = maskOf<game>(drawn);
     std::array<std::uint8_t, kMaxElements> bits = matchBits<game>(player);
     std::int64_t weekTicket = sim.weekTicketCounter;
     const std::int64_t perWeek = sim.ticketsPerWeek;
-    const std::int64_t pickCounterBefore = sim.pickCounter;
-    const bool countsPicks = !sim.everyGameMode;
 
     std::int64_t played = 0;
     Stops stops(count, deadline);
@@ -242,38 +270,30 @@ std::int64_t playTickets(Tickets& tickets, StdRandomSource& source, std::int64_t
         if constexpr (picks == Picks::EveryTicket) {
             fast::drawSet<game>(values, player);
             bits = matchBits<game>(player);
-            if (drawDueAfterPick(weekTicket, perWeek)) {
+            if (drawDueAfterPick(weekTicket, perWeek, true)) {
                 drawnMask = fast::drawSet<game>(values, drawn);
             }
         } else {
             drawnMask = fast::drawSet<game>(values, drawn);
         }
-        int mainMatches = 0;
-        for (std::size_t i = 0; i < kMainNumbers; ++i) {
-            mainMatches += static_cast<int>((drawnMask >> bits[i]) & 1);
-        }
-        bool megaMatched = false;
-        if constexpr (game == fast::Game::Vantor) {
-            megaMatched = ((drawnMask >> bits[kMegaElement]) & 1) != 0;
-        }
+        const std::size_t outcome = outcomeOf<game>(bits, drawnMask);
+        const bool fiveMains = outcome / 2 == kMaxMainMatches;
         ++played;
-        if (mainMatches == kMaxMainMatches || stops.due(played)) [[unlikely]] {
+        if (fiveMains || stops.due(played)) [[unlikely]] {
             const bool last = stops.last(played);
-            if (last || mainMatches == kMaxMainMatches) {
+            if (last || fiveMains) {
+                stream.release(values.place());
                 sim.playerNumbers = player;
                 sim.drawnNumbers = drawn;
                 sim.weekTicketCounter = weekTicket;
-                if (countsPicks) {
-                    sim.pickCounter = pickCounterBefore + played;
-                }
-                tickets.evaluate(picks == Picks::EveryTicket);
+                tickets.evaluate(picks == Picks::EveryTicket, played);
                 if (last || tickets.timerStopped()) {
                     return played;
                 }
                 continue;
             }
         }
-        tickets.count(outcomeIndex(mainMatches, megaMatched));
+        tickets.count(outcome);
     }
 }
 
@@ -281,40 +301,37 @@ std::int64_t playTickets(Tickets& tickets, StdRandomSource& source, std::int64_t
 // to the next over positions a kernel has classified: a ticket whose first rounds settle
 // it is settled by its position alone, the others by settleSet from there.
 template <fast::Game game>
-std::int64_t walkTickets(Tickets& tickets, StdRandomSource& source, std::int64_t count,
-                         BatchClock::time_point deadline, fast::ClassifyBlock classify)
+std::int64_t walkTickets(Tickets& tickets, ValueStream& stream, std::int64_t count,
+                         BatchDeadline deadline, fast::ClassifyBlock classify)
 {
     constexpr bool vantor = game == fast::Game::Vantor;
-
     struct Classified {
         alignas(64) std::array<std::uint8_t, fast::kLanes> outcomes;
         alignas(64) std::array<std::uint8_t, fast::kLanes> lengths;
         alignas(64) std::uint8_t elements[kMaxElements][fast::kLanes];
     };
     Simulation& sim = tickets.sim();
-    BufferedValues values(source);
     std::array<Number, kMaxElements> drawn = sim.drawnNumbers;
     const std::array<std::uint8_t, kMaxElements> bits = matchBits<game>(sim.playerNumbers);
     const fast::PlayerTables tables = fast::playerTables(vantor, sim.playerNumbers.data());
-    const std::int64_t pickCounterBefore = sim.pickCounter;
-    const bool countsPicks = !sim.everyGameMode;
     std::array<Classified, kBlockGroup> group;
 
     std::int64_t played = 0;
     Stops stops(count, deadline);
-    const std::uint32_t* block = values.position();
-    std::size_t at = 0;  // where in the block the next ticket starts
-    for (;;) {
-        const std::uint64_t takes = readyGroup(values, block, at);
+    std::uint64_t place = 0;  // where the next ticket starts
+    for (std::uint64_t first = 0;; first = nextGroup(first, place)) {
+        stream.release(first);
+        const std::uint32_t* groupValues = stream.reach(first, kGroupReach);
         for (std::size_t b = 0; b < kBlockGroup; ++b) {
             Classified& c = group[b];
-            classify(vantor, block + b * fast::kLanes, tables, c.outcomes.data(), c.lengths.data(),
-                     c.elements);
+            classify(vantor, groupValues + b * fast::kLanes, tables, c.outcomes.data(),
+                     c.lengths.data(), c.elements);
         }
-        bool moved = false;  // a deep cascade took more values and the buffer moved
-        for (std::size_t b = 0; b < kBlockGroup && !moved; ++b) {
+        for (std::size_t b = 0; b < kBlockGroup; ++b) {
             const Classified& c = group[b];
-            while (!moved && at < fast::kLanes) {
+            const std::uint64_t blockStart = first + b * fast::kLanes;
+            auto at = static_cast<std::size_t>(place - blockStart);
+            while (at < fast::kLanes) {
                 // The common ticket in a tight loop: settled by its position, fewer than
                 // five main numbers (kCollides lies above those outcomes too), no clock due.
                 constexpr std::size_t kFiveMains = outcomeIndex(kMaxMainMatches, false);
@@ -330,25 +347,19 @@ std::int64_t walkTickets(Tickets& tickets, StdRandomSource& source, std::int64_t
                 if (at >= fast::kLanes) {
                     break;
                 }
-                const std::size_t start = at;
-                auto outcome = static_cast<std::size_t>(c.outcomes[start]);
+                std::size_t outcome = c.outcomes[at];
+                const std::uint64_t start = blockStart + at;
                 const bool settled = outcome != fast::kCollides;  // by its position alone
-                if (!settled) [[unlikely]] {
+                if (settled) {
+                    at += c.lengths[at];
+                } else {
                     // Settled from where the kernel's rounds left it.
                     for (std::size_t k = 0; k < fast::kSetSize<game>; ++k) {
-                        drawn[k] = c.elements[k][start];
+                        drawn[k] = c.elements[k][at];
                     }
-                    values.moveTo(block + start + c.lengths[start]);
-                    const std::uint64_t mask = fast::settleSet<game>(values, drawn);
-                    int mainMatches = 0;
-                    for (std::size_t i = 0; i < kMainNumbers; ++i) {
-                        mainMatches += static_cast<int>((mask >> bits[i]) & 1);
-                    }
-                    outcome = outcomeIndex(mainMatches,
-                                           vantor && ((mask >> bits[kMegaElement]) & 1) != 0);
-                    moved = settledAt(values, takes, block, at);
-                } else {
-                    at = start + c.lengths[start];
+                    ValuesFrom values(stream, start + c.lengths[at]);
+                    outcome = outcomeOf<game>(bits, fast::settleSet<game>(values, drawn));
+                    at = static_cast<std::size_t>(values.place() - blockStart);
                 }
                 ++played;
                 const bool fiveMains = outcome / 2 == kMaxMainMatches;
@@ -356,17 +367,13 @@ std::int64_t walkTickets(Tickets& tickets, StdRandomSource& source, std::int64_t
                     const bool last = stops.last(played);
                     if (last || fiveMains) {
                         if (settled) {
-                            // Drawn again for its numbers, from values still in place.
-                            values.moveTo(block + start);
+                            // Drawn again for its numbers.
+                            ValuesFrom values(stream, start);
                             fast::drawSet<game>(values, drawn);
-                        } else if (!moved) {
-                            values.moveTo(block + at);
                         }
+                        stream.release(blockStart + at);
                         sim.drawnNumbers = drawn;
-                        if (countsPicks) {
-                            sim.pickCounter = pickCounterBefore + played;
-                        }
-                        tickets.evaluate(false);
+                        tickets.evaluate(false, played);
                         if (last || tickets.timerStopped()) {
                             return played;
                         }
@@ -375,109 +382,106 @@ std::int64_t walkTickets(Tickets& tickets, StdRandomSource& source, std::int64_t
                 }
                 tickets.count(outcome);
             }
-            if (!moved) {
-                block += fast::kLanes;
-                at -= fast::kLanes;
-            }
+            place = blockStart + at;
         }
-        if (!moved) {
-            values.moveTo(block + at);
+    }
+}
+
+// Where a set's numbers still lie in a kernel's block, until that block is drawn anew: most
+// sets are never looked at, and copying their numbers out would cost more than matching.
+struct LeftIn {
+    const fast::SetBlock* block = nullptr;
+    std::size_t lane = 0;
+};
+
+// Copies a set left in a block out to numbers.
+template <fast::Game game>
+void takeOut(LeftIn& set, std::array<Number, kMaxElements>& numbers)
+{
+    if (set.block != nullptr) {
+        for (std::size_t k = 0; k < fast::kSetSize<game>; ++k) {
+            numbers[k] = set.block->elements[k][set.lane];
         }
+        set.block = nullptr;
     }
 }
 
 // The every-ticket loop of playTickets over positions a kernel has drawn: a ticket is the
 // pick that starts at one position and, when the week makes a draw due, the draw that
 // starts right after it, each taken whole from the kernel unless it collides past the
-// kernel's rounds and drawSet settles it. Matching a pick against a draw is then mask
+// kernel's rounds and settleSet settles it. Matching a pick against a draw is then mask
 // against mask: a pick's numbers are distinct and in range.
 template <fast::Game game>
-LOTTERY_POPCNT std::int64_t walkEveryTicket(Tickets& tickets, StdRandomSource& source,
-                                            std::int64_t count, BatchClock::time_point deadline,
+LOTTERY_POPCNT std::int64_t walkEveryTicket(Tickets& tickets, ValueStream& stream,
+                                            std::int64_t count, BatchDeadline deadline,
                                             fast::DrawBlock drawBlock)
 {
     constexpr bool vantor = game == fast::Game::Vantor;
-    constexpr std::size_t size = fast::kSetSize<game>;
     Simulation& sim = tickets.sim();
-    BufferedValues values(source);
     std::array<Number, kMaxElements> player = sim.playerNumbers;
     std::array<Number, kMaxElements> drawn = sim.drawnNumbers;
-    std::uint64_t drawnMask = 0;
-    for (std::size_t i = 0; i < size; ++i) {
-        drawnMask |= std::uint64_t{1} << drawn[i];
-    }
+    LeftIn pickLeft;
+    LeftIn drawLeft;
+    std::uint64_t drawnMask = maskOf<game>(drawn);
     std::uint64_t pickMains = 0;
     unsigned pickMega = 0;  // bit 0, never drawn, in Tindra
     std::int64_t weekTicket = sim.weekTicketCounter;
     const std::int64_t perWeek = sim.ticketsPerWeek;
     bool drawNext = false;  // the next set is the current ticket's draw
-    // Where in the current block the pick and the draw lie whose numbers have not yet been
-    // copied out of it; kNone once they have.
-    constexpr std::size_t kNone = fast::kLanes;
-    std::size_t playerLane = kNone;
-    std::size_t drawnLane = kNone;
     std::array<fast::SetBlock, kBlockGroup> group;
-    const fast::SetBlock* current = group.data();
-    const auto copyOut = [&current](std::size_t& lane, std::array<Number, kMaxElements>& numbers) {
-        if (lane != kNone) {
-            for (std::size_t k = 0; k < size; ++k) {
-                numbers[k] = current->elements[k][lane];
-            }
-            lane = kNone;
-        }
-    };
 
     std::int64_t played = 0;
     Stops stops(count, deadline);
-    const std::uint32_t* block = values.position();
-    std::size_t at = 0;  // where in the block the next set starts
-    for (;;) {
-        const std::uint64_t takes = readyGroup(values, block, at);
+    std::uint64_t place = 0;  // where the next set starts
+    for (std::uint64_t first = 0;; first = nextGroup(first, place)) {
+        takeOut<game>(pickLeft, player);
+        takeOut<game>(drawLeft, drawn);
+        stream.release(first);
+        const std::uint32_t* groupValues = stream.reach(first, kGroupReach);
         for (std::size_t b = 0; b < kBlockGroup; ++b) {
-            drawBlock(vantor, block + b * fast::kLanes, group[b]);
+            drawBlock(vantor, groupValues + b * fast::kLanes, group[b]);
         }
-        bool moved = false;  // a deep cascade took more values and the buffer moved
-        for (std::size_t b = 0; b < kBlockGroup && !moved; ++b) {
-            current = &group[b];
-            const fast::SetBlock& sets = *current;
-            while (!moved && at < fast::kLanes) {
+        for (std::size_t b = 0; b < kBlockGroup; ++b) {
+            const fast::SetBlock& sets = group[b];
+            const std::uint64_t blockStart = first + b * fast::kLanes;
+            for (auto lane = static_cast<std::size_t>(place - blockStart); lane < fast::kLanes;
+                 lane = static_cast<std::size_t>(place - blockStart)) {
+                LeftIn left{&sets, lane};
                 std::uint64_t mains = 0;
                 unsigned mega = 0;
-                std::size_t lane = at;
-                if (((sets.collides >> at) & 1) != 0) [[unlikely]] {
+                if (((sets.collides >> lane) & 1) != 0) [[unlikely]] {
                     // Settled from where the kernel's rounds left it.
                     std::array<Number, kMaxElements>& numbers = drawNext ? drawn : player;
-                    lane = at;
-                    copyOut(lane, numbers);
-                    values.moveTo(block + at + sets.lengths[at]);
+                    takeOut<game>(left, numbers);
+                    ValuesFrom values(stream, place + sets.lengths[lane]);
                     mains = fast::settleSet<game>(values, numbers);
                     if constexpr (vantor) {
                         mega = static_cast<unsigned>(numbers[kMegaElement]);
                         mains ^= std::uint64_t{1} << mega;
                     }
-                    moved = settledAt(values, takes, block, at);
+                    place = values.place();
                 } else {
                     // Masks made here for the few sets a ticket takes cost less than
                     // widening every position's set in the kernel.
-                    for (std::size_t k = 0; k < kMainNumbers; ++k) {
-                        mains |= std::uint64_t{1} << sets.elements[k][at];
+                    for (std::size_t k = 0; k < kMainElements; ++k) {
+                        mains |= std::uint64_t{1} << sets.elements[k][lane];
                     }
                     if constexpr (vantor) {
-                        mega = sets.elements[kMegaElement][at];
+                        mega = sets.elements[kMegaElement][lane];
                     }
-                    at += sets.lengths[at];
+                    place += sets.lengths[lane];
                 }
                 if (!drawNext) {
                     pickMains = mains;
                     pickMega = mega;
-                    playerLane = lane;
-                    if (drawDueAfterPick(weekTicket, perWeek)) {
+                    pickLeft = left;
+                    if (drawDueAfterPick(weekTicket, perWeek, true)) {
                         drawNext = true;
                         continue;
                     }
                 } else {
                     drawnMask = vantor ? mains | (std::uint64_t{1} << mega) : mains;
-                    drawnLane = lane;
+                    drawLeft = left;
                     drawNext = false;
                 }
                 const int mainMatches = std::popcount(pickMains & drawnMask);
@@ -487,15 +491,13 @@ LOTTERY_POPCNT std::int64_t walkEveryTicket(Tickets& tickets, StdRandomSource& s
                 if (mainMatches == kMaxMainMatches || stops.due(played)) [[unlikely]] {
                     const bool last = stops.last(played);
                     if (last || mainMatches == kMaxMainMatches) {
-                        copyOut(playerLane, player);
-                        copyOut(drawnLane, drawn);
-                        if (!moved) {
-                            values.moveTo(block + at);
-                        }
+                        takeOut<game>(pickLeft, player);
+                        takeOut<game>(drawLeft, drawn);
+                        stream.release(place);
                         sim.playerNumbers = player;
                         sim.drawnNumbers = drawn;
                         sim.weekTicketCounter = weekTicket;
-                        tickets.evaluate(true);
+                        tickets.evaluate(true, played);
                         if (last || tickets.timerStopped()) {
                             return played;
                         }
@@ -504,15 +506,6 @@ LOTTERY_POPCNT std::int64_t walkEveryTicket(Tickets& tickets, StdRandomSource& s
                 }
                 tickets.count(outcome);
             }
-            copyOut(playerLane, player);
-            copyOut(drawnLane, drawn);
-            if (!moved) {
-                block += fast::kLanes;
-                at -= fast::kLanes;
-            }
-        }
-        if (!moved) {
-            values.moveTo(block + at);
         }
     }
 }
@@ -523,15 +516,12 @@ std::optional<fast::Game> fastGame(const GameTraits& traits)
     if (traits.outcomePrizes.size() != kOutcomeCount) {
         return std::nullopt;
     }
-    constexpr std::array kVantor{Formula::VantorMain, Formula::VantorMain, Formula::VantorMain,
-                                 Formula::VantorMain, Formula::VantorMain, Formula::VantorMega};
-    constexpr std::array kTindra{Formula::Tindra, Formula::Tindra, Formula::Tindra, Formula::Tindra,
-                                 Formula::Tindra};
-    if (std::ranges::equal(traits.layout, kVantor)) {
-        return fast::Game::Vantor;
-    }
-    if (std::ranges::equal(traits.layout, kTindra)) {
-        return fast::Game::Tindra;
+    using enum fast::Game;
+    for (const fast::Game game : {Vantor, Tindra}) {
+        if (std::ranges::equal(traits.layout,
+                               game == Vantor ? fast::kLayout<Vantor> : fast::kLayout<Tindra>)) {
+            return game;
+        }
     }
     return std::nullopt;
 }
@@ -539,8 +529,7 @@ std::optional<fast::Game> fastGame(const GameTraits& traits)
 }  // namespace
 
 std::int64_t playFastTickets(Simulation& sim, const GameRules& rules, StdRandomSource& source,
-                             BatchSurface& surface, std::int64_t tickets,
-                             BatchClock::time_point deadline)
+                             BatchSurface& surface, std::int64_t tickets, BatchDeadline deadline)
 {
     const auto game = fastGame(rules.traits());
     if (!game || tickets < 1) {
@@ -548,37 +537,37 @@ std::int64_t playFastTickets(Simulation& sim, const GameRules& rules, StdRandomS
     }
     // The draw a ticket matches against may be the one before it, so it must be a real
     // draw (every tick has made one by the end of the first).
-    const std::size_t size = *game == fast::Game::Vantor ? fast::kSetSize<fast::Game::Vantor>
-                                                         : fast::kSetSize<fast::Game::Tindra>;
+    const std::size_t size = rules.traits().layout.size();
     if (!std::all_of(sim.drawnNumbers.begin(),
                      sim.drawnNumbers.begin() + static_cast<std::ptrdiff_t>(size),
                      [](Number n) { return n >= 1 && n < 64; })) {
         return 0;
     }
-    Picks picks = Picks::None;
-    if (sim.everyGameMode && sim.pickCounter <= 1) {
-        picks = Picks::EveryTicket;
-    } else if (!sim.everyGameMode && sim.pickCounter < 1) {
+    const PlayMode mode = playMode(sim);
+    if (mode == PlayMode::PickDue) {
         return 0;  // the next tick makes a pick of its own
     }
+    const Picks picks = mode == PlayMode::PickEveryTicket ? Picks::EveryTicket : Picks::None;
     Tickets run(sim, rules, surface);
     sim.pauseCounter = 0;
+    ValueStream stream(source);
     using enum fast::Game;
+    const fast::Kernels& kernels = fast::activeKernels();
     if (picks == Picks::None) {
-        if (const fast::ClassifyBlock classify = fast::blockKernel()) {
-            return *game == Vantor ? walkTickets<Vantor>(run, source, tickets, deadline, classify)
-                                   : walkTickets<Tindra>(run, source, tickets, deadline, classify);
+        if (const fast::ClassifyBlock classify = kernels.classify) {
+            return *game == Vantor ? walkTickets<Vantor>(run, stream, tickets, deadline, classify)
+                                   : walkTickets<Tindra>(run, stream, tickets, deadline, classify);
         }
-    } else if (const fast::DrawBlock draw = fast::drawKernel()) {
-        return *game == Vantor ? walkEveryTicket<Vantor>(run, source, tickets, deadline, draw)
-                               : walkEveryTicket<Tindra>(run, source, tickets, deadline, draw);
+    } else if (const fast::DrawBlock draw = kernels.draw) {
+        return *game == Vantor ? walkEveryTicket<Vantor>(run, stream, tickets, deadline, draw)
+                               : walkEveryTicket<Tindra>(run, stream, tickets, deadline, draw);
     }
     if (*game == Vantor) {
         return picks == Picks::None
-                   ? playTickets<Vantor, Picks::None>(run, source, tickets, deadline)
-                   : playTickets<Vantor, Picks::EveryTicket>(run, source, tickets, deadline);
+                   ? playTickets<Vantor, Picks::None>(run, stream, tickets, deadline)
+                   : playTickets<Vantor, Picks::EveryTicket>(run, stream, tickets, deadline);
     }
     return picks == Picks::None
-               ? playTickets<Tindra, Picks::None>(run, source, tickets, deadline)
-               : playTickets<Tindra, Picks::EveryTicket>(run, source, tickets, deadline);
+               ? playTickets<Tindra, Picks::None>(run, stream, tickets, deadline)
+               : playTickets<Tindra, Picks::EveryTicket>(run, stream, tickets, deadline);
 }

@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-#include "batch.h"
+#include "batch_surface.h"
+#include "simulation.h"
 
 class StdRandomSource;
 
@@ -13,5 +14,4 @@ class StdRandomSource;
 // timer off or once the deadline has passed. Returns the tickets played, or 0 without
 // playing when the game or the simulation's state does not suit this loop.
 std::int64_t playFastTickets(Simulation& sim, const GameRules& rules, StdRandomSource& source,
-                             BatchSurface& surface, std::int64_t tickets,
-                             BatchClock::time_point deadline);
+                             BatchSurface& surface, std::int64_t tickets, BatchDeadline deadline);

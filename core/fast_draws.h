@@ -17,17 +17,19 @@ enum class Game : std::uint8_t {
     Tindra,  // five numbers
 };
 
+// The formulas of each game's set, in drawing order.
 template <Game game>
-inline constexpr std::size_t kSetSize = game == Game::Vantor ? 6 : 5;
+inline constexpr std::span<const Formula> kLayout = game == Game::Vantor
+                                                        ? std::span<const Formula>(kVantorLayout)
+                                                        : std::span<const Formula>(kTindraLayout);
+
+template <Game game>
+inline constexpr std::size_t kSetSize = kLayout<game>.size();
 
 template <Game game>
 constexpr Number numberAt(std::size_t element, std::uint32_t bits)
 {
-    if constexpr (game == Game::Vantor) {
-        return numberFromBits(element < 5 ? Formula::VantorMain : Formula::VantorMega, bits);
-    } else {
-        return numberFromBits(Formula::Tindra, bits);
-    }
+    return numberFromBits(kLayout<game>[element], bits);
 }
 
 // firstCollision for a whole set, without a branch on each pair: every pair compared at

@@ -1,27 +1,342 @@
+// The kernels, written once with Google Highway and compiled for each x86-64 vector target
+// (AVX2, AVX-512, AVX-512 with VBMI); the target is chosen at run time.
 #include "fast_kernels.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <span>
+#include <utility>
 
 #include "fast_draws.h"
 #include "number_draws.h"
 #include "outcome_counts.h"
 
-#if defined(__x86_64__)
-#include <immintrin.h>
-#define LOTTERY_X86_KERNELS 1
+// SSSE3 and SSE4 would gain little over the scalar loop; AVX-512 with VBMI (Ice Lake and
+// later) is asked for by name, Highway leaving it out by default.
+#define HWY_DISABLED_TARGETS (HWY_SSSE3 | HWY_SSE4)
+#define HWY_WANT_AVX3_DL
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "core/fast_kernels.cpp"
+#include <hwy/foreach_target.h>  // must come before highway.h
+#include <hwy/highway.h>
+
+HWY_BEFORE_NAMESPACE();
+namespace fast {
+namespace HWY_NAMESPACE {
+namespace hn = hwy::HWY_NAMESPACE;
+
+// The furthest a set and its redraw reach past the last lane: every load below stays in
+// the block's reach.
+static_assert(kLanes + 2 * kMaxElements - 2 <= kBlockReach);
+
+// out[i] = numberFromBits(rule, values[i]) for i < count, in 32-bit lanes.
+template <FormulaRule::Rounding rounding>
+HWY_INLINE void numbersBy(std::uint32_t multiplier, const std::uint32_t* HWY_RESTRICT values,
+                          std::size_t count, std::uint8_t* HWY_RESTRICT out)
+{
+    const hn::ScalableTag<std::uint32_t> d32;
+    const hn::Rebind<std::uint8_t, decltype(d32)> d8;
+    const auto times = hn::Set(d32, multiplier);
+    const auto one = hn::Set(d32, 1u);
+    for (std::size_t i = 0; i < count; i += hn::Lanes(d32)) {
+        auto t = hn::LoadU(d32, values + i) * times;
+        if constexpr (rounding == FormulaRule::Rounding::HalfEven) {
+            // Just under a half added where the floor is odd.
+            t = t + hn::Set(d32, 0x800000u) - (hn::ShiftRight<24>(t) & one);
+        }
+        hn::StoreU(hn::U8FromU32(hn::ShiftRight<24>(t) + one), d8, out + i);
+    }
+}
+
+void formulaNumbers(Formula formula, const std::uint32_t* values, std::size_t count,
+                    std::uint8_t* out)
+{
+    const FormulaRule rule = formulaRule(formula);
+    if (rule.rounding == FormulaRule::Rounding::Floor) {
+        numbersBy<FormulaRule::Rounding::Floor>(rule.multiplier, values, count, out);
+    } else {
+        numbersBy<FormulaRule::Rounding::HalfEven>(rule.multiplier, values, count, out);
+    }
+}
+
+// A game's formulas, each once, and which of them each element takes.
+struct Rows {
+    std::array<Formula, kMaxElements> formulas{};
+    std::size_t count = 0;
+    std::array<std::size_t, kMaxElements> ofElement{};
+};
+
+template <Game game>
+inline constexpr Rows kRows = [] {
+    Rows rows;
+    for (std::size_t k = 0; k < kSetSize<game>; ++k) {
+        std::size_t r = 0;
+        while (r < rows.count && rows.formulas[r] != kLayout<game>[k]) {
+            ++r;
+        }
+        if (r == rows.count) {
+            rows.formulas[rows.count++] = kLayout<game>[k];
+        }
+        rows.ofElement[k] = r;
+    }
+    return rows;
+}();
+
+using D8 = hn::ScalableTag<std::uint8_t>;
+using V8 = hn::Vec<D8>;
+using M8 = hn::Mask<D8>;
+
+#if HWY_TARGET == HWY_AVX3_DL
+// Every position's number by each of the game's formulas, held in registers: the 64 lanes'
+// own and the 16 past them. Element k of the sets drawn from each lane p on, when it takes
+// the value at index[p] (below 128), is one byte permute across both. Highway 1.0.3 has no
+// lane-crossing byte permute (its TableLookupLanes stops at 32-bit lanes); reading the
+// numbers back from memory at every offset instead, as the other targets do, measured 77
+// and 106 M Vantor and Tindra quick-pick tickets/s here against 90 and 108-128 with these
+// permutes (the redraw then takes one permute an element, its index varying by lane).
+template <Game game>
+struct BlockNumbers {
+    explicit BlockNumbers(const std::uint32_t* values)
+    {
+        const D8 d;
+        for (std::size_t r = 0; r < kRows<game>.count; ++r) {
+            alignas(64) std::uint8_t row[2 * kLanes]{};
+            formulaNumbers(kRows<game>.formulas[r], values, kBlockReach, row);
+            low[r] = hn::Load(d, row);
+            high[r] = hn::Load(d, row + kLanes);
+        }
+    }
+    V8 at(std::size_t k, V8 index) const
+    {
+        const std::size_t r = kRows<game>.ofElement[k];
+        return V8{_mm512_permutex2var_epi8(low[r].raw, index.raw, high[r].raw)};
+    }
+
+    V8 low[kRows<game>.count];
+    V8 high[kRows<game>.count];
+};
+#else
+// Every position's number by each of the game's formulas: element k of the set drawn from
+// lane p on, when it takes the value at p + offset, is row(k)[p + offset].
+template <Game game>
+struct BlockNumbers {
+    explicit BlockNumbers(const std::uint32_t* values)
+    {
+        for (std::size_t r = 0; r < kRows<game>.count; ++r) {
+            formulaNumbers(kRows<game>.formulas[r], values, kBlockReach, rows[r]);
+        }
+    }
+    const std::uint8_t* row(std::size_t k) const { return rows[kRows<game>.ofElement[k]]; }
+
+    // Filled by the constructor, every byte the lanes read.
+    alignas(64) std::uint8_t rows[kRows<game>.count][kBlockReach];
+};
 #endif
+
+// The sets drawn from lanes p0 on through at most two rounds, as the scalar reference
+// draws them.
+template <std::size_t size>
+struct LaneSets {
+    V8 element[size];
+    M8 collides;  // still colliding after the redraw
+    V8 length;    // values read (where the set does not still collide)
+};
+
+template <Game game>
+HWY_INLINE LaneSets<kSetSize<game>> drawLanes(const BlockNumbers<game>& numbers, std::size_t p0)
+{
+    constexpr std::size_t size = kSetSize<game>;
+    const D8 d;
+    LaneSets<size> lanes;
+#if HWY_TARGET == HWY_AVX3_DL
+    const V8 here = hn::Iota(d, 0);
+    for (std::size_t k = 0; k < size; ++k) {
+        lanes.element[k] = numbers.at(k, here + hn::Set(d, static_cast<std::uint8_t>(k)));
+    }
+#else
+    for (std::size_t k = 0; k < size; ++k) {
+        lanes.element[k] = hn::LoadU(d, numbers.row(k) + p0 + k);
+    }
+#endif
+    // The later element of the first equal pair: pairs taken last to first, so the first
+    // one found equal is written last.
+    V8 later = hn::Set(d, static_cast<std::uint8_t>(size));
+    M8 firstCollides = hn::FirstN(d, 0);
+    for (std::size_t i = size - 1; i-- > 0;) {
+        for (std::size_t j = size; j-- > i + 1;) {
+            const M8 equal = lanes.element[i] == lanes.element[j];
+            firstCollides = hn::Or(firstCollides, equal);
+            later = hn::IfThenElse(equal, hn::Set(d, static_cast<std::uint8_t>(j)), later);
+        }
+    }
+    // The redraw: element k from the first collision (later) on takes the value at
+    // p + size + (k - later). Lanes that did not collide (later == size) keep their first set.
+#if HWY_TARGET == HWY_AVX3_DL
+    // One permute an element whatever the collision: the index p + size + k - later.
+    (void)p0;
+    const hn::RebindToSigned<D8> di;
+    for (std::size_t k = 1; k < size; ++k) {
+        const M8 redrawn = hn::RebindMask(
+            d, hn::BitCast(di, later) < hn::Set(di, static_cast<std::int8_t>(k + 1)));
+        const V8 index = here + hn::Set(d, static_cast<std::uint8_t>(size + k)) - later;
+        lanes.element[k] = hn::IfThenElse(redrawn, numbers.at(k, index), lanes.element[k]);
+    }
+#else
+    M8 laterIs[size];
+    for (std::size_t from = 1; from < size; ++from) {
+        laterIs[from] = later == hn::Set(d, static_cast<std::uint8_t>(from));
+    }
+    for (std::size_t k = 1; k < size; ++k) {
+        for (std::size_t from = 1; from <= k; ++from) {
+            lanes.element[k] =
+                hn::IfThenElse(laterIs[from], hn::LoadU(d, numbers.row(k) + p0 + size + k - from),
+                               lanes.element[k]);
+        }
+    }
+#endif
+    lanes.collides = hn::FirstN(d, 0);
+    for (std::size_t i = 0; i + 1 < size; ++i) {
+        for (std::size_t j = i + 1; j < size; ++j) {
+            lanes.collides = hn::Or(lanes.collides, lanes.element[i] == lanes.element[j]);
+        }
+    }
+    const V8 sizes = hn::Set(d, static_cast<std::uint8_t>(size));
+    lanes.length = hn::IfThenElse(firstCollides, sizes + sizes - later, sizes);
+    return lanes;
+}
+
+// The largest number any game's formula gives.
+inline constexpr Number kLargestNumber = [] {
+    Number largest = 0;
+    for (const Formula formula : {Formula::VantorMain, Formula::VantorMega, Formula::Tindra}) {
+        largest = std::max(largest, numberFromBits(formula, (1u << 24) - 1));
+    }
+    return largest;
+}();
+
+// What each drawn number scores for the player, looked up for a vector of drawn numbers.
+class Scores {
+public:
+    explicit Scores(const std::uint8_t* scores)
+    {
+        const D8 d;
+#if HWY_TARGET == HWY_AVX3_DL
+        m_table = hn::LoadU(d, scores);
+#else
+        for (std::size_t c = 0; c < kChunks; ++c) {
+            m_chunks[c] = hn::LoadDup128(d, scores + 16 * c);
+        }
+#endif
+    }
+
+    V8 of(V8 numbers) const
+    {
+#if HWY_TARGET == HWY_AVX3_DL
+        // Highway 1.0.3 looks bytes up only within 16-byte blocks (TableLookupBytes); vpermb
+        // takes the whole 64-byte table in one instruction, where the blockwise lookup takes
+        // four and their selects.
+        return V8{_mm512_permutexvar_epi8(numbers.raw, m_table.raw)};
+#else
+        const D8 d;
+        const V8 low = numbers & hn::Set(d, std::uint8_t{15});
+        const V8 chunk = numbers & hn::Set(d, std::uint8_t{0x30});
+        V8 score = hn::TableLookupBytes(m_chunks[0], low);
+        for (std::size_t c = 1; c < kChunks; ++c) {
+            score = hn::IfThenElse(chunk == hn::Set(d, static_cast<std::uint8_t>(16 * c)),
+                                   hn::TableLookupBytes(m_chunks[c], low), score);
+        }
+        return score;
+#endif
+    }
+
+private:
+#if HWY_TARGET == HWY_AVX3_DL
+    V8 m_table;
+#else
+    // The 16-byte pieces of the table a drawn number can fall in.
+    static constexpr std::size_t kChunks = static_cast<std::size_t>(kLargestNumber) / 16 + 1;
+    V8 m_chunks[kChunks];
+#endif
+};
+
+template <Game game>
+void classifyGame(const std::uint32_t* values, const PlayerTables& tables, std::uint8_t* outcomes,
+                  std::uint8_t* lengths, std::uint8_t (*elements)[kLanes])
+{
+    constexpr std::size_t size = kSetSize<game>;
+    const D8 d;
+    const BlockNumbers<game> numbers(values);
+    const Scores scores(tables.scores);
+    for (std::size_t p0 = 0; p0 < kLanes; p0 += hn::Lanes(d)) {
+        const LaneSets<size> lanes = drawLanes<game>(numbers, p0);
+        // The outcomeIndex of a set whose numbers differ is what its numbers score.
+        V8 outcome = hn::Zero(d);
+        for (std::size_t k = 0; k < size; ++k) {
+            hn::StoreU(lanes.element[k], d, elements[k] + p0);
+            outcome = outcome + scores.of(lanes.element[k]);
+        }
+        hn::StoreU(hn::IfThenElse(lanes.collides, hn::Set(d, kCollides), outcome), d,
+                   outcomes + p0);
+        hn::StoreU(lanes.length, d, lengths + p0);
+    }
+}
+
+template <Game game>
+void drawGame(const std::uint32_t* values, SetBlock& sets)
+{
+    constexpr std::size_t size = kSetSize<game>;
+    const D8 d;
+    const BlockNumbers<game> numbers(values);
+    alignas(8) std::uint8_t collides[kLanes / 8]{};
+    for (std::size_t p0 = 0; p0 < kLanes; p0 += hn::Lanes(d)) {
+        const LaneSets<size> lanes = drawLanes<game>(numbers, p0);
+        for (std::size_t k = 0; k < size; ++k) {
+            hn::StoreU(lanes.element[k], d, sets.elements[k] + p0);
+        }
+        hn::StoreU(lanes.length, d, sets.lengths + p0);
+        hn::StoreMaskBits(d, lanes.collides, collides + p0 / 8);
+    }
+    std::memcpy(&sets.collides, collides, sizeof collides);  // lane p is bit p (little-endian)
+}
+
+void classifyBlock(bool vantor, const std::uint32_t* values, const PlayerTables& tables,
+                   std::uint8_t* outcomes, std::uint8_t* lengths, std::uint8_t (*elements)[kLanes])
+{
+    if (vantor) {
+        classifyGame<Game::Vantor>(values, tables, outcomes, lengths, elements);
+    } else {
+        classifyGame<Game::Tindra>(values, tables, outcomes, lengths, elements);
+    }
+}
+
+void drawBlock(bool vantor, const std::uint32_t* values, SetBlock& sets)
+{
+    if (vantor) {
+        drawGame<Game::Vantor>(values, sets);
+    } else {
+        drawGame<Game::Tindra>(values, sets);
+    }
+}
+
+}  // namespace HWY_NAMESPACE
+}  // namespace fast
+HWY_AFTER_NAMESPACE();
+
+#if HWY_ONCE
 
 namespace fast {
 
 PlayerTables playerTables(bool vantor, const std::int16_t* player)
 {
     PlayerTables tables{};
-    for (std::size_t i = 0; i < 5; ++i) {
+    for (std::size_t i = 0; i < kMainElements; ++i) {
         tables.mains[matchBit(player[i])] += 1;
     }
     if (vantor) {
-        tables.mega[matchBit(player[5])] = 1;
+        tables.mega[matchBit(player[kMegaElement])] = 1;
     }
     // Bit 0 stands for every number no draw holds.
     tables.mains[0] = 0;
@@ -38,27 +353,32 @@ namespace {
 // The set drawn from values on through at most two rounds, as the kernels see it: the
 // values it read, and whether it still collides.
 struct LaneSet {
-    Number set[6]{};
+    Number set[kMaxElements]{};
     std::size_t read = 0;
     bool collides = false;
 };
 
 LaneSet laneSet(bool vantor, const std::uint32_t* values)
 {
-    const std::size_t size = vantor ? 6 : 5;
-    const auto formula = [vantor](std::size_t k) {
-        return !vantor ? Formula::Tindra : k < 5 ? Formula::VantorMain : Formula::VantorMega;
-    };
+    const std::span<const Formula> layout = vantor ? kLayout<Game::Vantor> : kLayout<Game::Tindra>;
     LaneSet lane;
     std::size_t from = 0;
-    for (int rounds = 0; from < size && rounds < 2; ++rounds) {
-        for (std::size_t k = from; k < size; ++k) {
-            lane.set[k] = numberFromBits(formula(k), values[lane.read++]);
+    for (int rounds = 0; from < layout.size() && rounds < 2; ++rounds) {
+        for (std::size_t k = from; k < layout.size(); ++k) {
+            lane.set[k] = numberFromBits(layout[k], values[lane.read++]);
         }
-        from = firstCollision(std::span<const Number>(lane.set, size));
+        from = firstCollision(std::span<const Number>(lane.set, layout.size()));
     }
-    lane.collides = from < size;
+    lane.collides = from < layout.size();
     return lane;
+}
+
+void formulaNumbersScalar(Formula formula, const std::uint32_t* values, std::size_t count,
+                          std::uint8_t* out)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        out[i] = static_cast<std::uint8_t>(numberFromBits(formula, values[i]));
+    }
 }
 
 }  // namespace
@@ -69,7 +389,7 @@ void classifyBlockScalar(bool vantor, const std::uint32_t* values, const PlayerT
 {
     for (std::size_t p = 0; p < kLanes; ++p) {
         const LaneSet lane = laneSet(vantor, values + p);
-        for (std::size_t k = 0; k < 6; ++k) {
+        for (std::size_t k = 0; k < kMaxElements; ++k) {
             elements[k][p] = static_cast<std::uint8_t>(lane.set[k]);
         }
         int mains = 0;
@@ -89,7 +409,7 @@ void drawBlockScalar(bool vantor, const std::uint32_t* values, SetBlock& sets)
     sets.collides = 0;
     for (std::size_t p = 0; p < kLanes; ++p) {
         const LaneSet lane = laneSet(vantor, values + p);
-        for (std::size_t k = 0; k < 6; ++k) {
+        for (std::size_t k = 0; k < kMaxElements; ++k) {
             sets.elements[k][p] = static_cast<std::uint8_t>(lane.set[k]);
         }
         sets.lengths[p] = static_cast<std::uint8_t>(lane.read);
@@ -97,274 +417,126 @@ void drawBlockScalar(bool vantor, const std::uint32_t* values, SetBlock& sets)
     }
 }
 
-#ifdef LOTTERY_X86_KERNELS
-
 namespace {
 
-// GCC 12 takes the intrinsics' own placeholder for an unused operand
-// (_mm512_undefined_epi32) for an uninitialised variable.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#pragma GCC diagnostic ignored "-Wuninitialized"
+constexpr std::array<std::pair<Target, std::string_view>, 3> kTargetNames{{
+    {Target::Scalar, "scalar"},
+    {Target::Avx2, "avx2"},
+    {Target::Avx512, "avx512"},
+}};
 
-#define LOTTERY_AVX512 __attribute__((target("avx512f,avx512bw,avx512vbmi")))
-
-// Numbers, one a byte, from `count` values (16, 32, 48 or 64) by the formula given as the
-// multiplier (47 and 27 floor, 39 rounds half to even); the bytes past them are zero.
-LOTTERY_AVX512 __m512i numbersOf(const std::uint32_t* values, int multiplier, int count)
+// The Highway targets that stand for each of ours, the best first.
+std::int64_t highwayTargets(Target target)
 {
-    const __m512i one = _mm512_set1_epi32(1);
-    __m512i bytes = _mm512_setzero_si512();
-    for (int i = 0; i < count / 16; ++i) {
-        const __m512i v = _mm512_loadu_si512(values + 16 * i);
-        const __m512i t = _mm512_mullo_epi32(v, _mm512_set1_epi32(multiplier));
-        __m512i n;
-        if (multiplier == 39) {
-            // Just under a half added where the floor is odd.
-            const __m512i odd = _mm512_and_si512(_mm512_srli_epi32(t, 24), one);
-            n = _mm512_srli_epi32(
-                _mm512_sub_epi32(_mm512_add_epi32(t, _mm512_set1_epi32(0x800000)), odd), 24);
-        } else {
-            n = _mm512_srli_epi32(t, 24);
-        }
-        const __m128i packed = _mm512_cvtepi32_epi8(_mm512_add_epi32(n, one));
-        switch (i) {
-            case 0:
-                bytes = _mm512_inserti32x4(bytes, packed, 0);
-                break;
-            case 1:
-                bytes = _mm512_inserti32x4(bytes, packed, 1);
-                break;
-            case 2:
-                bytes = _mm512_inserti32x4(bytes, packed, 2);
-                break;
-            default:
-                bytes = _mm512_inserti32x4(bytes, packed, 3);
-                break;
-        }
+    switch (target) {
+        case Target::Scalar:
+            return 0;
+        case Target::Avx2:
+            return HWY_AVX2;
+        case Target::Avx512:
+            return HWY_AVX3_DL | HWY_AVX3;
     }
-    return bytes;
-}
-
-// Each lane's own place.
-alignas(64) constexpr std::uint8_t kIota[64] = {
-    0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
-    22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43,
-    44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63};
-
-// Every position's number by each formula, over kBlockReach positions.
-struct Numbers {
-    __m512i firstLow;
-    __m512i firstHigh;
-    __m512i megaLow;
-    __m512i megaHigh;
-    bool vantor;
-};
-
-// Element k of the sets drawn from each lane p on, when it takes the value at index[p]
-// (below 128: the low 64 positions, then the high ones).
-LOTTERY_AVX512 __m512i elementFrom(const Numbers& numbers, std::size_t k, __m512i index)
-{
-    const bool mega = numbers.vantor && k == 5;
-    return _mm512_permutex2var_epi8(mega ? numbers.megaLow : numbers.firstLow, index,
-                                    mega ? numbers.megaHigh : numbers.firstHigh);
-}
-
-// Element k of the sets drawn from each lane p on, when it takes the value at p + offset.
-LOTTERY_AVX512 __m512i elementAt(const Numbers& numbers, std::size_t k, int offset)
-{
-    return elementFrom(
-        numbers, k,
-        _mm512_add_epi8(_mm512_load_si512(kIota), _mm512_set1_epi8(static_cast<char>(offset))));
-}
-
-// Whether any two of a set's elements are equal, lane by lane.
-template <std::size_t size>
-LOTTERY_AVX512 __mmask64 collisionsOf(const __m512i* element)
-{
-    __mmask64 collides = 0;
-    for (std::size_t k = 0; k < size; ++k) {
-        for (std::size_t j = k + 1; j < size; ++j) {
-            collides |= _mm512_cmpeq_epi8_mask(element[k], element[j]);
-        }
-    }
-    return collides;
-}
-
-// The sets drawn from each lane on through at most two rounds, as laneSet draws them.
-struct Lanes {
-    __m512i element[6];
-    __mmask64 collides;  // still colliding after the redraw
-    __m512i length;      // values read (where the set does not still collide)
-};
-
-// Byte lanes, lane-crossing byte permutes (vpermb, vpermt2b) and byte compares into mask
-// registers carry these kernels; written with the compiler's intrinsics under a target
-// attribute, so only these functions use AVX-512 and the rest of the program runs on any
-// x86-64. Each game's kernel is made with its set size known, so its loops unroll and
-// every shifted set is made once.
-template <bool vantor>
-[[gnu::always_inline]] LOTTERY_AVX512 inline Lanes drawLanes(const std::uint32_t* values)
-{
-    constexpr std::size_t size = vantor ? 6 : 5;
-    constexpr int mainMultiplier = vantor ? 47 : 39;
-    // A set and its redraw reach at most 11 values past its lane.
-    constexpr int kReachPastLanes = static_cast<int>(kBlockReach - kLanes);
-    const __m512i firstLow = numbersOf(values, mainMultiplier, static_cast<int>(kLanes));
-    const __m512i firstHigh = numbersOf(values + kLanes, mainMultiplier, kReachPastLanes);
-    __m512i megaLow = _mm512_setzero_si512();
-    __m512i megaHigh = _mm512_setzero_si512();
-    if constexpr (vantor) {
-        megaLow = numbersOf(values, 27, static_cast<int>(kLanes));
-        megaHigh = numbersOf(values + kLanes, 27, kReachPastLanes);
-    }
-    // Element k of a set drawn from lane p on takes the value at p + offset.
-    const Numbers numbers{firstLow, firstHigh, megaLow, megaHigh, vantor};
-
-    Lanes lanes{};
-    for (std::size_t k = 0; k < size; ++k) {
-        lanes.element[k] = elementAt(numbers, k, static_cast<int>(k));
-    }
-    // The later element of the first equal pair: pairs taken last to first, so the first
-    // one found equal is written last.
-    __m512i later = _mm512_set1_epi8(static_cast<char>(size));
-    __mmask64 firstCollides = 0;
-    for (std::size_t i = size - 1; i-- > 0;) {
-        for (std::size_t j = size; j-- > i + 1;) {
-            const __mmask64 equal = _mm512_cmpeq_epi8_mask(lanes.element[i], lanes.element[j]);
-            firstCollides |= equal;
-            later = _mm512_mask_mov_epi8(later, equal, _mm512_set1_epi8(static_cast<char>(j)));
-        }
-    }
-    // The redraw: element k from the first collision on takes the value at
-    // p + size + (k - later), one permute for each element whatever the collision. Lanes
-    // that did not collide (later == size) keep their first set.
-    const __m512i here = _mm512_load_si512(kIota);
-    for (std::size_t k = 1; k < size; ++k) {
-        const __mmask64 redrawn =
-            _mm512_cmple_epu8_mask(later, _mm512_set1_epi8(static_cast<char>(k)));
-        const __m512i index = _mm512_sub_epi8(
-            _mm512_add_epi8(here, _mm512_set1_epi8(static_cast<char>(size + k))), later);
-        lanes.element[k] =
-            _mm512_mask_mov_epi8(lanes.element[k], redrawn, elementFrom(numbers, k, index));
-    }
-    lanes.collides = collisionsOf<size>(lanes.element);
-    const __m512i sizes = _mm512_set1_epi8(static_cast<char>(size));
-    lanes.length = _mm512_mask_mov_epi8(sizes, firstCollides,
-                                        _mm512_sub_epi8(_mm512_add_epi8(sizes, sizes), later));
-    return lanes;
-}
-
-template <bool vantor>
-LOTTERY_AVX512 void classifyGame(const std::uint32_t* values, const PlayerTables& tables,
-                                 std::uint8_t* outcomes, std::uint8_t* lengths,
-                                 std::uint8_t (*elements)[kLanes])
-{
-    constexpr std::size_t size = vantor ? 6 : 5;
-    const Lanes lanes = drawLanes<vantor>(values);
-    for (std::size_t k = 0; k < size; ++k) {
-        _mm512_storeu_si512(elements[k], lanes.element[k]);
-    }
-    // The outcomeIndex of a set whose numbers differ is what its numbers score.
-    const __m512i scoreTable = _mm512_load_si512(tables.scores);
-    __m512i outcome = _mm512_setzero_si512();
-    for (std::size_t k = 0; k < size; ++k) {
-        outcome = _mm512_add_epi8(outcome, _mm512_permutexvar_epi8(lanes.element[k], scoreTable));
-    }
-    _mm512_storeu_si512(outcomes,
-                        _mm512_mask_mov_epi8(outcome, lanes.collides, _mm512_set1_epi8(-1)));
-    _mm512_storeu_si512(lengths, lanes.length);
-}
-
-template <bool vantor>
-LOTTERY_AVX512 void drawGame(const std::uint32_t* values, SetBlock& sets)
-{
-    constexpr std::size_t size = vantor ? 6 : 5;
-    const Lanes lanes = drawLanes<vantor>(values);
-    for (std::size_t k = 0; k < size; ++k) {
-        _mm512_store_si512(sets.elements[k], lanes.element[k]);
-    }
-    _mm512_store_si512(sets.lengths, lanes.length);
-    sets.collides = lanes.collides;
-}
-
-LOTTERY_AVX512 void drawBlockAvx512(bool vantor, const std::uint32_t* values, SetBlock& sets)
-{
-    if (vantor) {
-        drawGame<true>(values, sets);
-    } else {
-        drawGame<false>(values, sets);
-    }
-}
-
-LOTTERY_AVX512 void classifyBlockAvx512(bool vantor, const std::uint32_t* values,
-                                        const PlayerTables& tables, std::uint8_t* outcomes,
-                                        std::uint8_t* lengths, std::uint8_t (*elements)[kLanes])
-{
-    if (vantor) {
-        classifyGame<true>(values, tables, outcomes, lengths, elements);
-    } else {
-        classifyGame<false>(values, tables, outcomes, lengths, elements);
-    }
-}
-
-#pragma GCC diagnostic pop
-
-}  // namespace
-
-#endif
-
-namespace {
-
-bool hasVectorKernels()
-{
-#ifdef LOTTERY_X86_KERNELS
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-           __builtin_cpu_supports("avx512vbmi");
-#else
-    return false;
-#endif
-}
-
-bool scalarForced()
-{
-    static const bool forced = std::getenv("LOTTERY_SCALAR") != nullptr;
-    return forced;
+    return 0;
 }
 
 }  // namespace
 
-ClassifyBlock vectorKernel()
+std::string_view targetName(Target target)
 {
-#ifdef LOTTERY_X86_KERNELS
-    if (hasVectorKernels()) {
-        return &classifyBlockAvx512;
+    for (const auto& [t, name] : kTargetNames) {
+        if (t == target) {
+            return name;
+        }
+    }
+    return {};
+}
+
+std::optional<Target> targetNamed(std::string_view name)
+{
+    for (const auto& [target, targetName] : kTargetNames) {
+        if (targetName == name) {
+            return target;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<Target> supportedTargets()
+{
+    const std::int64_t cpu = hwy::SupportedTargets() & HWY_TARGETS;
+    std::vector<Target> targets{Target::Scalar};
+    for (const Target target : {Target::Avx2, Target::Avx512}) {
+        if ((cpu & highwayTargets(target)) != 0) {
+            targets.push_back(target);
+        }
+    }
+    return targets;
+}
+
+Kernels kernelsFor(Target target)
+{
+    const std::int64_t cpu = hwy::SupportedTargets() & highwayTargets(target);
+    // Each Highway target's functions live in a namespace of their own.
+#define LOTTERY_KERNELS_OF(ns)                                          \
+    Kernels                                                             \
+    {                                                                   \
+        target, &ns::classifyBlock, &ns::drawBlock, &ns::formulaNumbers \
+    }
+#if HWY_TARGETS & HWY_AVX3_DL
+    if ((cpu & HWY_AVX3_DL) != 0) {
+        return LOTTERY_KERNELS_OF(N_AVX3_DL);
     }
 #endif
-    return nullptr;
-}
-
-DrawBlock vectorDrawKernel()
-{
-#ifdef LOTTERY_X86_KERNELS
-    if (hasVectorKernels()) {
-        return &drawBlockAvx512;
+#if HWY_TARGETS & HWY_AVX3
+    if ((cpu & HWY_AVX3) != 0) {
+        return LOTTERY_KERNELS_OF(N_AVX3);
     }
 #endif
-    return nullptr;
+#if HWY_TARGETS & HWY_AVX2
+    if ((cpu & HWY_AVX2) != 0) {
+        return LOTTERY_KERNELS_OF(N_AVX2);
+    }
+#endif
+#undef LOTTERY_KERNELS_OF
+    return Kernels{Target::Scalar, nullptr, nullptr, &formulaNumbersScalar};
 }
 
-ClassifyBlock blockKernel()
+TargetChoice chooseTarget(const char* lotteryTarget, const char* lotteryScalar,
+                          const std::vector<Target>& supported)
 {
-    static const ClassifyBlock kernel = scalarForced() ? nullptr : vectorKernel();
-    return kernel;
+    const Target best = supported.back();
+    const std::string_view asked = lotteryTarget != nullptr   ? std::string_view(lotteryTarget)
+                                   : lotteryScalar != nullptr ? "scalar"
+                                                              : "";
+    if (asked.empty()) {
+        return {best, {}};
+    }
+    const auto target = targetNamed(asked);
+    const std::string using_ = "; using " + std::string(targetName(best)) + ".";
+    if (!target) {
+        return {best, "LOTTERY_TARGET=" + std::string(asked) +
+                          " names no target (scalar, avx2 or avx512)" + using_};
+    }
+    if (std::find(supported.begin(), supported.end(), *target) == supported.end()) {
+        return {best, "LOTTERY_TARGET=" + std::string(asked) +
+                          ": this processor cannot run that target" + using_};
+    }
+    return {*target, {}};
 }
 
-DrawBlock drawKernel()
+const Kernels& activeKernels()
 {
-    static const DrawBlock kernel = scalarForced() ? nullptr : vectorDrawKernel();
-    return kernel;
+    static const Kernels kernels = [] {
+        const TargetChoice choice = chooseTarget(std::getenv("LOTTERY_TARGET"),
+                                                 std::getenv("LOTTERY_SCALAR"), supportedTargets());
+        if (!choice.refusal.empty()) {
+            std::fprintf(stderr, "%s\n", choice.refusal.c_str());
+        }
+        return kernelsFor(choice.target);
+    }();
+    return kernels;
 }
 
 }  // namespace fast
+
+#endif  // HWY_ONCE

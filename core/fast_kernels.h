@@ -2,6 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "number_draws.h"
 
 // Kernels that look at many positions of the random stream at once: for each position, the
 // set a ticket starting there would draw, if at most one redraw settles it, and that set's
@@ -33,7 +39,7 @@ PlayerTables playerTables(bool vantor, const std::int16_t* player);
 // values[p] on (Vantor: five main numbers and a Mega number; Tindra: five numbers), or
 // kCollides; and lengths[p]: how many values that set takes. Where outcomes[p] is
 // kCollides, lengths[p] and elements[k][p] give the set as the kernel's last round left it,
-// for the scalar draw to settle from there.
+// for the scalar draw to settle from there. values holds kBlockReach values.
 using ClassifyBlock = void (*)(bool vantor, const std::uint32_t* values, const PlayerTables& tables,
                                std::uint8_t* outcomes, std::uint8_t* lengths,
                                std::uint8_t (*elements)[kLanes]);
@@ -50,13 +56,40 @@ struct SetBlock {
 
 using DrawBlock = void (*)(bool vantor, const std::uint32_t* values, SetBlock& sets);
 
-// The kernels this processor runs, chosen once; nullptr where none fits or where the
-// environment variable LOTTERY_SCALAR is set, for the scalar loop alone.
-ClassifyBlock blockKernel();
-DrawBlock drawKernel();
-// The processor's kernels whatever the environment says (nullptr where none fits).
-ClassifyBlock vectorKernel();
-DrawBlock vectorDrawKernel();
+// out[i] = numberFromBits(formula, values[i]) for i < count, a multiple of 16.
+using FormulaNumbers = void (*)(Formula formula, const std::uint32_t* values, std::size_t count,
+                                std::uint8_t* out);
+
+// The instruction sets the kernels are compiled for. Scalar has no kernels: the batch loop
+// then draws one set at a time, the reference every kernel is held to.
+enum class Target : std::uint8_t { Scalar, Avx2, Avx512 };
+
+struct Kernels {
+    Target target = Target::Scalar;
+    ClassifyBlock classify = nullptr;
+    DrawBlock draw = nullptr;
+    FormulaNumbers numbers = nullptr;
+};
+
+std::string_view targetName(Target target);
+std::optional<Target> targetNamed(std::string_view name);
+// The targets this processor runs, Scalar first and the widest last.
+std::vector<Target> supportedTargets();
+// A target's kernels; the processor must run it.
+Kernels kernelsFor(Target target);
+// The kernels the batch loops use, chosen once: the widest target, or the one the
+// environment names in LOTTERY_TARGET (scalar, avx2, avx512; LOTTERY_SCALAR set means
+// scalar). A target the processor lacks is refused with a message on standard error.
+const Kernels& activeKernels();
+// Which target an environment asks for, and the message refusing it where it cannot be
+// had; for activeKernels and its tests.
+struct TargetChoice {
+    Target target;
+    std::string refusal;  // empty where the target is the one asked for
+};
+TargetChoice chooseTarget(const char* lotteryTarget, const char* lotteryScalar,
+                          const std::vector<Target>& supported);
+
 // What every kernel must compute, one position at a time.
 void classifyBlockScalar(bool vantor, const std::uint32_t* values, const PlayerTables& tables,
                          std::uint8_t* outcomes, std::uint8_t* lengths,

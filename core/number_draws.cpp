@@ -9,13 +9,12 @@ Number applyFormula(Formula formula, float r)
 {
     // Double arithmetic is exact for a float times a small integer, so the results
     // never round up past the top of the range.
-    const double x = static_cast<double>(r);
-    switch (formula) {
-    case Formula::VantorMain: return static_cast<Number>(std::floor(x * 47.0) + 1.0);
-    case Formula::VantorMega: return static_cast<Number>(std::floor(x * 27.0) + 1.0);
-    case Formula::Tindra: return static_cast<Number>(std::nearbyint(x * 39.0 + 1.0));
+    const FormulaRule rule = formulaRule(formula);
+    const double x = static_cast<double>(r) * static_cast<double>(rule.multiplier);
+    if (rule.rounding == FormulaRule::Rounding::Floor) {
+        return static_cast<Number>(std::floor(x) + 1.0);
     }
-    return 0;
+    return static_cast<Number>(std::nearbyint(x + 1.0));
 }
 
 Number drawNumber(RandomSource& source, Formula formula)

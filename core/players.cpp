@@ -22,23 +22,17 @@ namespace {
 constexpr std::int64_t kChunkTickets = std::int64_t{1} << 20;
 constexpr std::chrono::milliseconds kChunkTime{20};
 
-// The window a player's tickets see: the tickets-a-week box, and the timer, whose stopping
-// is the jackpot. Figures are dropped; the simulation keeps them.
+// The window a player's tickets see: the boxes the play commands read, and the timer, whose
+// stopping is the jackpot. Figures are dropped; the simulation keeps them.
 class PlayerSurface final : public WindowSurface {
 public:
-    explicit PlayerSurface(std::string ticketsPerWeek) : m_ticketsPerWeek(std::move(ticketsPerWeek))
-    {
-    }
-
     std::string getText(TextBox box) const override
     {
-        return box == TextBox::txtText8 ? m_ticketsPerWeek : std::string{};
+        return m_texts[static_cast<std::size_t>(box)];
     }
     void setText(TextBox box, std::string_view text) override
     {
-        if (box == TextBox::txtText8) {
-            m_ticketsPerWeek = text;
-        }
+        m_texts[static_cast<std::size_t>(box)] = text;
     }
     void setFigure(TextBox, std::int64_t) override {}
     void setYearsFigure(TextBox, float) override {}
@@ -50,30 +44,38 @@ public:
     bool jackpot() const { return m_jackpot; }
 
 private:
-    std::string m_ticketsPerWeek;
+    std::array<std::string, kTextBoxCount> m_texts;
     bool m_jackpot = false;
 };
 
-// The state the window's commands leave a fresh simulation in, without Vantor's reseed on
-// Quick Pick: the player's stream comes from its seed alone.
-void startPlayer(Simulation& sim, const GameRules& rules, const PlayersSetup& setup)
+std::string numberText(Number n)
+{
+    return std::to_string(static_cast<int>(n));
+}
+
+// A fresh simulation started by the window's own play commands. The source repeats its seed,
+// so Vantor's reseed on Quick Pick starts the player's stream again rather than the clock's.
+void startPlayer(Simulation& sim, const GameRules& rules, const PlayersSetup& setup,
+                 RandomSource& source, PlayerSurface& surface)
 {
     switch (setup.way) {
         case WayOfPlay::QuickPick:
-            sim.pickCounter = 0;
-            sim.everyGameMode = false;
+            quickPick(sim, rules, source, surface);
             break;
         case WayOfPlay::EveryGame:
-            sim.everyGameMode = true;
-            sim.pickCounter = 0;
+            quickPickEveryGame(sim, surface);
             break;
-        case WayOfPlay::OwnNumbers:
-            sim.pickCounter = 2;
-            sim.everyGameMode = false;
-            std::copy_n(setup.ownNumbers.begin(), rules.traits().layout.size(),
-                        sim.playerNumbers.begin());
+        case WayOfPlay::OwnNumbers: {
+            const GameTraits& traits = rules.traits();
+            for (std::size_t i = 0; i < traits.layout.size(); ++i) {
+                surface.setText(traits.numberBoxes[i], numberText(setup.ownNumbers[i]));
+            }
+            playOwnNumbers(sim, rules, surface);
             break;
+        }
     }
+    // Quick Pick and Play Own Numbers type one ticket a week; the setup says what follows.
+    surface.setText(TextBox::txtText8, setup.ticketsPerWeek);
 }
 
 PlayerResult resultOf(const Simulation& sim, const GameRules& rules, std::int64_t player)
@@ -99,11 +101,6 @@ void yieldTheCores()
     constexpr int kLowest = 19;
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLowest);
 #endif
-}
-
-std::string numberText(Number n)
-{
-    return std::to_string(static_cast<int>(n));
 }
 
 }  // namespace
@@ -164,9 +161,9 @@ std::optional<PlayerResult> playPlayer(const GameRules& rules, const PlayersSetu
                                        std::atomic<std::int64_t>& tickets)
 {
     Simulation sim;
-    PlayerSurface surface(setup.ticketsPerWeek);
-    StdRandomSource source(playerSeed(setup.seed, player));
-    startPlayer(sim, rules, setup);
+    PlayerSurface surface;
+    StdRandomSource source = StdRandomSource::repeating(playerSeed(setup.seed, player));
+    startPlayer(sim, rules, setup, source, surface);
     while (!surface.jackpot()) {
         if (stop.stop_requested()) {
             return std::nullopt;

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "exact_odds.h"
-#include "players.h"
+#include "players_setup.h"
+#include "simulation.h"
 
 // A ticket's chance of the jackpot, from its outcome odds: every main number, and the Mega
 // number where the game has one.

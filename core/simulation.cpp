@@ -6,39 +6,42 @@
 
 namespace {
 
-// Both games play five main numbers; Vantor's sixth element is checked on its own.
-constexpr std::size_t kMainNumbers = 5;
-
 constexpr std::string_view kOneTicketPerWeek = "1";
 
-// Draw cadence after a quick pick: whether this ticket gets a fresh draw.
-bool drawDueAfterQuickPick(Simulation& sim)
+}  // namespace
+
+PlayMode playMode(const Simulation& sim)
 {
     if (sim.everyGameMode) {
-        sim.weekTicketCounter += 1;
+        return sim.pickCounter <= 1 ? PlayMode::PickEveryTicket : PlayMode::NumbersInPlace;
     }
-    if (sim.weekTicketCounter == 1) {
+    return sim.pickCounter < 1 ? PlayMode::PickDue : PlayMode::NumbersInPlace;
+}
+
+bool drawDueAfterPick(std::int64_t& weekTicket, std::int64_t ticketsPerWeek, bool counts)
+{
+    if (counts) {
+        weekTicket += 1;
+    }
+    if (weekTicket == 1) {
         return true;
     }
-    if (sim.weekTicketCounter < sim.ticketsPerWeek) {
+    if (weekTicket < ticketsPerWeek) {
         return false;  // matched against the draw before it
     }
-    if (sim.weekTicketCounter == sim.ticketsPerWeek) {
-        sim.weekTicketCounter = 0;
+    if (weekTicket == ticketsPerWeek) {
+        weekTicket = 0;
     }
     return true;
 }
 
-}  // namespace
-
 std::vector<std::string_view> controlsUsed(const GameTraits& traits)
 {
     // Read or written by the shared steps whatever the game.
-    std::vector<std::string_view> names{controlName(TextBox::txtText8),
-                                        controlName(TextBox::txtTotalGames),
-                                        controlName(TextBox::txtWeeks),
-                                        controlName(TextBox::txtyears),
-                                        controlName(Label::lblQuickPick)};
+    std::vector<std::string_view> names{
+        controlName(TextBox::txtText8), controlName(TextBox::txtTotalGames),
+        controlName(TextBox::txtWeeks), controlName(TextBox::txtyears),
+        controlName(Label::lblQuickPick)};
     const auto add = [&](std::string_view name) {
         if (std::find(names.begin(), names.end(), name) == names.end()) {
             names.push_back(name);
@@ -68,16 +71,18 @@ void onTimerTick(Simulation& sim, const GameRules& rules, RandomSource& source,
 {
     const GameTraits& traits = rules.traits();
     sim.pauseCounter = 0;
+    const PlayMode mode = playMode(sim);
     if (!sim.everyGameMode) {
         sim.pickCounter += 1;
     }
     bool drawDue = true;
-    if (sim.pickCounter <= 1) {
+    if (mode != PlayMode::NumbersInPlace) {
         drawDistinct(source, traits.layout, sim.playerNumbers);
         for (std::size_t i = 0; i < traits.numberBoxes.size(); ++i) {
             showFigure(surface, traits.numberBoxes[i], sim.playerNumbers[i]);
         }
-        drawDue = drawDueAfterQuickPick(sim);
+        drawDue = drawDueAfterPick(sim.weekTicketCounter, sim.ticketsPerWeek,
+                                   mode == PlayMode::PickEveryTicket);
     }
     if (drawDue) {
         drawDistinct(source, traits.layout, sim.drawnNumbers);
@@ -163,7 +168,7 @@ void playOwnNumbers(Simulation& sim, const GameRules& rules, WindowSurface& surf
             surface.messageBox(row.message);
         }
     }
-    const auto mainBoxes = traits.numberBoxes.first(kMainNumbers);
+    const auto mainBoxes = traits.numberBoxes.first(kMainElements);
     if (std::any_of(mainBoxes.begin(), mainBoxes.end(),
                     [&](TextBox box) { return surface.getText(box).empty(); })) {
         return;
@@ -182,8 +187,8 @@ void playOwnNumbers(Simulation& sim, const GameRules& rules, WindowSurface& surf
         bonus = static_cast<Number>(*entry->rounded());
     }
 
-    std::array<Number, kMainNumbers> numbers{};
-    for (std::size_t i = 0; i < kMainNumbers; ++i) {
+    std::array<Number, kMainElements> numbers{};
+    for (std::size_t i = 0; i < kMainElements; ++i) {
         // Numbers outside the game's range are played as they stand; only text that is
         // no 16-bit number at all is refused.
         const auto value = textToInteger<Number>(surface.getText(mainBoxes[i]));
@@ -217,7 +222,7 @@ void pause(Simulation& sim, WindowSurface& surface)
 
 void clear(Simulation& sim, const GameRules& rules, WindowSurface& surface)
 {
-    std::fill_n(sim.playerNumbers.begin(), kMainNumbers, Number{0});
+    std::fill_n(sim.playerNumbers.begin(), kMainElements, Number{0});
     sim.pickCounter = 0;
     sim.mainMatches = 0;
     sim.tally = {};

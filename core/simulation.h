@@ -12,9 +12,6 @@
 #include "random_source.h"
 #include "window_surface.h"
 
-// Where the Mega number sits in a Vantor set.
-inline constexpr std::size_t kMegaElement = 5;
-
 // Everything a main window knows about the running simulation. Counts and money are
 // 64-bit so that no run, however fast or long, wraps a figure.
 struct Simulation {
@@ -45,6 +42,20 @@ struct Simulation {
     Number drawnMega() const { return drawnNumbers[kMegaElement]; }
 };
 
+// How the next ticket is played, as the play commands left the counters.
+enum class PlayMode : std::uint8_t {
+    PickDue,          // Quick Pick: the next ticket makes the pick, then plays it on
+    PickEveryTicket,  // Quick Pick Every Game: a pick on every ticket, draws by the week
+    NumbersInPlace,   // the player's numbers stay: own numbers, or a quick pick made
+};
+
+PlayMode playMode(const Simulation& sim);
+
+// The week cadence after a quick pick: whether this ticket gets a fresh draw, or is matched
+// against the draw before it. weekTicket counts the week's tickets where `counts` is set
+// (every game), and is left as it stands otherwise.
+bool drawDueAfterPick(std::int64_t& weekTicket, std::int64_t ticketsPerWeek, bool counts);
+
 struct BoxMessage {
     TextBox box;
     std::string_view message;
@@ -60,7 +71,7 @@ struct RangeCheck {
 
 // What sets one game apart from the other, as data the shared code walks.
 struct GameTraits {
-    std::span<const Formula> layout;     // one formula per element of a set
+    std::span<const Formula> layout;       // one formula per element of a set
     std::span<const TextBox> numberBoxes;  // the box showing each element, in element order
     // Play Own Numbers: messages shown for empty boxes, in this order.
     std::span<const BoxMessage> emptyBoxMessages;

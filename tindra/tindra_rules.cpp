@@ -7,9 +7,6 @@ namespace {
 
 constexpr std::size_t kNumbers = 5;
 
-constexpr std::array kLayout{Formula::Tindra, Formula::Tindra, Formula::Tindra, Formula::Tindra,
-                             Formula::Tindra};
-
 constexpr std::array kNumberBoxes{TextBox::txtText6, TextBox::txtSec, TextBox::txtThird,
                                   TextBox::txtFourth, TextBox::txtFith};
 
@@ -38,7 +35,7 @@ constexpr auto kOutcomePrizes = [] {
 }();
 
 const GameTraits kTraits{
-    .layout = kLayout,
+    .layout = kTindraLayout,
     .numberBoxes = kNumberBoxes,
     .emptyBoxMessages = kEmptyBoxMessages,
     .badNumberMessage = kEmptyBoxMessages[0].message,

@@ -5,9 +5,6 @@
 
 namespace {
 
-constexpr std::array kLayout{Formula::VantorMain, Formula::VantorMain, Formula::VantorMain,
-                             Formula::VantorMain, Formula::VantorMain, Formula::VantorMega};
-
 constexpr std::array kNumberBoxes{TextBox::txtText6, TextBox::txtSec,   TextBox::txtThird,
                                   TextBox::txtFourth, TextBox::txtFith, TextBox::txtSix};
 
@@ -57,7 +54,7 @@ constexpr auto kOutcomePrizes = [] {
 }();
 
 const GameTraits kTraits{
-    .layout = kLayout,
+    .layout = kVantorLayout,
     .numberBoxes = kNumberBoxes,
     .emptyBoxMessages = kEmptyBoxMessages,
     .badNumberMessage = kEmptyBoxMessages[0].message,

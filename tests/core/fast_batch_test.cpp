@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <functional>
 #include <limits>
 #include <map>
@@ -26,11 +27,6 @@ constexpr std::int64_t kTickets = 25'000;  // the sanitizers slow every ticket t
 #else
 constexpr std::int64_t kTickets = 1'000'000;
 #endif
-
-constexpr std::array kVantorLayout{Formula::VantorMain, Formula::VantorMain, Formula::VantorMain,
-                                   Formula::VantorMain, Formula::VantorMain, Formula::VantorMega};
-constexpr std::array kTindraLayout{Formula::Tindra, Formula::Tindra, Formula::Tindra,
-                                   Formula::Tindra, Formula::Tindra};
 
 // Values for fast::drawSet from a list, counting what it reads.
 class ListedValues {
@@ -391,16 +387,67 @@ TEST(FastBatchTest, ABareSurfaceServes)
     EXPECT_EQ(run.sim.outcomes(5, false), 1);
 }
 
+// Every target this processor runs, and those with vector kernels.
+std::vector<fast::Target> vectorTargets()
+{
+    auto targets = fast::supportedTargets();
+    std::erase(targets, fast::Target::Scalar);
+    return targets;
+}
+
+std::string targetParamName(const testing::TestParamInfo<fast::Target>& param)
+{
+    return std::string(fast::targetName(param.param));
+}
+
+class FastKernelTest : public testing::TestWithParam<fast::Target> {};
+
+// A clock that moves on a millisecond each time it is read.
+struct SteppingClock {
+    static inline int reads = 0;
+    static BatchClock::time_point now()
+    {
+        return BatchClock::time_point{} + std::chrono::milliseconds(++reads);
+    }
+};
+
+// A batch asked for far more tickets than its time allows ends once its clock passes the
+// deadline, whatever the way of play: the window's Maximum speed stays responsive.
+TEST(FastBatchTest, ABatchEndsAtItsDeadline)
+{
+    constexpr int kBudgetMs = 15;
+    const BatchDeadline deadline{
+        .at = BatchClock::time_point{} + std::chrono::milliseconds(kBudgetMs),
+        .now = &SteppingClock::now};
+    for (const Game game : {Game::Vantor, Game::Tindra}) {
+        for (const char* way : {"OneQuickPick", "EveryGameThreeAWeek", "OwnNumbers"}) {
+            SCOPED_TRACE(way);
+            const auto fastCase = std::find_if(fastCases().begin(), fastCases().end(),
+                                               [way](const FastCase& c) { return c.name == way; });
+            ASSERT_NE(fastCase, fastCases().end());
+            Player run(game);
+            fastCase->start(game, run);
+            run.source = StdRandomSource(kSeed);
+            SteppingClock::reads = 0;
+            const std::int64_t played =
+                playBatch(run.sim, *run.rules, run.source, run.surface, 10'000'000, deadline);
+            EXPECT_EQ(SteppingClock::reads, kBudgetMs);
+            // The clock is read at least every kFastTicketsBetweenClockReads tickets.
+            EXPECT_LE(played, (kBudgetMs + 1) * kFastTicketsBetweenClockReads);
+            EXPECT_EQ(run.sim.ticketsPlayed, played);
+        }
+    }
+}
+
 // The vector kernels see every stream position as the scalar references do: the same
 // outcome or set and the same values taken, or the same hand-over to the scalar draw.
-TEST(FastKernelTest, VectorKernelMatchesTheScalarReference)
+TEST_P(FastKernelTest, VectorKernelMatchesTheScalarReference)
 {
-    const fast::ClassifyBlock kernel = fast::vectorKernel();
-    const fast::DrawBlock drawKernel = fast::vectorDrawKernel();
-    if (kernel == nullptr || drawKernel == nullptr) {
-        GTEST_SKIP() << "SKIPPED: this processor has no AVX-512 BW/VBMI, the vector kernel "
-                        "was not run";
-    }
+    const fast::Kernels kernels = fast::kernelsFor(GetParam());
+    ASSERT_EQ(kernels.target, GetParam());
+    const fast::ClassifyBlock kernel = kernels.classify;
+    const fast::DrawBlock drawKernel = kernels.draw;
+    ASSERT_TRUE(kernel != nullptr && drawKernel != nullptr);
     const std::array<std::array<Number, kMaxElements>, 3> players{{
         {3, 14, 22, 35, 40, 9},
         {5, 5, 0, 99, -3, 27},
@@ -462,6 +509,71 @@ TEST(FastKernelTest, VectorKernelMatchesTheScalarReference)
                 }
             }
         }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, FastKernelTest, testing::ValuesIn(vectorTargets()),
+                         targetParamName);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FastKernelTest);
+
+class FormulaTargetTest : public testing::TestWithParam<fast::Target> {};
+
+// Every target turns each of the 2^24 values into the integer formulas' number, for every
+// formula: a rounding off by one value (a tie taken up instead of to even) shows here.
+TEST_P(FormulaTargetTest, EveryValueGivesTheIntegerFormulasNumber)
+{
+    const fast::Kernels kernels = fast::kernelsFor(GetParam());
+    ASSERT_EQ(kernels.target, GetParam());
+    constexpr std::uint32_t kChunk = 1u << 16;
+    std::vector<std::uint32_t> values(kChunk);
+    std::vector<std::uint8_t> numbers(kChunk);
+    for (const Formula formula : {Formula::VantorMain, Formula::VantorMega, Formula::Tindra}) {
+        for (std::uint32_t first = 0; first < (1u << 24); first += kChunk) {
+            for (std::uint32_t i = 0; i < kChunk; ++i) {
+                values[i] = first + i;
+            }
+            kernels.numbers(formula, values.data(), kChunk, numbers.data());
+            for (std::uint32_t i = 0; i < kChunk; ++i) {
+                if (numbers[i] != numberFromBits(formula, first + i)) {
+                    FAIL() << "formula " << static_cast<int>(formula) << " at " << first + i << ": "
+                           << int{numbers[i]} << ", not " << numberFromBits(formula, first + i);
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, FormulaTargetTest, testing::ValuesIn(fast::supportedTargets()),
+                         targetParamName);
+
+// LOTTERY_TARGET forces a target the processor runs, LOTTERY_SCALAR stands for scalar, and a
+// target the processor lacks or no target at all is refused for the widest one, with a reason.
+TEST(TargetChoiceTest, TheEnvironmentForcesATargetTheProcessorRuns)
+{
+    using enum fast::Target;
+    const std::vector<fast::Target> all{Scalar, Avx2, Avx512};
+    const std::vector<fast::Target> noAvx512{Scalar, Avx2};
+    struct Case {
+        const char* target;
+        const char* scalar;
+        std::vector<fast::Target> supported;
+        fast::Target chosen;
+        bool refused;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, all, Avx512, false},    {nullptr, nullptr, noAvx512, Avx2, false},
+        {"scalar", nullptr, all, Scalar, false},   {"avx2", nullptr, all, Avx2, false},
+        {"avx512", nullptr, all, Avx512, false},   {nullptr, "1", all, Scalar, false},
+        {nullptr, "", all, Scalar, false},         {"avx2", "1", all, Avx2, false},
+        {"avx512", nullptr, noAvx512, Avx2, true}, {"neon", nullptr, all, Avx512, true},
+        {"", nullptr, noAvx512, Avx2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.target ? c.target : "(unset)") + " / " +
+                     (c.scalar ? c.scalar : "(unset)"));
+        const fast::TargetChoice choice = fast::chooseTarget(c.target, c.scalar, c.supported);
+        EXPECT_EQ(choice.target, c.chosen);
+        EXPECT_EQ(choice.refusal.empty(), !c.refused) << choice.refusal;
     }
 }
 

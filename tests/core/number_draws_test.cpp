@@ -9,12 +9,6 @@
 
 namespace {
 
-constexpr std::array kVantorLayout{Formula::VantorMain, Formula::VantorMain,
-                                   Formula::VantorMain, Formula::VantorMain,
-                                   Formula::VantorMain, Formula::VantorMega};
-constexpr std::array kTindraLayout{Formula::Tindra, Formula::Tindra, Formula::Tindra,
-                                   Formula::Tindra, Formula::Tindra};
-
 constexpr float kLargestBelowOne = 0x1.fffffep-1f;
 
 // Each formula maps [0, 1) onto its game's range, Tindra rounding half to even.
