@@ -557,7 +557,7 @@ TEST_F(LotterySimTest, SummaryRefusesBadShards)
              "seed 78) than " +
              file("a.csv")},
         {{"other.csv"}, file("other.csv") + ": line 1: not the header of a lottery-sim CSV"},
-        {{"cut.csv"}, file("cut.csv") + ": line 9: has not 20 fields"},
+        {{"cut.csv"}, file("cut.csv") + ": line 9: has not 21 fields"},
         {{"none.csv"}, "cannot read " + file("none.csv") + ": No such file or directory"},
     };
     for (const Bad& c : cases) {
