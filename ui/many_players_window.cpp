@@ -65,8 +65,17 @@ QString grouped(double value)
 QString percentText(double share)
 {
     const double percent = 100 * share;
-    if (percent >= 1 || percent == 0) {
+    if (percent == 0 || percent == 100 || (percent >= 1 && percent <= 99)) {
         return QStringLiteral("%1 %").arg(std::lround(percent));
+    }
+    if (percent > 99) {
+        // Near certain, but not certain: as many figures as show how far from 100 % it is.
+        const double rest = 100 - percent;
+        const int decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(rest))), 1, 6);
+        const QString text = numberLocale().toString(percent, 'f', decimals);
+        return QStringLiteral("%1 %").arg(text.startsWith(QLatin1String("100"))
+                                              ? QStringLiteral("more than 99.9999")
+                                              : text);
     }
     return QStringLiteral("%1 %").arg(numberLocale().toString(percent, 'g', 2));
 }
