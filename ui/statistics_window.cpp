@@ -32,6 +32,7 @@
 #include "core/run_verdict.h"
 #include "core/version.h"
 #include "ui/output_save.h"
+#include "ui/window_placement.h"
 
 namespace {
 
@@ -461,6 +462,7 @@ void StatisticsWindow::fitMinimumSize()
     const int height = std::max(box->minimumHeightForWidth(width), box->minimumSize().height());
     if (minimumSize() != QSize(width, height)) {
         setMinimumSize(width, height);
+        keepOnScreen(this);
     }
 }
 

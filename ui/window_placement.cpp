@@ -138,3 +138,22 @@ void placeBesideControls(QWidget* window, const QWidget* mainWindow)
                                        leastSizeOf(window),
                                        mainWindow->screen()->availableGeometry(), main.frame));
 }
+
+void keepOnScreen(QWidget* window)
+{
+    if (!window->isVisible() || window->screen() == nullptr) {
+        return;
+    }
+    const QRect screen = window->screen()->availableGeometry();
+    const QRect framed = window->frameGeometry();
+    QPoint shift;
+    if (framed.right() > screen.right()) {
+        shift.setX(std::max(screen.right() - framed.right(), screen.left() - framed.left()));
+    }
+    if (framed.bottom() > screen.bottom()) {
+        shift.setY(std::max(screen.bottom() - framed.bottom(), screen.top() - framed.top()));
+    }
+    if (!shift.isNull()) {
+        window->move(framed.topLeft() + shift);
+    }
+}

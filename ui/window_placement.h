@@ -34,6 +34,10 @@ StoredPlace storedPlace(const QByteArray& geometry);
 // Opens a remembered window at restoredPlace, beside mainWindow's controls if need be.
 void placeRestored(QWidget* window, const QWidget* mainWindow, const QByteArray& geometry);
 
+// Moves a shown window that has grown past its screen's right or bottom edge back onto it,
+// as far as it fits: a window whose least size follows its contents grows where it stands.
+void keepOnScreen(QWidget* window);
+
 // Opens a secondary window at besideControls: beside mainWindow's controls, clear of its
 // title bar, on its screen.
 void placeBesideControls(QWidget* window, const QWidget* mainWindow);

@@ -525,6 +525,30 @@ private slots:
         }
     }
 
+    // A window standing at the screen's right edge, whose least width grows with its
+    // figures, moves left as it grows rather than running off the screen.
+    void growsOntoTheScreen()
+    {
+        const auto window = makeWindow(true);
+        StatisticsWindow* statistics = openStatistics(*window);
+        QVERIFY(QTest::qWaitForWindowExposed(statistics));
+        const QRect screen = statistics->screen()->availableGeometry();
+        statistics->resize(statistics->minimumSize());
+        statistics->move(screen.right() + 1 - statistics->frameGeometry().width(),
+                         statistics->frameGeometry().top());
+        const int before = statistics->width();
+        auto& sim = const_cast<Simulation&>(window->simulation());
+        sim.ticketsPlayed = 123'456'789'012;
+        for (std::size_t k = 0; k < kOutcomeCount; ++k) {
+            sim.outcomes.counts[k] = 9'876'543'210;
+        }
+        sim.pickCounter = 2;
+        statisticsOf(*window).sample();
+        QTRY_VERIFY(statistics->width() > before);
+        QVERIFY(statistics->frameGeometry().right() <= screen.right());
+        QVERIFY(statistics->frameGeometry().left() >= screen.left());
+    }
+
     // Screen readers meet a window, which they announce by its title as it opens: a dialog
     // named by that title, whose table cells carry their column headings.
     void reachesScreenReadersAsAWindow()
