@@ -32,6 +32,18 @@ QRect besideControls(const QRect& controls, const QRect& clientArea, const QSize
     return place.marginsRemoved(frame);
 }
 
+namespace {
+
+// QRect::isNull, worked in 64 bits: a stored corner may lie at INT_MIN, where Qt's own test
+// overflows.
+bool isNullPlace(const QRect& place)
+{
+    return qint64{place.right()} == qint64{place.left()} - 1 &&
+           qint64{place.bottom()} == qint64{place.top()} - 1;
+}
+
+}  // namespace
+
 QRect restoredPlace(const QRect& stored, bool fromLargerScreen, const QRect& controls,
                     const QRect& clientArea, const QSize& leastSize, const QRect& screen,
                     const QMargins& frame)
@@ -45,7 +57,7 @@ QRect restoredPlace(const QRect& stored, bool fromLargerScreen, const QRect& con
                                            leastSize.height(), room.height());
     const QSize size(static_cast<int>(width), static_cast<int>(height));
     const bool onScreen =
-        !stored.isNull() && qint64{stored.left()} - frame.left() >= screen.left() &&
+        !isNullPlace(stored) && qint64{stored.left()} - frame.left() >= screen.left() &&
         qint64{stored.top()} - frame.top() >= screen.top() &&
         qint64{stored.left()} + width + frame.right() <= qint64{screen.right()} + 1 &&
         qint64{stored.top()} + height + frame.bottom() <= qint64{screen.bottom()} + 1;
@@ -121,7 +133,7 @@ MainWindowFrame frameOf(const QWidget* mainWindow)
 void placeRestored(QWidget* window, const QWidget* mainWindow, const QByteArray& geometry)
 {
     const StoredPlace stored = storedPlace(geometry);
-    if (stored.place.isNull()) {
+    if (isNullPlace(stored.place)) {
         return;
     }
     const MainWindowFrame main = frameOf(mainWindow);

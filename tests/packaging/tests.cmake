@@ -31,12 +31,13 @@ foreach(program IN ITEMS vantor tindra lottery-sim)
 endforeach()
 
 # The Debian packages built from this tree pass lintian with every tag, pedantic ones too.
-# Only with everything the packages hold built, which is what a full build gives.
+# Only with everything the packages hold built, which is what a full build gives, and with
+# the hardening flags the packages are built with (the sanitizer builds go without them).
 find_program(LINTIAN lintian)
-if(LINTIAN)
+if(LINTIAN AND LOTTERY_HARDENING)
   add_test(NAME packages_lintian_clean
            COMMAND ${CMAKE_CURRENT_LIST_DIR}/lintian_check.sh ${PROJECT_BINARY_DIR})
   set_tests_properties(packages_lintian_clean PROPERTIES LABELS package TIMEOUT 600)
 else()
-  message(STATUS "lintian not found: the packages' lintian test is left out")
+  message(STATUS "lintian not found or hardening off: the packages' lintian test is left out")
 endif()

@@ -154,7 +154,9 @@ private slots:
                                            "ticket and way of play, a wait at least this "
                                            "long comes with a chance of %1 %; ")
                                 .arg(std::lround(100 * atLeast))));
-        QVERIFY(
+        // The caption follows the players at the window's refresh pace, which a slow build
+        // may not have reached since the last player finished.
+        QTRY_VERIFY(
             caption(players, "lblYourRun")
                 .contains(QStringLiteral("; %1 % of all 40 players won sooner. A number repeats")
                               .arg(std::lround(100.0 * static_cast<double>(sooner) / 40))));
