@@ -36,9 +36,11 @@ constexpr int kRefreshMilliseconds = 25;
 constexpr int kTellMilliseconds = 1000;
 // Tickets per tick at Fast. At Maximum the ticks follow one another with no pause, each
 // playing for a short slice: between slices the event loop repaints and answers the user and
-// assistive technology, whose every query would otherwise wait for a whole batch.
+// assistive technology. A screen reader walking the window asks some 400 questions one after
+// another, each waiting for the slice under way: at 0.1 ms a walk takes about 1.2 times as long
+// as when paused (at 2 ms, 16 times), for a few per cent of Maximum's tickets.
 constexpr std::int64_t kFastTickets = 1000;
-constexpr std::chrono::microseconds kMaximumSlice{2000};
+constexpr std::chrono::microseconds kMaximumSlice{100};
 
 MainWindow::MessageBoxHook& messageBoxHook()
 {
