@@ -89,6 +89,7 @@ PlayerResult resultOf(const Simulation& sim, const GameRules& rules, std::int64_
     result.money = moneyOf(sim, rules.traits());
     result.tally = sim.tally;
     result.megaTally = sim.megaTally;
+    result.jackpots = 1;
     return result;
 }
 

@@ -27,6 +27,8 @@ struct PlayerResult {
     Money money;  // spent, won and net, as every game's figures of this project mean them
     std::array<std::int64_t, 6> tally{};  // tally[n]: tickets with n matches, n >= 1
     std::int64_t megaTally = 0;
+    // Jackpots won: one for a player played until the jackpot, any number within a horizon.
+    std::int64_t jackpots = 0;
 
     bool operator==(const PlayerResult&) const = default;
 };

@@ -35,13 +35,18 @@ Spread spreadOver(std::span<const PlayerResult> results, Figure figure)
 Spread spreadOf(std::vector<double> values)
 {
     if (values.empty()) {
-        return {kNone, kNone, kNone, kNone, kNone, kNone};
+        return {kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone};
     }
     std::sort(values.begin(), values.end());
     const double sum = std::accumulate(values.begin(), values.end(), 0.0);
-    return {values.front(),          percentile(values, 0.1),
-            percentile(values, 0.5), sum / static_cast<double>(values.size()),
-            percentile(values, 0.9), values.back()};
+    return {.min = values.front(),
+            .p1 = percentile(values, 0.01),
+            .p10 = percentile(values, 0.1),
+            .median = percentile(values, 0.5),
+            .mean = sum / static_cast<double>(values.size()),
+            .p90 = percentile(values, 0.9),
+            .p99 = percentile(values, 0.99),
+            .max = values.back()};
 }
 
 PlayersSummary summarize(std::span<const PlayerResult> results, const JackpotLaw& law,
@@ -54,18 +59,35 @@ PlayersSummary summarize(std::span<const PlayerResult> results, const JackpotLaw
     summary.spent = spreadOver(results, [](const PlayerResult& r) { return r.money.spent; });
     summary.won = spreadOver(results, [](const PlayerResult& r) { return r.money.won; });
     summary.net = spreadOver(results, [](const PlayerResult& r) { return r.money.net; });
+    for (const PlayerResult& r : results) {
+        summary.ahead += r.money.net < 0 ? 1 : 0;
+        summary.withJackpot += r.jackpots >= 1 ? 1 : 0;
+        summary.moreThanOneJackpot += r.jackpots > 1 ? 1 : 0;
+    }
     summary.exact = law.exact();
     summary.ticketChance = law.ticketChance();
 
     const auto tickets = [&](double share) { return law.ticketsFor(share); };
-    summary.exactTickets = {kNone,        tickets(0.1), tickets(0.5), law.meanTickets(),
-                            tickets(0.9), kNone};
+    summary.exactTickets = {.min = kNone,
+                            .p1 = tickets(0.01),
+                            .p10 = tickets(0.1),
+                            .median = tickets(0.5),
+                            .mean = law.meanTickets(),
+                            .p90 = tickets(0.9),
+                            .p99 = tickets(0.99),
+                            .max = kNone};
     // Years grow with tickets, so their percentiles are those of the tickets.
     const auto years = [&](double share) {
         return static_cast<double>(
             yearsAfter(static_cast<std::int64_t>(tickets(share)), ticketsPerWeek));
     };
-    summary.exactYears = {kNone,      years(0.1), years(0.5), law.meanYears(ticketsPerWeek),
-                          years(0.9), kNone};
+    summary.exactYears = {.min = kNone,
+                          .p1 = years(0.01),
+                          .p10 = years(0.1),
+                          .median = years(0.5),
+                          .mean = law.meanYears(ticketsPerWeek),
+                          .p90 = years(0.9),
+                          .p99 = years(0.99),
+                          .max = kNone};
     return summary;
 }

@@ -10,10 +10,12 @@
 // The spread of one figure over players. A figure the exact odds do not give is NaN.
 struct Spread {
     double min = 0;
+    double p1 = 0;   // 1st percentile
     double p10 = 0;  // 10th percentile
     double median = 0;
     double mean = 0;
     double p90 = 0;  // 90th percentile
+    double p99 = 0;  // 99th percentile
     double max = 0;
 };
 
@@ -35,6 +37,10 @@ struct PlayersSummary {
     Spread exactYears;
     bool exact = true;        // false where tickets share a week's draw
     double ticketChance = 0;  // the jackpot chance of one ticket, averaged over players
+    // Players ending ahead (net below 0), with at least one jackpot, with more than one.
+    std::int64_t ahead = 0;
+    std::int64_t withJackpot = 0;
+    std::int64_t moreThanOneJackpot = 0;
 };
 
 PlayersSummary summarize(std::span<const PlayerResult> results, const JackpotLaw& law,

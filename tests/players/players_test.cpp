@@ -91,7 +91,8 @@ PlayerResult playInWindow(const GameRules& rules, const PlayersSetup& setup, Ran
             .years = sim.years,
             .money = moneyOf(sim, traits),
             .tally = sim.tally,
-            .megaTally = sim.megaTally};
+            .megaTally = sim.megaTally,
+            .jackpots = 1};
 }
 
 PlayersSetup ownNumbers(std::array<Number, kMaxElements> numbers, std::int64_t players = 1)
