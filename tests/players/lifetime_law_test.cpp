@@ -10,6 +10,7 @@
 #include "core/lifetime_law.h"
 #include "core/money.h"
 #include "core/players_law.h"
+#include "lifetime_case.h"
 #include "tindra/tindra_rules.h"
 #include "vantor/vantor_rules.h"
 
@@ -166,19 +167,11 @@ void expectSameLaw(const Law& expected, const Law& actual)
     EXPECT_LT(apart, 1e-12);
 }
 
-struct LawCase {
-    const char* name;
-    const GameRules* rules;
-    WayOfPlay way;
-    std::array<Number, kMaxElements> numbers;
-    Horizon horizon;
-};
-
 // The law of the case, against the same law worked out the long way.
-void expectLawOf(const LawCase& c, Law (*longWay)(const GameRules&, const PlayersSetup&))
+void expectLawOf(const LifetimeCase& c, Law (*longWay)(const GameRules&, const PlayersSetup&))
 {
     SCOPED_TRACE(c.name);
-    const PlayersSetup setup = setupOf(c.way, c.numbers, c.horizon);
+    const PlayersSetup setup = c.setup();
     const LifetimeLaw law = lifetimeLaw(*c.rules, setup);
     expectSameLaw(longWay(*c.rules, setup), lawOf(law));
     EXPECT_LT(law.dropped, 1e-12);
@@ -246,7 +239,7 @@ TEST(LifetimeLawTest, OneAndTwoTicketsAreTheOutcomesPricedAsTheGamePricesThem)
 TEST(LifetimeLawTest, FewTicketsMatchEverySequenceOfOutcomes)
 {
     // clang-format off
-    const LawCase cases[] = {
+    const LifetimeCase cases[] = {
         {"Tindra own", &kTindra, WayOfPlay::OwnNumbers, {3, 11, 19, 27, 35}, {HorizonKind::Tickets, 4}},
         {"Tindra repeated", &kTindra, WayOfPlay::OwnNumbers, {7, 7, 7, 20, 20}, {HorizonKind::Tickets, 4}},
         {"Tindra quick pick", &kTindra, WayOfPlay::QuickPick, {}, {HorizonKind::Tickets, 3}},
@@ -256,7 +249,7 @@ TEST(LifetimeLawTest, FewTicketsMatchEverySequenceOfOutcomes)
         {"Vantor quick pick", &kVantor, WayOfPlay::QuickPick, {}, {HorizonKind::Tickets, 2}},
     };
     // clang-format on
-    for (const LawCase& c : cases) {
+    for (const LifetimeCase& c : cases) {
         expectLawOf(c, [](const GameRules& rules, const PlayersSetup& setup) {
             return everySequence(rules, setup, static_cast<int>(setup.horizon.amount));
         });
@@ -269,7 +262,7 @@ TEST(LifetimeLawTest, FewTicketsMatchEverySequenceOfOutcomes)
 TEST(LifetimeLawTest, ManyTicketsMatchAddingTicketByTicket)
 {
     // clang-format off
-    const LawCase cases[] = {
+    const LifetimeCase cases[] = {
         {"Tindra own", &kTindra, WayOfPlay::OwnNumbers, {3, 11, 19, 27, 35}, {HorizonKind::Tickets, 200}},
         {"Tindra repeated", &kTindra, WayOfPlay::OwnNumbers, {7, 7, 7, 7, 7}, {HorizonKind::Tickets, 300}},
         {"Tindra quick pick", &kTindra, WayOfPlay::QuickPick, {}, {HorizonKind::Tickets, 100}},
@@ -279,7 +272,7 @@ TEST(LifetimeLawTest, ManyTicketsMatchAddingTicketByTicket)
         {"Vantor budget", &kVantor, WayOfPlay::OwnNumbers, {3, 11, 19, 30, 40, 7}, {HorizonKind::Budget, 50}},
     };
     // clang-format on
-    for (const LawCase& c : cases) {
+    for (const LifetimeCase& c : cases) {
         expectLawOf(c, [](const GameRules& rules, const PlayersSetup& setup) {
             const bool budget = setup.horizon.kind == HorizonKind::Budget;
             return ticketByTicket(rules, setup, budget ? setup.horizon.amount : 0,
