@@ -654,7 +654,7 @@ std::string lifetimeLines(const Report& report, const LifetimeLaw& law)
                " is spent, jackpots or not: " + grouped(law.tickets) + " tickets" +
                (replays ? " on average by the exact odds, the free replays among them" : "");
     } else {
-        const std::int64_t tickets = horizonTickets(report.setup);
+        const std::int64_t tickets = horizonTickets(report.setup).value_or(0);
         line = "each player plays " + grouped(static_cast<double>(tickets)) + " tickets";
         if (horizon.kind != HorizonKind::Tickets) {
             line += " (" + grouped(static_cast<double>(tickets / report.ticketsPerWeek)) +
