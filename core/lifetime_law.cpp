@@ -339,13 +339,9 @@ void addSum(const NetLaw& ticket, std::int64_t n, double weight, Gathered& out, 
     }
 
     std::vector<Counts> counts;
+    // Where every ticket wins a big prize, the last one's chance among the tickets left is
+    // its chance over itself, exactly one, and its count is all of them.
     listCounts(big, massLeft, 0, n, {}, counts, work);
-    if (small.empty()) {
-        // Every ticket won a big prize: the last one's count is the tickets left.
-        for (Counts& c : counts) {
-            c.tickets = n;
-        }
-    }
 
     // The small tickets' law for every number of them the counts leave, built up from the
     // fewest one ticket at a time.

@@ -27,7 +27,9 @@ struct LifetimeLaw {
     std::string jackpotNote;
 
     // The distribution of net, when computed: `netValues` ascending, `netChances` beside them,
-    // summing to 1 less `dropped` (mass of outcomes too unlikely to list, below 1e-12).
+    // summing to 1 less `dropped`: the far tails cut off to keep the work to the spread, and
+    // nets less likely than 1e-20 each, below 1e-12 in all. Each chance is exact to the last
+    // few bits of a double, short of what the cut tails would have added to it.
     // Empty when it cannot be computed in reasonable time or exactly (tickets sharing a
     // week's draw); `why` then says why, in a sentence a user reads.
     std::vector<std::int64_t> netValues;
