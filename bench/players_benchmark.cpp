@@ -1,7 +1,9 @@
 // The players engine against the batch path of one window, in the same run: tickets a second
 // on one thread and on two, the wall time of a whole run, how soon a cancel is answered, and
-// the peak memory. Usage: players_benchmark [tindra|vantor] [players for the whole run] [run]
-// ("run": the whole run alone).
+// the peak memory. Then, per core, players played for a lifetime (40 years at 3 tickets a
+// week, and one year) against players played until the jackpot and a plain loop making the
+// same draws. Usage: players_benchmark [tindra|vantor] [players for the whole run] [run|per-core]
+// ("run": the whole run alone; "per-core": the per-core rates alone).
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -10,10 +12,13 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <type_traits>
 
 #include "core/batch.h"
 #include "core/players.h"
+#include "plain_loop.h"
 #include "support/null_surface.h"
 #include "tindra/tindra_rules.h"
 #include "vantor/vantor_rules.h"
@@ -95,6 +100,75 @@ void measureRates(const GameRules& rules)
                 cancelMilliseconds(rules));
 }
 
+// Tickets a second on this thread through the engine's own playPlayer, players one after
+// another as a worker plays them.
+double playerRate(const GameRules& rules, const PlayersSetup& setup)
+{
+    std::atomic<std::int64_t> tickets{0};
+    std::int64_t player = 0;
+    for (const auto warm = Clock::now(); Clock::now() - warm < kWarmUp;) {
+        playPlayer(rules, setup, player++, {}, tickets);
+    }
+    tickets = 0;
+    const auto start = Clock::now();
+    while (Clock::now() - start < kMeasure) {
+        playPlayer(rules, setup, player++, {}, tickets);
+    }
+    return static_cast<double>(tickets.load()) / seconds(Clock::now() - start);
+}
+
+template <typename Rules>
+double plainRate()
+{
+    PlainLoop<std::is_same_v<Rules, VantorRules>> loop(12345);
+    std::array<Number, kMaxElements> player{};
+    loop.draw(player);  // one quick pick, played on every ticket
+    constexpr std::int64_t kBetweenClockReads = 1 << 16;
+    std::int64_t played = 0;
+    const auto start = Clock::now();
+    while (Clock::now() - start < kMeasure) {
+        for (std::int64_t i = 0; i < kBetweenClockReads; ++i) {
+            loop.play(player);
+        }
+        played += kBetweenClockReads;
+    }
+    const double rate = static_cast<double>(played) / seconds(Clock::now() - start);
+    std::int64_t counted = 0;
+    for (const std::int64_t n : loop.outcomes()) {
+        counted += n;
+    }
+    return counted == played ? rate : 0.0;
+}
+
+// Per core, quick picks: a lifetime of play against play until the jackpot, and both against
+// the plain loop.
+void measurePerCore(const GameRules& rules, double plain)
+{
+    const auto years = [](std::int64_t count) {
+        PlayersSetup setup;
+        setup.ticketsPerWeek = std::string(1, '3');
+        setup.seed = 7;
+        setup.horizon = {HorizonKind::Years, count};
+        return setup;
+    };
+    PlayersSetup untilTheJackpot;
+    untilTheJackpot.seed = 7;
+    const double untilJackpot = playerRate(rules, untilTheJackpot);
+    const double lifetime = playerRate(rules, years(40));
+    const double oneYear = playerRate(rules, years(1));
+    std::printf("  per core, quick picks:\n");
+    std::printf("  plain loop                   %8.2f M tickets/s\n", plain / 1e6);
+    std::printf("  until the jackpot            %8.2f M tickets/s  (%.2f x the plain loop)\n",
+                untilJackpot / 1e6, untilJackpot / plain);
+    for (const auto& [name, rate] :
+         {std::pair{"40 years, 3 a week", lifetime}, std::pair{"1 year, 3 a week", oneYear}}) {
+        std::printf(
+            "  %-28s %8.2f M tickets/s  (%.2f x the plain loop, %.2f x until the "
+            "jackpot)\n",
+            name, rate / 1e6, rate / plain, rate / untilJackpot);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -110,8 +184,16 @@ int main(int argc, char* argv[])
     const unsigned cores = std::thread::hardware_concurrency();
 
     std::printf("%s quick pick, %u cores\n", game.c_str(), cores);
-    if (argc <= 3 || std::string(argv[3]) != "run") {
+    const std::string_view only = argc > 3 ? argv[3] : "";
+    if (only.empty()) {
         measureRates(*rules);
+    }
+    if (only.empty() || only == "per-core") {
+        measurePerCore(*rules,
+                       game == "vantor" ? plainRate<VantorRules>() : plainRate<TindraRules>());
+    }
+    if (only == "per-core") {
+        return 0;
     }
     PlayersSetup setup;
     setup.seed = 2026;

@@ -14,6 +14,7 @@
 #include "core/fast_draws.h"
 #include "core/fast_kernels.h"
 #include "core/simulation.h"
+#include "plain_loop.h"
 #include "support/null_surface.h"
 #include "tindra/tindra_rules.h"
 #include "vantor/vantor_rules.h"
@@ -203,53 +204,22 @@ void drawKernelPart(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 
-// The floor the batch path is measured against: a plain loop over the program's own
-// generator (the mt19937_64 stream) that makes the same draws (the same formulas and redraw
-// cascade), matches the same way and counts every outcome, with no simulation, figures or window.
+// The floor the batch path is measured against (see plain_loop.h).
 template <typename Rules>
 void plainLoop(benchmark::State& state, Way way)
 {
-    constexpr bool vantor = std::is_same_v<Rules, VantorRules>;
-    constexpr std::size_t size = vantor ? 6 : 5;
-    constexpr std::size_t mains = 5;
-    StdRandomSource source(12345);
-    const auto draw = [&source](std::array<Number, kMaxElements>& set) {
-        std::size_t from = 0;
-        while (from < size) {
-            for (std::size_t i = from; i < size; ++i) {
-                const std::uint32_t bits = source.nextBits();
-                if constexpr (vantor) {
-                    set[i] =
-                        numberFromBits(i < mains ? Formula::VantorMain : Formula::VantorMega, bits);
-                } else {
-                    set[i] = numberFromBits(Formula::Tindra, bits);
-                }
-            }
-            from = firstCollision(std::span(set).first(size));
-        }
-    };
+    PlainLoop<std::is_same_v<Rules, VantorRules>> loop(12345);
     std::array<Number, kMaxElements> player{3, 14, 22, 35, 40, 9};
-    std::array<Number, kMaxElements> drawn{};
-    std::array<std::int64_t, kOutcomeCount> outcomes{};
     if (way == Way::OneQuickPick) {
-        draw(player);
+        loop.draw(player);
     }
     for (auto _ : state) {
         if (way == Way::EveryGame) {
-            draw(player);
+            loop.draw(player);
         }
-        draw(drawn);
-        const auto drawnSet = std::span(drawn).first(size);
-        const auto found = [&drawnSet](Number n) {
-            return std::find(drawnSet.begin(), drawnSet.end(), n) != drawnSet.end();
-        };
-        int matches = 0;
-        for (std::size_t i = 0; i < mains; ++i) {
-            matches += found(player[i]) ? 1 : 0;
-        }
-        outcomes[outcomeIndex(matches, vantor && found(player[mains]))] += 1;
+        loop.play(player);
     }
-    benchmark::DoNotOptimize(outcomes);
+    benchmark::DoNotOptimize(loop.outcomes());
     state.SetItemsProcessed(state.iterations());
 }
 

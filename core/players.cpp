@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -37,15 +38,16 @@ public:
     void setFigure(TextBox, std::int64_t) override {}
     void setYearsFigure(TextBox, float) override {}
     void setCaption(Label, std::string_view) override {}
-    void setTimerEnabled(bool enabled) override { m_jackpot = m_jackpot || !enabled; }
+    void setTimerEnabled(bool enabled) override { m_stopped = !enabled; }
     void beep() override {}
     void messageBox(std::string_view) override {}
 
-    bool jackpot() const { return m_jackpot; }
+    // Whether the timer's last change turned it off: a jackpot, until Pause starts it again.
+    bool stopped() const { return m_stopped; }
 
 private:
     std::array<std::string, kTextBoxCount> m_texts;
-    bool m_jackpot = false;
+    bool m_stopped = false;
 };
 
 std::string numberText(Number n)
@@ -78,7 +80,8 @@ void startPlayer(Simulation& sim, const GameRules& rules, const PlayersSetup& se
     surface.setText(TextBox::txtText8, setup.ticketsPerWeek);
 }
 
-PlayerResult resultOf(const Simulation& sim, const GameRules& rules, std::int64_t player)
+PlayerResult resultOf(const Simulation& sim, const GameRules& rules, std::int64_t player,
+                      std::int64_t jackpots)
 {
     PlayerResult result;
     result.player = player;
@@ -89,7 +92,7 @@ PlayerResult resultOf(const Simulation& sim, const GameRules& rules, std::int64_
     result.money = moneyOf(sim, rules.traits());
     result.tally = sim.tally;
     result.megaTally = sim.megaTally;
-    result.jackpots = 1;
+    result.jackpots = jackpots;
     return result;
 }
 
@@ -132,6 +135,9 @@ std::optional<std::string> impossibleSetup(const GameRules& rules, const Players
                    std::to_string(check.high) + ", not " + numberText(mega) + ".";
         }
     }
+    if (setup.horizon.kind != HorizonKind::Jackpot) {
+        return std::nullopt;  // the horizon ends the run, jackpot or not
+    }
     const DrawModel model = drawModel(traits.layout);
     const auto ticket = std::span(setup.ownNumbers).first(traits.layout.size());
     if (jackpotChance(model, ticketOdds(model, ticket)) > 0.0) {
@@ -157,6 +163,65 @@ std::optional<std::string> impossibleSetup(const GameRules& rules, const Players
     return std::string("This ticket can never win the jackpot") + range;
 }
 
+std::optional<std::string> horizonProblem(const PlayersSetup& setup)
+{
+    const Horizon& horizon = setup.horizon;
+    if (horizon.kind == HorizonKind::Jackpot) {
+        return std::nullopt;
+    }
+    const std::string amount = std::to_string(horizon.amount);
+    if (horizon.amount < 1) {
+        switch (horizon.kind) {
+            case HorizonKind::Tickets:
+                return "Play for at least 1 ticket, not " + amount + ".";
+            case HorizonKind::Weeks:
+                return "Play for at least 1 week, not " + amount + ".";
+            case HorizonKind::Years:
+                return "Play for at least 1 year, not " + amount + ".";
+            case HorizonKind::Budget:
+            case HorizonKind::Jackpot:
+                break;
+        }
+        return "Play with a budget of at least $1, not $" + amount + ".";
+    }
+    if (horizon.kind == HorizonKind::Tickets || horizon.kind == HorizonKind::Budget) {
+        return std::nullopt;
+    }
+    const std::int64_t perWeek = ticketsPerWeekOf(setup.ticketsPerWeek);
+    if (perWeek < 1) {
+        return "Playing for weeks or years takes at least 1 ticket a week, not " +
+               std::to_string(perWeek) + ".";
+    }
+    const std::int64_t weeksAYear = horizon.kind == HorizonKind::Years ? 52 : 1;
+    std::int64_t weeks = 0;
+    std::int64_t tickets = 0;
+    if (__builtin_mul_overflow(horizon.amount, weeksAYear, &weeks) ||
+        __builtin_mul_overflow(weeks, perWeek, &tickets)) {
+        return amount + (horizon.kind == HorizonKind::Years ? " years" : " weeks") + " at " +
+               std::to_string(perWeek) + " a week is more tickets than a player can count (" +
+               std::to_string(std::numeric_limits<std::int64_t>::max()) + ").";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::int64_t> horizonTickets(const PlayersSetup& setup)
+{
+    const Horizon& horizon = setup.horizon;
+    const std::int64_t perWeek = ticketsPerWeekOf(setup.ticketsPerWeek);
+    switch (horizon.kind) {
+        case HorizonKind::Tickets:
+            return horizon.amount;
+        case HorizonKind::Weeks:
+            return horizon.amount * perWeek;
+        case HorizonKind::Years:
+            return horizon.amount * 52 * perWeek;
+        case HorizonKind::Jackpot:
+        case HorizonKind::Budget:
+            break;
+    }
+    return std::nullopt;
+}
+
 std::optional<PlayerResult> playPlayer(const GameRules& rules, const PlayersSetup& setup,
                                        std::int64_t player, std::stop_token stop,
                                        std::atomic<std::int64_t>& tickets)
@@ -165,14 +230,39 @@ std::optional<PlayerResult> playPlayer(const GameRules& rules, const PlayersSetu
     PlayerSurface surface;
     StdRandomSource source = StdRandomSource::repeating(playerSeed(setup.seed, player));
     startPlayer(sim, rules, setup, source, surface);
-    while (!surface.jackpot()) {
+    const GameTraits& traits = rules.traits();
+    const HorizonKind kind = setup.horizon.kind;
+    const std::optional<std::int64_t> lastTicket = horizonTickets(setup);
+    // The tickets a chunk may play without passing the horizon. A budget's chunk cannot pass
+    // it either: each ticket adds at most a dollar to what is spent.
+    const auto ticketsLeft = [&]() -> std::int64_t {
+        if (lastTicket) {
+            return *lastTicket - sim.ticketsPlayed;
+        }
+        if (kind == HorizonKind::Budget) {
+            return setup.horizon.amount - moneyOf(sim, traits).spent;
+        }
+        return kChunkTickets;
+    };
+    std::int64_t jackpots = 0;
+    for (std::int64_t left = ticketsLeft(); left > 0; left = ticketsLeft()) {
         if (stop.stop_requested()) {
             return std::nullopt;
         }
-        tickets +=
-            playBatch(sim, rules, source, surface, kChunkTickets, BatchClock::now() + kChunkTime);
+        tickets += playBatch(sim, rules, source, surface, std::min(left, kChunkTickets),
+                             BatchClock::now() + kChunkTime);
+        if (surface.stopped()) {
+            jackpots += 1;
+            if (kind == HorizonKind::Jackpot) {
+                break;
+            }
+            // The window plays on after a jackpot when Pause is pressed twice: the first
+            // press finds the timer stopped, the second starts it.
+            pause(sim, surface);
+            pause(sim, surface);
+        }
     }
-    return resultOf(sim, rules, player);
+    return resultOf(sim, rules, player, jackpots);
 }
 
 unsigned threadsFor(const PlayersSetup& setup)
@@ -187,6 +277,9 @@ PlayersRun::PlayersRun(const GameRules& rules, PlayersSetup setup)
     : m_rules(rules), m_setup(std::move(setup))
 {
     if (const auto reason = impossibleSetup(m_rules, m_setup)) {
+        throw std::invalid_argument(*reason);
+    }
+    if (const auto reason = horizonProblem(m_setup)) {
         throw std::invalid_argument(*reason);
     }
     const auto players = static_cast<std::size_t>(std::max<std::int64_t>(m_setup.players, 0));

@@ -16,7 +16,8 @@
 #include "players_setup.h"
 #include "simulation.h"
 
-// What a player's window shows on its jackpot ticket. Nothing else of a player is kept.
+// What a player's window shows on its jackpot ticket, or on the last ticket of its horizon.
+// Nothing else of a player is kept.
 struct PlayerResult {
     std::int64_t player = 0;
     // The ticket that won: the quick pick, the own numbers, or every game's last ticket.
@@ -41,12 +42,23 @@ inline constexpr std::string_view kRepeatedNumberNote =
     "a number repeats on this ticket: each copy drawn counts as a match, so it wins far more "
     "often than any ticket a real lottery sells";
 
-// Why the setup can never end (a ticket that cannot win the jackpot), or nothing when it can.
+// Why the setup cannot be played: a Mega number the game refuses, or, played until the
+// jackpot, a ticket that can never win it (within a horizon such a ticket plays, as the game
+// plays it). Nothing when it can.
 std::optional<std::string> impossibleSetup(const GameRules& rules, const PlayersSetup& setup);
 
-// Plays one player from a clean start to its jackpot, in chunks short enough to answer a
-// stop request quickly; adds the tickets of each chunk to `tickets` as it goes. Nothing when
-// stopped first.
+// Why a setup's horizon cannot be played, in a sentence a user reads, or nothing when it can:
+// no tickets or a negative amount, weeks or years at fewer than one ticket a week, or more
+// tickets than 64 bits count.
+std::optional<std::string> horizonProblem(const PlayersSetup& setup);
+// The tickets a horizon of tickets, weeks or years plays; nothing for the jackpot or a budget
+// (a budget's tickets depend on the free replays won). Only for a setup horizonProblem passes.
+std::optional<std::int64_t> horizonTickets(const PlayersSetup& setup);
+
+// Plays one player from a clean start to its jackpot, or through its horizon, in chunks short
+// enough to answer a stop request quickly; adds the tickets of each chunk to `tickets` as it
+// goes. Within a horizon a jackpot is counted and play goes on as a window's does when Pause
+// is pressed twice after it. Nothing when stopped first.
 std::optional<PlayerResult> playPlayer(const GameRules& rules, const PlayersSetup& setup,
                                        std::int64_t player, std::stop_token stop,
                                        std::atomic<std::int64_t>& tickets);
@@ -56,10 +68,10 @@ std::optional<PlayerResult> playPlayer(const GameRules& rules, const PlayersSetu
 unsigned threadsFor(const PlayersSetup& setup);
 
 // Plays a setup's players on worker threads, from construction until all have their jackpot
-// or the run is cancelled. Every member may be called from any thread.
+// (or played their horizon) or the run is cancelled. Every member may be called from any thread.
 class PlayersRun {
 public:
-    // Throws std::invalid_argument with impossibleSetup's reason.
+    // Throws std::invalid_argument with impossibleSetup's or horizonProblem's reason.
     PlayersRun(const GameRules& rules, PlayersSetup setup);
     PlayersRun(const PlayersRun&) = delete;
     PlayersRun& operator=(const PlayersRun&) = delete;

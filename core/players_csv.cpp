@@ -52,7 +52,9 @@ Column moneyColumn(std::string name)
             }};
 }
 
-std::vector<Column> columnsFor(std::size_t elements)
+// A file's columns: those of every run, and for a run played for a horizon its players'
+// jackpots and the horizon.
+std::vector<Column> columnsFor(std::size_t elements, bool horizon)
 {
     std::vector<Column> columns{integerColumn<&PlayerResult::player>("player")};
     const auto number = [](std::string name, int index) {
@@ -95,6 +97,9 @@ std::vector<Column> columnsFor(std::size_t elements)
     if (elements > kMegaElement) {
         columns.push_back(integerColumn<&PlayerResult::megaTally>("mega_tally"));
     }
+    if (horizon) {
+        columns.push_back(integerColumn<&PlayerResult::jackpots>("jackpots"));
+    }
     columns.push_back({"game",
                        [](std::string& out, const PlayersCsvRun& run, const PlayerResult&, int) {
                            out += run.game;
@@ -125,6 +130,27 @@ std::vector<Column> columnsFor(std::size_t elements)
                        },
                        [](std::string_view field, PlayersCsvRun& run, PlayerResult&, int) {
                            return parsed(field, run.seed);
+                       }});
+    if (!horizon) {
+        return columns;
+    }
+    columns.push_back({"horizon",
+                       [](std::string& out, const PlayersCsvRun& run, const PlayerResult&, int) {
+                           out += horizonName(run.horizon.kind);
+                       },
+                       [](std::string_view field, PlayersCsvRun& run, PlayerResult&, int) {
+                           const auto kind = horizonNamed(field);
+                           run.horizon.kind = kind.value_or(HorizonKind::Jackpot);
+                           return kind.has_value();
+                       }});
+    columns.push_back({"horizon_amount",
+                       [](std::string& out, const PlayersCsvRun& run, const PlayerResult&, int) {
+                           appendInteger(out, run.horizon.amount);
+                       },
+                       [](std::string_view field, PlayersCsvRun& run, PlayerResult&, int) {
+                           return parsed(field, run.horizon.amount) &&
+                                  (run.horizon.amount >= 1 ||
+                                   run.horizon.kind == HorizonKind::Jackpot);
                        }});
     return columns;
 }
@@ -164,19 +190,49 @@ std::optional<WayOfPlay> wayNamed(std::string_view name)
     return std::nullopt;
 }
 
-std::string playersCsvHeader(std::size_t elements)
+std::string_view horizonName(HorizonKind kind)
 {
-    return headerOf(columnsFor(elements)) + '\n';
+    switch (kind) {
+        case HorizonKind::Jackpot:
+            return "jackpot";
+        case HorizonKind::Tickets:
+            return "tickets";
+        case HorizonKind::Weeks:
+            return "weeks";
+        case HorizonKind::Years:
+            return "years";
+        case HorizonKind::Budget:
+            return "budget";
+    }
+    return {};
+}
+
+std::optional<HorizonKind> horizonNamed(std::string_view name)
+{
+    using enum HorizonKind;
+    for (const HorizonKind kind : {Jackpot, Tickets, Weeks, Years, Budget}) {
+        if (name == horizonName(kind)) {
+            return kind;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string playersCsvHeader(std::size_t elements, HorizonKind horizon)
+{
+    return headerOf(columnsFor(elements, horizon != HorizonKind::Jackpot)) + '\n';
 }
 
 void appendPlayersCsvRow(std::string& out, std::size_t elements, const PlayersCsvRun& run,
                          const PlayerResult& result)
 {
     // Built once a game shape: a row is written for every player of a run.
-    static const std::vector<Column> kColumns[2] = {columnsFor(kMegaElement),
-                                                    columnsFor(kMaxElements)};
+    static const std::vector<Column> kColumns[2][2] = {
+        {columnsFor(kMegaElement, false), columnsFor(kMegaElement, true)},
+        {columnsFor(kMaxElements, false), columnsFor(kMaxElements, true)}};
     bool first = true;
-    for (const Column& column : kColumns[elements > kMegaElement ? 1 : 0]) {
+    for (const Column& column : kColumns[elements > kMegaElement ? 1 : 0]
+                                        [run.horizon.kind != HorizonKind::Jackpot ? 1 : 0]) {
         if (!first) {
             out += ',';
         }
@@ -194,10 +250,14 @@ PlayersCsv readPlayersCsv(std::istream& in)
         throw std::runtime_error("line 1: empty, not a lottery-sim CSV");
     }
     std::vector<Column> columns;
+    bool horizonColumns = false;
     for (const std::size_t elements : {kMegaElement, kMaxElements}) {
-        if (line == headerOf(columnsFor(elements))) {
-            columns = columnsFor(elements);
-            file.elements = elements;
+        for (const bool horizon : {false, true}) {
+            if (line == headerOf(columnsFor(elements, horizon))) {
+                columns = columnsFor(elements, horizon);
+                file.elements = elements;
+                horizonColumns = horizon;
+            }
         }
     }
     if (columns.empty()) {
@@ -209,6 +269,8 @@ PlayersCsv readPlayersCsv(std::istream& in)
         };
         PlayersCsvRun run;
         PlayerResult result;
+        // A run played until the jackpot: each player won it once.
+        result.jackpots = horizonColumns ? 0 : 1;
         std::size_t start = 0;
         for (std::size_t c = 0; c < columns.size(); ++c) {
             const std::size_t comma = line.find(',', start);
@@ -225,7 +287,8 @@ PlayersCsv readPlayersCsv(std::istream& in)
         if (file.rows.empty()) {
             file.run = run;
         } else if (!(run == file.run)) {
-            throw fault("from another run than line 2 (game, way, tickets a week or seed)");
+            throw fault(
+                "from another run than line 2 (game, way, tickets a week, seed or horizon)");
         }
         file.rows.push_back(result);
     }

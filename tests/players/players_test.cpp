@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -55,8 +56,30 @@ std::string figure(std::int64_t value)
     return std::string(FigureText(value).view());
 }
 
+// Whether a window's player has played its horizon, reckoned from what the window shows.
+bool horizonReached(const Simulation& sim, const GameTraits& traits, const PlayersSetup& setup,
+                    std::int64_t jackpots)
+{
+    const std::int64_t amount = setup.horizon.amount;
+    const std::int64_t perWeek = std::stoll(setup.ticketsPerWeek);
+    switch (setup.horizon.kind) {
+        case HorizonKind::Jackpot:
+            return jackpots > 0;
+        case HorizonKind::Tickets:
+            return sim.ticketsPlayed == amount;
+        case HorizonKind::Weeks:
+            return sim.ticketsPlayed == amount * perWeek;
+        case HorizonKind::Years:
+            return sim.ticketsPlayed == amount * 52 * perWeek;
+        case HorizonKind::Budget:
+            return moneyOf(sim, traits).spent == amount;
+    }
+    return true;
+}
+
 // Plays a player the way a user plays a fresh window: the commands, then one tick at a
-// time until the timer stops.
+// time until the timer stops at the jackpot, or, within a horizon, on through every jackpot,
+// Pause pressed twice to go on, until the horizon is reached.
 PlayerResult playInWindow(const GameRules& rules, const PlayersSetup& setup, RandomSource& source,
                           ShownSurface& window)
 {
@@ -81,8 +104,14 @@ PlayerResult playInWindow(const GameRules& rules, const PlayersSetup& setup, Ran
             window.setText(TextBox::txtText8, setup.ticketsPerWeek);
             break;
     }
-    while (window.timerEnabled) {
+    std::int64_t jackpots = 0;
+    while (!horizonReached(sim, traits, setup, jackpots)) {
+        if (!window.timerEnabled) {
+            pause(sim, window);
+            pause(sim, window);
+        }
         onTimerTick(sim, rules, source, window);
+        jackpots += window.timerEnabled ? 0 : 1;
     }
     return {.player = 0,
             .numbers = sim.playerNumbers,
@@ -92,7 +121,7 @@ PlayerResult playInWindow(const GameRules& rules, const PlayersSetup& setup, Ran
             .money = moneyOf(sim, traits),
             .tally = sim.tally,
             .megaTally = sim.megaTally,
-            .jackpots = 1};
+            .jackpots = jackpots};
 }
 
 PlayersSetup ownNumbers(std::array<Number, kMaxElements> numbers, std::int64_t players = 1)
@@ -139,6 +168,42 @@ PlayersSetup vantorRepeated()
     return setup;
 }
 
+PlayersSetup lasting(PlayersSetup setup, HorizonKind kind, std::int64_t amount)
+{
+    setup.horizon = {kind, amount};
+    return setup;
+}
+
+PlayersSetup withSeed(PlayersSetup setup, std::uint64_t seed)
+{
+    setup.seed = seed;
+    return setup;
+}
+
+// Plays a player in the engine and in a window fed the same stream; both must show the same.
+PlayerResult expectTheWindowsPath(const GameRules& rules, const PlayersSetup& setup,
+                                  std::int64_t player)
+{
+    std::atomic<std::int64_t> counted{0};
+    const auto row = playPlayer(rules, setup, player, {}, counted);
+    EXPECT_TRUE(row);
+    if (!row) {
+        return {};
+    }
+    UnreseededSource source(playerSeed(setup.seed, player));
+    ShownSurface window;
+    PlayerResult expected = playInWindow(rules, setup, source, window);
+    expected.player = player;
+    EXPECT_EQ(*row, expected);
+    EXPECT_EQ(counted.load(), row->tickets);
+    EXPECT_EQ(window.texts[static_cast<std::size_t>(TextBox::txtTotalGames)], figure(row->tickets));
+    // Total Cost To Play keeps each game's meaning: Vantor's is net of prizes, Tindra's the
+    // tickets paid.
+    EXPECT_EQ(window.texts[static_cast<std::size_t>(TextBox::txtCost)],
+              figure(&rules == &kVantor ? row->money.net : row->money.spent));
+    return *row;
+}
+
 }  // namespace
 
 // A player's row holds exactly what a fresh window shows at its jackpot, fed the same stream.
@@ -154,23 +219,65 @@ TEST(PlayersTest, PlayerMatchesTheWindowsTickByTickPath)
     for (const WindowCase& c : cases) {
         SCOPED_TRACE(c.name);
         for (const std::int64_t player : {0, 5}) {
-            std::atomic<std::int64_t> counted{0};
-            const auto row = playPlayer(*c.rules, c.setup, player, {}, counted);
-            ASSERT_TRUE(row);
-            UnreseededSource source(playerSeed(c.setup.seed, player));
-            ShownSurface window;
-            PlayerResult expected = playInWindow(*c.rules, c.setup, source, window);
-            expected.player = player;
-            EXPECT_EQ(*row, expected);
-            EXPECT_EQ(counted.load(), row->tickets);
-            EXPECT_EQ(window.texts[static_cast<std::size_t>(TextBox::txtTotalGames)],
-                      figure(row->tickets));
-            // Total Cost To Play keeps each game's meaning: Vantor's is net of prizes,
-            // Tindra's the tickets paid.
-            EXPECT_EQ(window.texts[static_cast<std::size_t>(TextBox::txtCost)],
-                      figure(c.rules == &kVantor ? row->money.net : row->money.spent));
+            EXPECT_EQ(expectTheWindowsPath(*c.rules, c.setup, player).jackpots, 1);
         }
     }
+}
+
+// Within a horizon a player plays exactly its tickets, weeks, years or budget, through every
+// jackpot as a window does when Pause is pressed twice after each, and its row holds what
+// that window shows at the end: for every way of play in both games.
+TEST(PlayersTest, HorizonPlayerMatchesTheWindowsTickByTickPath)
+{
+    using enum HorizonKind;
+    PlayersSetup tindraSevens = ownNumbers({7, 7, 7, 7, 7});  // a jackpot in 8 tickets
+    tindraSevens.ticketsPerWeek = "3";
+    const PlayersSetup tindraPair = withSeed(ownNumbers({12, 12, 12, 30, 30}), 4);
+    const PlayersSetup vantorPlain = withSeed(ownNumbers({3, 14, 22, 35, 40, 9}), 8);
+    const WindowCase cases[] = {
+        // Player 0 of seed 2 wins within some 5,000 tickets, and plays on.
+        {"tindra quick pick, tickets", &kTindra,
+         lasting(way(WayOfPlay::QuickPick, "1", 2), Tickets, 20'000)},
+        // Players 0 and 5 of seed 32 win after some 31,000 and 26,000 tickets.
+        {"tindra every game, weeks", &kTindra,
+         lasting(way(WayOfPlay::EveryGame, "3", 32), Weeks, 20'000)},
+        {"tindra sevens, years", &kTindra, lasting(tindraSevens, Years, 2)},
+        {"tindra sevens, budget", &kTindra, lasting(tindraSevens, Budget, 500)},
+        {"tindra pair, budget", &kTindra, lasting(tindraPair, Budget, 3'000)},
+        {"vantor quick pick, budget", &kVantor,
+         lasting(way(WayOfPlay::QuickPick, "2", 6), Budget, 5'000)},
+        {"vantor every game, years", &kVantor,
+         lasting(way(WayOfPlay::EveryGame, "4", 7), Years, 10)},
+        {"vantor own numbers, weeks", &kVantor, lasting(vantorPlain, Weeks, 3'000)},
+        {"vantor repeated, tickets", &kVantor, lasting(vantorRepeated(), Tickets, 3'000)},
+        {"vantor repeated, years", &kVantor, lasting(vantorRepeated(), Years, 5)},
+    };
+    for (const WindowCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::int64_t player : {0, 5}) {
+            const PlayerResult row = expectTheWindowsPath(*c.rules, c.setup, player);
+            const std::int64_t amount = c.setup.horizon.amount;
+            switch (c.setup.horizon.kind) {
+                case Weeks:
+                    EXPECT_EQ(row.weeks, amount);
+                    break;
+                case Years:
+                    EXPECT_EQ(row.weeks, 52 * amount);
+                    break;
+                case Budget:
+                    EXPECT_EQ(row.money.spent, amount);
+                    break;
+                default:
+                    EXPECT_EQ(row.tickets, amount);
+            }
+        }
+    }
+    // The tickets that win often win many jackpots, each counted.
+    std::atomic<std::int64_t> counted{0};
+    EXPECT_GT(playPlayer(kTindra, lasting(tindraSevens, Tickets, 800), 0, {}, counted)->jackpots,
+              60);
+    EXPECT_GT(
+        playPlayer(kVantor, lasting(vantorRepeated(), Tickets, 800), 0, {}, counted)->jackpots, 20);
 }
 
 // Money means one thing in both games: spent is the tickets paid (Tindra's replays are
@@ -231,31 +338,36 @@ TEST(PlayersTest, SeededWindowPlaysPlayerZero)
 }
 
 // The same seed gives the same rows whatever the number of threads and however the players
-// are split into shards.
+// are split into shards, played until the jackpot or for a horizon.
 TEST(PlayersTest, RowsDependOnSeedAndPlayerAlone)
 {
     // Two numbers to match: a few hundred tickets a player, so hundreds of players are quick.
-    PlayersSetup setup = ownNumbers({12, 12, 12, 30, 30}, 240);
-    setup.seed = 987654321;
-    setup.threads = 1;
-    const std::vector<PlayerResult> single = runToEnd(kTindra, setup);
-    ASSERT_EQ(single.size(), 240u);
-    for (const unsigned threads : {2u, 4u}) {
-        setup.threads = threads;
-        EXPECT_EQ(runToEnd(kTindra, setup), single) << threads << " threads";
-    }
-    std::vector<PlayerResult> shards;
-    for (const auto& [first, players] : {std::pair{0, 100}, {100, 1}, {101, 139}}) {
-        PlayersSetup shard = setup;
-        shard.first = first;
-        shard.players = players;
-        const auto rows = runToEnd(kTindra, shard);
-        shards.insert(shards.end(), rows.begin(), rows.end());
-    }
-    EXPECT_EQ(shards, single);
+    PlayersSetup tillJackpot = ownNumbers({12, 12, 12, 30, 30}, 240);
+    tillJackpot.seed = 987654321;
+    PlayersSetup years = lasting(way(WayOfPlay::QuickPick, "5", 11), HorizonKind::Years, 3);
+    years.players = 240;
+    for (PlayersSetup setup : {tillJackpot, years}) {
+        SCOPED_TRACE(static_cast<int>(setup.horizon.kind));
+        setup.threads = 1;
+        const std::vector<PlayerResult> single = runToEnd(kTindra, setup);
+        ASSERT_EQ(single.size(), 240u);
+        for (const unsigned threads : {2u, 4u}) {
+            setup.threads = threads;
+            EXPECT_EQ(runToEnd(kTindra, setup), single) << threads << " threads";
+        }
+        std::vector<PlayerResult> shards;
+        for (const auto& [first, players] : {std::pair{0, 100}, {100, 1}, {101, 139}}) {
+            PlayersSetup shard = setup;
+            shard.first = first;
+            shard.players = players;
+            const auto rows = runToEnd(kTindra, shard);
+            shards.insert(shards.end(), rows.begin(), rows.end());
+        }
+        EXPECT_EQ(shards, single);
 
-    setup.seed += 1;
-    EXPECT_NE(runToEnd(kTindra, setup), single);
+        setup.seed += 1;
+        EXPECT_NE(runToEnd(kTindra, setup), single);
+    }
 }
 
 // Progress counts every finished player and every ticket played, and each finished player is
@@ -359,6 +471,69 @@ TEST(PlayersTest, ImpossibleTicketsAreRefused)
     }
 }
 
+struct HorizonCase {
+    HorizonKind kind;
+    std::int64_t amount;
+    const char* perWeek;
+    const char* problem;  // nullptr: the horizon plays
+};
+
+// A horizon that plays no ticket, weeks or years without a ticket a week, and more tickets
+// than a player's count holds are refused with a sentence saying so, before any player starts.
+TEST(PlayersTest, HorizonsThatCannotBePlayedAreRefused)
+{
+    using enum HorizonKind;
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    const HorizonCase cases[] = {
+        {Jackpot, 0, "1", nullptr},
+        {Tickets, 0, "1", "Play for at least 1 ticket, not 0."},
+        {Tickets, -5, "1", "Play for at least 1 ticket, not -5."},
+        {Weeks, 0, "3", "Play for at least 1 week, not 0."},
+        {Years, -1, "3", "Play for at least 1 year, not -1."},
+        {Budget, 0, "1", "Play with a budget of at least $1, not $0."},
+        {Weeks, 10, "0", "takes at least 1 ticket a week, not 0."},
+        {Years, 10, "-3", "takes at least 1 ticket a week, not -3."},
+        // Text that is not a number is a ticket a week, as the window reads it.
+        {Years, 10, "many", nullptr},
+        {Tickets, kMax, "0", nullptr},
+        {Budget, kMax, "1", nullptr},
+        {Weeks, kMax, "1", nullptr},
+        {Weeks, kMax, "2", "at 2 a week is more tickets than a player can count"},
+        {Years, kMax / 52, "1", nullptr},
+        {Years, kMax / 52 + 1, "1", "years at 1 a week is more tickets than"},
+        {Years, kMax / 52 / 3 + 1, "3", "years at 3 a week is more tickets than"},
+    };
+    for (const HorizonCase& c : cases) {
+        PlayersSetup setup = lasting(way(WayOfPlay::QuickPick, c.perWeek, 1), c.kind, c.amount);
+        setup.players = 0;
+        SCOPED_TRACE(std::to_string(c.amount) + " at " + c.perWeek);
+        const auto problem = horizonProblem(setup);
+        if (!c.problem) {
+            EXPECT_FALSE(problem) << *problem;
+            EXPECT_NO_THROW(PlayersRun(kTindra, setup));
+            continue;
+        }
+        ASSERT_TRUE(problem);
+        EXPECT_NE(problem->find(c.problem), std::string::npos) << *problem;
+        EXPECT_THROW(PlayersRun(kTindra, setup), std::invalid_argument);
+    }
+}
+
+// A ticket that can never win the jackpot plays within a horizon, as the game plays it; a Mega
+// number the game refuses is refused all the same.
+TEST(PlayersTest, TicketsThatCannotWinPlayWithinAHorizon)
+{
+    const PlayersSetup never = lasting(ownNumbers({1, 2, 3, 4, 41}, 3), HorizonKind::Tickets, 500);
+    EXPECT_FALSE(impossibleSetup(kTindra, never));
+    for (const PlayerResult& r : runToEnd(kTindra, never)) {
+        EXPECT_EQ(r.tickets, 500);
+        EXPECT_EQ(r.jackpots, 0);
+    }
+    const PlayersSetup badMega =
+        lasting(ownNumbers({1, 2, 3, 4, 5, 28}), HorizonKind::Tickets, 500);
+    EXPECT_THROW(PlayersRun(kVantor, badMega), std::invalid_argument);
+}
+
 // The exact law's mean years match a direct sum over every ticket count, percentiles and the
 // share within agree, and quick picks mix the kinds of ticket they make.
 TEST(PlayersTest, ExactLawFigures)
@@ -413,6 +588,26 @@ TEST(PlayersTest, SpreadOfFigures)
     EXPECT_DOUBLE_EQ(spread.mean, 60);
     EXPECT_DOUBLE_EQ(spread.p90, 100);
     EXPECT_DOUBLE_EQ(spread.max, 110);
+    EXPECT_DOUBLE_EQ(spread.p1, 11);
+    EXPECT_DOUBLE_EQ(spread.p99, 109);
     EXPECT_DOUBLE_EQ(spreadOf({1, 2}).median, 1.5);
     EXPECT_TRUE(std::isnan(spreadOf({}).median));
+}
+
+// The summary counts the players who ended ahead (net below 0, not at 0), those with a
+// jackpot, and those with more than one.
+TEST(PlayersTest, SummaryCountsPlayersAheadAndWithJackpots)
+{
+    std::vector<PlayerResult> rows(5);
+    const std::int64_t nets[] = {-5, 0, 3, -1, 7};
+    const std::int64_t jackpots[] = {0, 1, 2, 3, 0};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i].money = {.spent = 10, .won = 10 - nets[i], .net = nets[i]};
+        rows[i].jackpots = jackpots[i];
+    }
+    const PlayersSummary summary = summarize(rows, JackpotLaw::of(kTindra, PlayersSetup{}), 1);
+    EXPECT_EQ(summary.players, 5);
+    EXPECT_EQ(summary.ahead, 2);
+    EXPECT_EQ(summary.withJackpot, 3);
+    EXPECT_EQ(summary.moreThanOneJackpot, 2);
 }
