@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
@@ -55,9 +56,12 @@ constexpr int kDefaultYears = 40;
 constexpr int kMostYears = 100;
 constexpr int kDefaultBudget = 1'000;
 constexpr int kMostBudget = 100'000'000;
-// The net chart leaves out this share of players at either end (0 always shows), so that a few
-// jackpot winners millions ahead do not squeeze everyone else into one column.
-constexpr double kNetChartTail = 0.005;
+// The net chart leaves out at most this share of players on the ahead side (0 always shows),
+// so that a few jackpot winners far ahead do not squeeze everyone else into one column. The
+// behind side is bounded by the dollars spent, and shows whole.
+constexpr double kNetChartTail = 0.02;
+// Height the chart is given beyond its least when the window changes mode.
+constexpr int kChartRoom = 160;
 
 QLocale numberLocale()
 {
@@ -538,25 +542,20 @@ void ManyPlayersWindow::start()
     }
     setup.horizon = chosenHorizon();
     const bool lifetime = setup.horizon.kind != HorizonKind::Jackpot;
-    if (setup.horizon.kind == HorizonKind::Years && ticketsPerWeekOf(setup.ticketsPerWeek) < 1) {
-        m_status->setText(
-            tr("A lifetime of years needs at least 1 ticket a week: type how many "
-               "into the main window's tickets-a-week box."));
-        return;
+    // Refused with the reason: a ticket that can never win played until the jackpot, or
+    // years at fewer than one ticket a week.
+    auto reason = impossibleSetup(m_rules, setup);
+    if (!reason) {
+        reason = horizonProblem(setup);
     }
-    if (const auto reason = impossibleSetup(m_rules, setup); reason && !lifetime) {
+    if (reason) {
         m_status->setText(QString::fromStdString(*reason));
         return;
     }
     setup.players = m_players->value();
     setup.background = true;
     m_run.reset();
-    try {
-        m_run = std::make_unique<PlayersRun>(m_rules, setup);
-    } catch (const std::invalid_argument& refused) {
-        m_status->setText(sentence(refused.what()) + QLatin1Char('.'));
-        return;
-    }
+    m_run = std::make_unique<PlayersRun>(m_rules, setup);
     m_law = JackpotLaw::of(m_rules, setup);
     m_ticketsPerWeek = ticketsPerWeekOf(setup.ticketsPerWeek);
     m_finished.clear();
@@ -772,8 +771,8 @@ QByteArray ManyPlayersWindow::playersCsv() const
     // numbers go in the order the main window shows them.
     const std::size_t elements = m_rules.traits().layout.size();
     const std::size_t mains = std::min(elements, kMegaElement);
-    const PlayersCsvRun run{m_game, m_setup.way, m_ticketsPerWeek, m_setup.seed};
-    std::string text = playersCsvHeader(elements);
+    const PlayersCsvRun run{m_game, m_setup.way, m_ticketsPerWeek, m_setup.seed, m_setup.horizon};
+    std::string text = playersCsvHeader(elements, m_setup.horizon.kind);
     for (PlayerResult r : results()) {
         if (m_screenOrder.size() == mains) {
             const auto numbers = r.numbers;
@@ -1070,6 +1069,7 @@ void ManyPlayersWindow::showMode()
         layOutTables();
     }
     const bool lifetime = m_tablesLifetime;
+    const bool changed = m_lifetime->isHidden() == lifetime;
     m_measureRow->setVisible(!lifetime);
     m_yourRun->setVisible(!lifetime);
     m_lifetime->setVisible(lifetime);
@@ -1078,6 +1078,16 @@ void ManyPlayersWindow::showMode()
     m_chart->setTitle(lifetime ? tr("Share of players whose net is at most so many dollars")
                                : tr("Share of players with their jackpot"));
     m_chartView->setAccessibleName(m_chart->title());
+    if (changed && isVisible() && screen()) {
+        // The lifetime's rows take room from the chart: the window grows, as far as the
+        // screen lets it, to give the chart back its room.
+        layout()->activate();
+        const int frame = frameGeometry().height() - height();
+        const int wanted =
+            std::min(screen()->availableGeometry().height() - frame, minimumHeight() + kChartRoom);
+        resize(std::max(width(), minimumWidth()), std::max(height(), wanted));
+        keepOnScreen(this);
+    }
     if (m_law) {
         showResults();
     } else {
@@ -1243,6 +1253,18 @@ void ManyPlayersWindow::showLifetime(const PlayersSummary& summary)
                              netText(summary.net.median), jackpots);
         }
     }
+    // The chart is drawn first: it says where its left edge is.
+    showLifetimeChart();
+    const auto beyond = std::lower_bound(m_sortedNets.begin(), m_sortedNets.end(), m_netChartFrom) -
+                        m_sortedNets.begin();
+    if (beyond > 0) {
+        text << (beyond == 1 ? tr("1 player, %1 ahead, lies left of the chart.")
+                                   .arg(dollars(m_sortedNets.front()))
+                             : tr("%1 players, more than %2 ahead (as much as %3), lie left of "
+                                  "the chart.")
+                                   .arg(grouped(static_cast<double>(beyond)),
+                                        dollars(m_netChartFrom), dollars(m_sortedNets.front())));
+    }
     if (m_lawPending) {
         text << tr("Working out the exact odds…");
     } else if (law) {
@@ -1268,7 +1290,6 @@ void ManyPlayersWindow::showLifetime(const PlayersSummary& summary)
         m_lifetime->setText(joined);
     }
     m_chartView->setAccessibleDescription(joined);
-    showLifetimeChart();
 }
 
 void ManyPlayersWindow::showLifetimeChart()
@@ -1286,11 +1307,11 @@ void ManyPlayersWindow::showLifetimeChart()
     if (n > 0) {
         const auto last = static_cast<double>(n - 1);
         widen(m_sortedNets[static_cast<std::size_t>(std::floor(kNetChartTail * last))]);
-        widen(m_sortedNets[static_cast<std::size_t>(std::ceil((1 - kNetChartTail) * last))]);
+        widen(m_sortedNets.back());
     }
     if (law) {
         widen(static_cast<double>(law->quantile(kNetChartTail)));
-        widen(static_cast<double>(law->quantile(1 - kNetChartTail)));
+        widen(static_cast<double>(law->netValues.back()));
     }
     // A margin, so that 0 and the curves' ends stand clear of the frame.
     const double margin = std::max(1.0, 0.04 * (hi - lo));
@@ -1301,10 +1322,15 @@ void ManyPlayersWindow::showLifetimeChart()
     const QString unit = divisor == 1e6   ? tr("millions of $")
                          : divisor == 1e3 ? tr("thousands of $")
                                           : tr("$");
+    // Spaces that do not collapse, to keep the two words at the ends of the title.
+    const QString gap(6, QChar(0x00A0));
     m_xAxis->setTitleText(
-        tr("\u2190 ahead        net (%1) = spent \u2212 won        behind \u2192").arg(unit));
+        tr("\u2190 ahead%1net (%2) = spent \u2212 won%1behind \u2192").arg(gap, unit));
     m_xAxis->setRange(lo / divisor, hi / divisor);
     m_xAxis->applyNiceNumbers();
+    // The curves span the axis as its round numbers widened it.
+    lo = m_xAxis->min() * divisor;
+    hi = m_xAxis->max() * divisor;
     const double scale = 1 / divisor;
 
     // Share of all the run's players whose net is at most x: a floor while some still play.
@@ -1365,4 +1391,5 @@ void ManyPlayersWindow::showLifetimeChart()
     m_exact->setVisible(law != nullptr);
     m_exact->setName(tr("Exact odds"));
     m_zero->replace({{0, 0}, {0, 100}});
+    m_netChartFrom = lo;
 }

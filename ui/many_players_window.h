@@ -153,6 +153,7 @@ private:
     // rest when the window goes (a law takes at most about a second).
     std::map<int, std::jthread> m_lawThreads;
     bool m_tablesLifetime = false;  // the mode the tables are laid out for
+    double m_netChartFrom = 0;      // the net at the lifetime chart's left edge
     bool m_fresh = false;           // players finished since the figures were last shown
     QElapsedTimer m_sinceShown;
 
