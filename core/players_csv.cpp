@@ -1,11 +1,43 @@
 #include "players_csv.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <stdexcept>
+#include <utility>
 
 #include "conversions.h"
 
 namespace {
+
+template <typename Kind, std::size_t N>
+using Names = std::array<std::pair<Kind, std::string_view>, N>;
+
+// How the command line and files name each way of play and each horizon.
+constexpr Names<WayOfPlay, 3> kWayNames{{{WayOfPlay::QuickPick, "quick-pick"},
+                                         {WayOfPlay::EveryGame, "every-game"},
+                                         {WayOfPlay::OwnNumbers, "own"}}};
+constexpr Names<HorizonKind, 5> kHorizonNames{{{HorizonKind::Jackpot, "jackpot"},
+                                               {HorizonKind::Tickets, "tickets"},
+                                               {HorizonKind::Weeks, "weeks"},
+                                               {HorizonKind::Years, "years"},
+                                               {HorizonKind::Budget, "budget"}}};
+
+template <typename Kind, std::size_t N>
+std::string_view nameIn(const Names<Kind, N>& names, Kind kind)
+{
+    const auto named = std::find_if(names.begin(), names.end(),
+                                    [&](const auto& entry) { return entry.first == kind; });
+    return named != names.end() ? named->second : std::string_view{};
+}
+
+template <typename Kind, std::size_t N>
+std::optional<Kind> kindIn(const Names<Kind, N>& names, std::string_view name)
+{
+    const auto named = std::find_if(names.begin(), names.end(),
+                                    [&](const auto& entry) { return entry.second == name; });
+    return named != names.end() ? std::optional<Kind>(named->first) : std::nullopt;
+}
 
 template <typename T>
 bool parsed(std::string_view text, T& value)
@@ -168,54 +200,22 @@ std::string headerOf(const std::vector<Column>& columns)
 
 std::string_view wayName(WayOfPlay way)
 {
-    switch (way) {
-        case WayOfPlay::QuickPick:
-            return "quick-pick";
-        case WayOfPlay::EveryGame:
-            return "every-game";
-        case WayOfPlay::OwnNumbers:
-            return "own";
-    }
-    return {};
+    return nameIn(kWayNames, way);
 }
 
 std::optional<WayOfPlay> wayNamed(std::string_view name)
 {
-    for (const WayOfPlay way :
-         {WayOfPlay::QuickPick, WayOfPlay::EveryGame, WayOfPlay::OwnNumbers}) {
-        if (name == wayName(way)) {
-            return way;
-        }
-    }
-    return std::nullopt;
+    return kindIn(kWayNames, name);
 }
 
 std::string_view horizonName(HorizonKind kind)
 {
-    switch (kind) {
-        case HorizonKind::Jackpot:
-            return "jackpot";
-        case HorizonKind::Tickets:
-            return "tickets";
-        case HorizonKind::Weeks:
-            return "weeks";
-        case HorizonKind::Years:
-            return "years";
-        case HorizonKind::Budget:
-            return "budget";
-    }
-    return {};
+    return nameIn(kHorizonNames, kind);
 }
 
 std::optional<HorizonKind> horizonNamed(std::string_view name)
 {
-    using enum HorizonKind;
-    for (const HorizonKind kind : {Jackpot, Tickets, Weeks, Years, Budget}) {
-        if (name == horizonName(kind)) {
-            return kind;
-        }
-    }
-    return std::nullopt;
+    return kindIn(kHorizonNames, name);
 }
 
 std::string playersCsvHeader(std::size_t elements, HorizonKind horizon)

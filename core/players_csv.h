@@ -22,7 +22,7 @@ struct PlayersCsvRun {
     WayOfPlay way = WayOfPlay::QuickPick;
     std::int64_t ticketsPerWeek = 1;
     std::uint64_t seed = 0;
-    Horizon horizon;
+    Horizon horizon{};  // until the jackpot unless given
 
     bool operator==(const PlayersCsvRun&) const = default;
 };

@@ -38,7 +38,7 @@ struct PlayersSetup {
     std::uint64_t seed = 0;
     std::int64_t first = 0;  // the first player's number; players first, first+1, ...
     std::int64_t players = 100;
-    Horizon horizon;
+    Horizon horizon{};
     unsigned threads = 0;  // 0: one a core
     // Workers run at the lowest priority, so a window sharing the machine keeps its pace.
     bool background = false;

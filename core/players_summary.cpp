@@ -49,6 +49,20 @@ Spread spreadOf(std::vector<double> values)
             .max = values.back()};
 }
 
+ShareInterval wilsonInterval(std::int64_t count, std::int64_t of)
+{
+    if (of <= 0) {
+        return {kNone, kNone};
+    }
+    constexpr double z = 1.959963984540054;  // the normal law's 97.5th percentile
+    const auto n = static_cast<double>(of);
+    const double share = static_cast<double>(count) / n;
+    const double spread = z * z / n;
+    const double centre = (share + spread / 2) / (1 + spread);
+    const double half = z / (1 + spread) * std::sqrt(share * (1 - share) / n + z * z / (4 * n * n));
+    return {std::max(0.0, centre - half), std::min(1.0, centre + half)};
+}
+
 PlayersSummary summarize(std::span<const PlayerResult> results, const JackpotLaw& law,
                          std::int64_t ticketsPerWeek)
 {

@@ -43,5 +43,13 @@ struct PlayersSummary {
     std::int64_t moreThanOneJackpot = 0;
 };
 
+// A 95 % confidence interval for a share of players, count of them out of `of`: Wilson's score
+// interval, sound at shares near 0 or 1 and in small samples where the normal one is not.
+struct ShareInterval {
+    double low = 0;
+    double high = 0;
+};
+ShareInterval wilsonInterval(std::int64_t count, std::int64_t of);
+
 PlayersSummary summarize(std::span<const PlayerResult> results, const JackpotLaw& law,
                          std::int64_t ticketsPerWeek);

@@ -611,3 +611,24 @@ TEST(PlayersTest, SummaryCountsPlayersAheadAndWithJackpots)
     EXPECT_EQ(summary.withJackpot, 3);
     EXPECT_EQ(summary.moreThanOneJackpot, 2);
 }
+
+// The share intervals are Wilson's: never outside 0 to 1, not empty at a share of 0 or 1, and
+// the textbook figures in between.
+TEST(PlayersTest, ShareIntervalsAreWilsons)
+{
+    struct Case {
+        std::int64_t count;
+        std::int64_t of;
+        double low;
+        double high;
+    };
+    for (const Case& c :
+         {Case{0, 10, 0.0, 0.277533}, Case{5, 10, 0.236593, 0.763407}, Case{10, 10, 0.722467, 1.0},
+          Case{3, 10'000, 0.000102, 0.000882}, Case{9'973, 10'000, 0.996074, 0.998144}}) {
+        SCOPED_TRACE(std::to_string(c.count) + " of " + std::to_string(c.of));
+        const ShareInterval interval = wilsonInterval(c.count, c.of);
+        EXPECT_NEAR(interval.low, c.low, 1e-6);
+        EXPECT_NEAR(interval.high, c.high, 1e-6);
+    }
+    EXPECT_TRUE(std::isnan(wilsonInterval(0, 0).low));
+}
