@@ -795,23 +795,35 @@ void ManyPlayersWindow::poll()
         return;
     }
     const bool ended = m_run->done();
+    const std::size_t before = m_finished.size();
     for (const PlayerResult& result : m_run->takeFinished()) {
         m_finished.push_back(result);
-        const auto tickets = static_cast<double>(result.tickets);
-        m_sortedTickets.insert(
-            std::upper_bound(m_sortedTickets.begin(), m_sortedTickets.end(), tickets), tickets);
-        const auto net = static_cast<double>(result.money.net);
-        m_sortedNets.insert(std::upper_bound(m_sortedNets.begin(), m_sortedNets.end(), net), net);
+    }
+    // Sorted in once a poll: a lifetime's players finish by the hundred thousand, too many to
+    // insert one by one into the sorted figures.
+    const auto mergeIn = [&](std::vector<double>& sorted, auto figure) {
+        const auto middle = static_cast<std::ptrdiff_t>(sorted.size());
+        for (std::size_t i = before; i < m_finished.size(); ++i) {
+            sorted.push_back(static_cast<double>(figure(m_finished[i])));
+        }
+        std::sort(sorted.begin() + middle, sorted.end());
+        std::inplace_merge(sorted.begin(), sorted.begin() + middle, sorted.end());
+    };
+    if (m_finished.size() > before) {
+        mergeIn(m_sortedTickets, [](const PlayerResult& r) { return r.tickets; });
+        mergeIn(m_sortedNets, [](const PlayerResult& r) { return r.money.net; });
         m_fresh = true;
     }
     m_progress->setValue(static_cast<int>(m_finished.size()));
     const QString played = grouped(static_cast<double>(m_run->ticketsPlayed()));
     // The chart and table are redrawn at most once a second: a redraw costs the main window
-    // ticks, and players finish many times a second in a quick game.
-    if (m_fresh &&
-        (ended || !m_sinceShown.isValid() || m_sinceShown.hasExpired(kShowMilliseconds))) {
+    // ticks, and players finish many times a second in a quick game. With a million players a
+    // redraw takes a good part of a second itself, so the pause grows to four times its cost.
+    const qint64 pause = std::max<qint64>(kShowMilliseconds, 4 * m_showCost);
+    if (m_fresh && (ended || !m_sinceShown.isValid() || m_sinceShown.hasExpired(pause))) {
         m_sinceShown.start();
         showResults();
+        m_showCost = m_sinceShown.elapsed();
     }
     if (!ended) {
         m_status->setText(tr("%1 of %2 players %3; %4 tickets played")
@@ -1322,10 +1334,8 @@ void ManyPlayersWindow::showLifetimeChart()
     const QString unit = divisor == 1e6   ? tr("millions of $")
                          : divisor == 1e3 ? tr("thousands of $")
                                           : tr("$");
-    // Spaces that do not collapse, to keep the two words at the ends of the title.
-    const QString gap(6, QChar(0x00A0));
     m_xAxis->setTitleText(
-        tr("\u2190 ahead%1net (%2) = spent \u2212 won%1behind \u2192").arg(gap, unit));
+        tr("\u2190 ahead  \u00b7  net (%1) = spent \u2212 won  \u00b7  behind \u2192").arg(unit));
     m_xAxis->setRange(lo / divisor, hi / divisor);
     m_xAxis->applyNiceNumbers();
     // The curves span the axis as its round numbers widened it.

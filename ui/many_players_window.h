@@ -156,6 +156,7 @@ private:
     double m_netChartFrom = 0;      // the net at the lifetime chart's left edge
     bool m_fresh = false;           // players finished since the figures were last shown
     QElapsedTimer m_sinceShown;
+    qint64 m_showCost = 0;  // milliseconds the last redraw took
 
     QSpinBox* m_players = nullptr;
     QLineEdit* m_seed = nullptr;
