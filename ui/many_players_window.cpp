@@ -1041,8 +1041,7 @@ void ManyPlayersWindow::layOutTables()
     const QString won =
         tr("Prize dollars won, Vantor's dollar for each Mega number found included.");
     const QString net =
-        tr("Spent less won: what a player is out of pocket, negative for one "
-           "who came out ahead.");
+        tr("Spent less won: what a player is out of pocket, negative for one who came out ahead.");
     if (!m_tablesLifetime) {
         shapeTable(m_summary,
                    {tr("Least"), tr("10%"), tr("Median"), tr("Mean"), tr("90%"), tr("Most")},
@@ -1067,8 +1066,7 @@ void ManyPlayersWindow::layOutTables()
     shapeTable(m_shares, {tr("Players"), tr("Share"), tr("Exact odds")},
                {tr("Ended ahead"), tr("With a jackpot"), tr("With more than one")});
     m_shares->verticalHeaderItem(kAhead)->setToolTip(
-        tr("Players whose net is below 0: they won "
-           "more than they spent."));
+        tr("Players whose net is below 0: they won more than they spent."));
     m_shares->verticalHeaderItem(kWithJackpot)
         ->setToolTip(tr("Players who won at least one jackpot; they played on after it."));
 }
@@ -1122,8 +1120,8 @@ void ManyPlayersWindow::startLaw(const PlayersSetup& setup)
             } catch (const std::exception& refused) {
                 error = sentence(refused.what()) + QLatin1Char('.');
             }
-            // Queued: the window takes it on its own thread. The window
-            // joins this thread before it goes, so it is there to take it.
+            // Queued: the window takes it on its own thread. The window joins this thread
+            // before it goes, so it is there to take it.
             QMetaObject::invokeMethod(
                 this, [this, generation, law, error] { takeLaw(generation, law, error); },
                 Qt::QueuedConnection);
