@@ -16,3 +16,6 @@ struct Money {
 };
 
 Money moneyOf(const Simulation& sim, const GameTraits& traits);
+
+// What one ticket of this outcome comes to: a run of that one ticket, in the same money.
+Money ticketMoney(const GameTraits& traits, int mainMatches, bool megaFound);

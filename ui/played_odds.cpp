@@ -25,18 +25,6 @@ QString oneIn(double chance)
                       : QStringLiteral("never");
 }
 
-// What one ticket of this outcome comes to, in the money every figure of this program uses.
-Money moneyOfOutcome(const GameTraits& traits, int mainMatches, bool mega)
-{
-    Simulation one;
-    one.ticketsPlayed = 1;
-    one.tally[static_cast<std::size_t>(mainMatches)] = mainMatches > 0 ? 1 : 0;
-    one.megaTally = mega ? 1 : 0;
-    const std::size_t k = outcomeIndex(mainMatches, mega);
-    one.totalWon = k < traits.outcomePrizes.size() ? traits.outcomePrizes[k] : 0;
-    return moneyOf(one, traits);
-}
-
 QString paysText(const Money& money)
 {
     if (money.spent == 0) {
@@ -124,7 +112,7 @@ QString playedOddsHtml(const GameRules& rules, const Simulation& sim)
                 continue;
             }
             const std::size_t k = outcomeIndex(matches, mega);
-            const QString pays = paysText(moneyOfOutcome(traits, matches, mega));
+            const QString pays = paysText(ticketMoney(traits, matches, mega));
             if (pays.isEmpty() && quick[k] > 0.1) {
                 continue;  // the common outcomes that pay nothing
             }
