@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "core/conversions.h"
+#include "core/lifetime_law.h"
 #include "core/output_file.h"
 #include "core/players.h"
 #include "core/players_csv.h"
@@ -40,14 +41,23 @@ constexpr std::string_view kUsage =
 
 constexpr std::string_view kDescription =
     "Plays many players of a lottery game, each until its own jackpot, and sums up how many\n"
-    "tickets, years and dollars a jackpot took, beside what the exact odds say. The game and\n"
-    "its settings, the seed and the threads are printed on standard error before the first\n"
-    "player starts; the summary comes on standard output at the end.\n";
+    "tickets, years and dollars a jackpot took, beside what the exact odds say. With --years,\n"
+    "--weeks, --tickets or --budget each player plays that long instead, jackpots or not, and\n"
+    "the summary tells what it came to: the spread of the net result, the share of players\n"
+    "ahead and with a jackpot, beside the exact figures. The game and its settings, the seed\n"
+    "and the threads are printed on standard error before the first player starts; the\n"
+    "summary comes on standard output at the end.\n";
 
 constexpr std::string_view kFooter =
     "Ways of play: quick-pick plays one quick pick on every ticket; every-game a new quick\n"
     "pick every ticket, the tickets of one week sharing its draws as in the windows; own the\n"
     "numbers of --numbers (--numbers alone means --way own).\n"
+    "\n"
+    "A lifetime of play (--years, --weeks, --tickets or --budget, one of them): a jackpot\n"
+    "does not end play; the player goes on with the same numbers, as the windows do when\n"
+    "Pause is pressed twice. Years are 52 weeks of --per-week tickets. A budget is spent on\n"
+    "tickets alone, a free replay costing nothing; prizes are not played again. Money is\n"
+    "spent, won and net = spent - won, negative for a player who ended ahead.\n"
     "\n"
     "--csv FILE is checked before the first player starts and written when the run is\n"
     "complete: a regular file through a temporary file beside it, renamed over it at the end\n"
@@ -56,8 +66,9 @@ constexpr std::string_view kFooter =
     "seed (--first K --players N) hold exactly the rows of one big run.\n"
     "\n"
     "lottery-sim summary [--json] FILE... reads CSV files written with --csv by runs of one\n"
-    "game, way of play, tickets a week and seed (shards made with --first and --players),\n"
-    "checks that no player is missing or repeated, and prints the summary of the whole run.\n"
+    "game, way of play, tickets a week, seed and horizon (shards made with --first and\n"
+    "--players), checks that no player is missing or repeated, and prints the summary of\n"
+    "the whole run.\n"
     "\n"
     "Every run holds all its players' results until it ends, about 300 bytes a player: at\n"
     "most 10,000,000 players a run (some 3 GB). Play more as shards and sum them up.\n"
@@ -69,6 +80,12 @@ constexpr std::string_view kFooter =
 struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// The option that plays for a horizon of this kind: --years, --weeks, --tickets, --budget.
+std::string horizonOption(HorizonKind kind)
+{
+    return "--" + std::string(horizonName(kind));
+}
 
 struct Options {
     std::string game;
@@ -166,6 +183,53 @@ public:
     }
 };
 
+// The options that play each player for a horizon instead of until the jackpot; at most one.
+void declareHorizons(CLI::App& app, Options& o)
+{
+    struct HorizonOption {
+        HorizonKind kind;
+        const char* value;
+        const char* help;
+    };
+    constexpr HorizonOption kOptions[] = {
+        {HorizonKind::Years, "Y", "play each player for Y years, jackpots or not"},
+        {HorizonKind::Weeks, "W", "play each player for W weeks, jackpots or not"},
+        {HorizonKind::Tickets, "N", "play each player for N tickets, jackpots or not"},
+        {HorizonKind::Budget, "D", "play each player until D dollars are spent on tickets"},
+    };
+    constexpr auto kLow = std::numeric_limits<std::int64_t>::min();
+    constexpr auto kHigh = std::numeric_limits<std::int64_t>::max();
+    std::vector<CLI::Option*> declared;
+    for (const HorizonOption& option : kOptions) {
+        const std::string name = horizonOption(option.kind);
+        const HorizonKind kind = option.kind;
+        // Any whole number parses; horizonProblem says what a horizon cannot be.
+        const auto parses = [name](std::string& text) {
+            std::int64_t value{};
+            const auto end = text.data() + text.size();
+            if (std::from_chars(text.data(), end, value).ec == std::errc::result_out_of_range) {
+                return name + " is too large, not " + printableName(text);
+            }
+            return integerProblem<std::int64_t>(name, text, kLow, kHigh);
+        };
+        declared.push_back(app.add_option_function<std::string>(
+                                  name,
+                                  [&o, kind](const std::string& amount) {
+                                      o.setup.horizon = {kind, std::stoll(amount)};
+                                  },
+                                  option.help)
+                               ->option_text(option.value)
+                               ->check(CLI::Validator(parses, "")));
+    }
+    for (CLI::Option* one : declared) {
+        for (CLI::Option* other : declared) {
+            if (one != other) {
+                one->excludes(other);
+            }
+        }
+    }
+}
+
 // Every option, once: its name, value, check and help.
 void declare(CLI::App& app, CLI::App& summary, Options& o)
 {
@@ -232,6 +296,7 @@ void declare(CLI::App& app, CLI::App& summary, Options& o)
                 }
             },
             ""));
+    declareHorizons(app, o);
     app.add_flag("--json", o.json, "the summary as JSON");
     app.add_flag("--version", o.version, "the version, and nothing else");
 
@@ -343,6 +408,9 @@ Options parse(std::span<const std::string> args)
     } else if (options.numbers) {
         throw UsageError("--numbers goes with --way own only");
     }
+    if (const auto problem = horizonProblem(setup)) {
+        throw UsageError(*problem);
+    }
     return options;
 }
 
@@ -404,7 +472,30 @@ struct Report {
     std::size_t files = 0;  // of a summary of files
 };
 
-// The two lines naming the run: game, way of play, tickets a week; players, seed, threads.
+// How long each player of a run plays, as a sentence ends: "for 40 years".
+std::string horizonPhrase(const Horizon& horizon)
+{
+    const auto counted = [&](const char* one, const char* many) {
+        return "for " + grouped(static_cast<double>(horizon.amount)) + " " +
+               (horizon.amount == 1 ? one : many);
+    };
+    switch (horizon.kind) {
+        case HorizonKind::Tickets:
+            return counted("ticket", "tickets");
+        case HorizonKind::Weeks:
+            return counted("week", "weeks");
+        case HorizonKind::Years:
+            return counted("year", "years");
+        case HorizonKind::Budget:
+            return "until $" + grouped(static_cast<double>(horizon.amount)) + " is spent";
+        case HorizonKind::Jackpot:
+            break;
+    }
+    return "until the jackpot";
+}
+
+// The two lines naming the run: game, way of play, tickets a week and any horizon; players,
+// seed, threads.
 std::string headerOf(const Report& report)
 {
     const PlayersSetup& setup = report.setup;
@@ -414,8 +505,11 @@ std::string headerOf(const Report& report)
         out << " (" << ticketText(report.elements, setup.ownNumbers) << ")";
     }
     out << ", " << report.ticketsPerWeek << (report.ticketsPerWeek == 1 ? " ticket" : " tickets")
-        << " a week\n";
-    out << "players " << setup.first << " to " << setup.first + setup.players - 1 << " of seed "
+        << " a week";
+    if (setup.horizon.kind != HorizonKind::Jackpot) {
+        out << ", " << horizonPhrase(setup.horizon);
+    }
+    out << "\nplayers " << setup.first << " to " << setup.first + setup.players - 1 << " of seed "
         << setup.seed << ", ";
     if (report.files > 0) {
         out << "from " << report.files << (report.files == 1 ? " file\n" : " files\n");
@@ -423,6 +517,29 @@ std::string headerOf(const Report& report)
         out << report.threads << (report.threads == 1 ? " thread\n" : " threads\n");
     }
     return out.str();
+}
+
+// The last line: the tickets played, and how fast for a run just played.
+void printTickets(std::ostream& out, const Report& report)
+{
+    out << '\n' << grouped(static_cast<double>(report.ticketsPlayed)) << " tickets";
+    if (report.files == 0) {
+        out << " in " << fixed(report.seconds, 1) << " s ("
+            << fixed(
+                   static_cast<double>(report.ticketsPlayed) / std::max(report.seconds, 1e-9) / 1e6,
+                   1)
+            << " million a second)";
+    }
+    out << '\n';
+}
+
+void printRepeatedNumberNote(std::ostream& out, const Report& report)
+{
+    const PlayersSetup& setup = report.setup;
+    if (setup.way == WayOfPlay::OwnNumbers &&
+        repeatsANumber(*rulesOf(report.game), setup.ownNumbers)) {
+        out << kRepeatedNumberNote << '\n';
+    }
 }
 
 void printTable(std::ostream& out, const Report& report, const PlayersSummary& summary)
@@ -436,9 +553,7 @@ void printTable(std::ostream& out, const Report& report, const PlayersSummary& s
         out << "the exact-odds rows take the tickets of one week, which share its draw, as "
                "independent: no share of players moves by 1 in 10 million\n";
     }
-    if (setup.way == WayOfPlay::OwnNumbers && repeatsANumber(*rulesOf(report.game), setup.ownNumbers)) {
-        out << kRepeatedNumberNote << '\n';
-    }
+    printRepeatedNumberNote(out, report);
     out << '\n';
     constexpr int kName = 14;
     constexpr int kColumn = 13;
@@ -462,15 +577,151 @@ void printTable(std::ostream& out, const Report& report, const PlayersSummary& s
     row("spent $", summary.spent, grouped);
     row("won $", summary.won, grouped);
     row("net $", summary.net, grouped);
-    out << '\n' << grouped(static_cast<double>(report.ticketsPlayed)) << " tickets";
-    if (report.files == 0) {
-        out << " in " << fixed(report.seconds, 1) << " s ("
-            << fixed(
-                   static_cast<double>(report.ticketsPlayed) / std::max(report.seconds, 1e-9) / 1e6,
-                   1)
-            << " million a second)";
+    printTickets(out, report);
+}
+
+// A share of players as a percentage, with the figures that matter however small it is, and
+// however near certain without being certain.
+std::string percent(double share)
+{
+    if (std::isnan(share)) {
+        return "-";
+    }
+    const double value = 100 * share;
+    if (value <= 0 || value >= 100) {
+        return fixed(value, 0) + " %";
+    }
+    if (value >= 1 && value <= 99) {
+        return fixed(value, 2) + " %";
+    }
+    const double distance = value < 1 ? value : 100 - value;
+    const int decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(distance))) + 1, 2, 9);
+    const std::string text = fixed(value, decimals);
+    return (text.starts_with("100") ? "more than " + fixed(99.999999999, 9) : text) + " %";
+}
+
+// The net result's spread by the exact odds: the percentiles where the law gives the
+// distribution, the mean always; NaN for the rest.
+Spread exactNet(const LifetimeLaw& law)
+{
+    constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+    const auto at = [&](double share) {
+        return law.hasDistribution() ? static_cast<double>(law.quantile(share)) : kNone;
+    };
+    return {.min = kNone,
+            .p1 = at(0.01),
+            .p10 = at(0.1),
+            .median = at(0.5),
+            .mean = law.net,
+            .p90 = at(0.9),
+            .p99 = at(0.99),
+            .max = kNone};
+}
+
+// The shares of players a lifetime run counts, each with its exact chance where the law has one.
+struct LifetimeShare {
+    const char* name;
+    std::int64_t players;
+    double exact;  // NaN where the law gives none
+};
+
+std::vector<LifetimeShare> lifetimeShares(const PlayersSummary& summary, const LifetimeLaw& law)
+{
+    constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+    return {{"ended ahead", summary.ahead, law.hasDistribution() ? law.chanceAhead() : kNone},
+            {"won a jackpot", summary.withJackpot, law.jackpotChance},
+            {"won more than one", summary.moreThanOneJackpot, kNone}};
+}
+
+// What each player of a lifetime run plays, in two lines.
+std::string lifetimeLines(const Report& report, const LifetimeLaw& law)
+{
+    const Horizon& horizon = report.setup.horizon;
+    std::string line;
+    if (horizon.kind == HorizonKind::Budget) {
+        line = "each player plays until $" + grouped(static_cast<double>(horizon.amount)) +
+               " is spent, jackpots or not: " + grouped(law.tickets) +
+               " tickets by the exact odds, free replays costing nothing";
+    } else {
+        const auto tickets = horizonTickets(report.setup).value_or(0);
+        line = "each player plays " + grouped(static_cast<double>(tickets)) + " tickets";
+        if (horizon.kind != HorizonKind::Tickets) {
+            line += " (" + grouped(static_cast<double>(tickets / report.ticketsPerWeek)) +
+                    " weeks at " + grouped(static_cast<double>(report.ticketsPerWeek)) + " a week)";
+        }
+        line += ", jackpots or not";
+    }
+    return line + "\nprizes are not played again\n";
+}
+
+// The summary of a run played for a horizon: the net result's spread beside the exact law,
+// the shares of players ahead and with jackpots with their intervals, the mean money.
+void printLifetimeTable(std::ostream& out, const Report& report, const PlayersSummary& summary,
+                        const LifetimeLaw& law)
+{
+    out << headerOf(report) << lifetimeLines(report, law);
+    printRepeatedNumberNote(out, report);
+    out << '\n';
+    constexpr int kName = 22;
+    constexpr int kColumn = 13;
+    const auto name = [&](std::string_view text) {
+        out << std::left << std::setw(kName) << text << std::right;
+    };
+    name("net $ (spent - won)");
+    out << std::setw(kColumn) << "simulated" << std::setw(kColumn) << "exact" << '\n';
+    const Spread exact = exactNet(law);
+    const Spread& net = summary.net;
+    const std::pair<const char*, std::pair<double, double>> rows[] = {
+        {"  least", {net.min, exact.min}},  {"  1 %", {net.p1, exact.p1}},
+        {"  10 %", {net.p10, exact.p10}},   {"  median", {net.median, exact.median}},
+        {"  mean", {net.mean, exact.mean}}, {"  90 %", {net.p90, exact.p90}},
+        {"  99 %", {net.p99, exact.p99}},   {"  most", {net.max, exact.max}},
+    };
+    for (const auto& [row, values] : rows) {
+        name(row);
+        out << std::setw(kColumn) << grouped(values.first) << std::setw(kColumn)
+            << grouped(values.second) << '\n';
+    }
+    if (!law.hasDistribution()) {
+        out << "the exact column has the mean alone: " << law.why << '\n';
+    }
+
+    out << '\n';
+    name("");
+    constexpr int kInterval = 24;
+    out << std::setw(kColumn) << "players" << std::setw(kColumn) << "share" << std::setw(kInterval)
+        << "95 % interval" << std::setw(kColumn) << "exact" << '\n';
+    for (const LifetimeShare& share : lifetimeShares(summary, law)) {
+        const ShareInterval interval = wilsonInterval(share.players, summary.players);
+        name(share.name);
+        out << std::setw(kColumn) << grouped(static_cast<double>(share.players))
+            << std::setw(kColumn)
+            << percent(static_cast<double>(share.players) / static_cast<double>(summary.players))
+            << std::setw(kInterval) << percent(interval.low) + " - " + percent(interval.high)
+            << std::setw(kColumn) << percent(share.exact) << '\n';
+    }
+    if (!law.jackpotChanceExact) {
+        out << "the exact chance of a jackpot is about that: " << law.jackpotNote << '\n';
+    }
+
+    out << '\n';
+    name("mean a player");
+    for (const char* heading : {"tickets", "spent $", "won $", "net $"}) {
+        out << std::setw(kColumn) << heading;
     }
     out << '\n';
+    name("  simulated");
+    for (const double value :
+         {summary.tickets.mean, summary.spent.mean, summary.won.mean, summary.net.mean}) {
+        out << std::setw(kColumn) << grouped(value);
+    }
+    out << '\n';
+    name("  exact");
+    for (const double value : {law.tickets, law.spent, law.won, law.net}) {
+        out << std::setw(kColumn) << grouped(value);
+    }
+    out << '\n';
+    printTickets(out, report);
 }
 
 // A figure rounded to what it means; null where there is none.
@@ -498,6 +749,15 @@ nlohmann::ordered_json significant(double value)
     return std::strtod(text.data(), nullptr);
 }
 
+// Every figure of a spread, the 1st and 99th percentiles with the others.
+nlohmann::ordered_json fullSpreadJson(const Spread& s, int decimals)
+{
+    return {{"min", rounded(s.min, decimals)},   {"p1", rounded(s.p1, decimals)},
+            {"p10", rounded(s.p10, decimals)},   {"median", rounded(s.median, decimals)},
+            {"mean", rounded(s.mean, decimals)}, {"p90", rounded(s.p90, decimals)},
+            {"p99", rounded(s.p99, decimals)},   {"max", rounded(s.max, decimals)}};
+}
+
 nlohmann::ordered_json spreadJson(const Spread& s, int decimals)
 {
     return {{"min", rounded(s.min, decimals)},       {"p10", rounded(s.p10, decimals)},
@@ -514,7 +774,45 @@ nlohmann::ordered_json withExact(nlohmann::ordered_json spread, const Spread& ex
     return spread;
 }
 
-void printJson(std::ostream& out, const Report& report, const PlayersSummary& summary)
+// A lifetime run's figures: the horizon, the spreads with the net's beside the exact law, the
+// shares of players with their intervals and exact chances, the expected money.
+void addLifetimeJson(nlohmann::ordered_json& json, const Report& report,
+                     const PlayersSummary& summary, const LifetimeLaw& law)
+{
+    constexpr int kDollars = 1;  // an interpolated percentile or a mean of whole dollars
+    const Horizon& horizon = report.setup.horizon;
+    json["horizon"] = {{"kind", horizonName(horizon.kind)}, {"amount", horizon.amount}};
+    json["tickets"] = fullSpreadJson(summary.tickets, kDollars);
+    json["years"] = fullSpreadJson(summary.years, 2);
+    json["spent"] = fullSpreadJson(summary.spent, kDollars);
+    json["won"] = fullSpreadJson(summary.won, kDollars);
+    json["net"] = fullSpreadJson(summary.net, kDollars);
+    json["net"]["exact"] = fullSpreadJson(exactNet(law), kDollars);
+    if (!law.hasDistribution()) {
+        json["net"]["exactWhy"] = law.why;
+    }
+    const auto keys = {"ahead", "withJackpot", "moreThanOneJackpot"};
+    auto key = keys.begin();
+    for (const LifetimeShare& share : lifetimeShares(summary, law)) {
+        const ShareInterval interval = wilsonInterval(share.players, summary.players);
+        json[*key++] = {{"players", share.players},
+                        {"share", significant(static_cast<double>(share.players) /
+                                              static_cast<double>(summary.players))},
+                        {"interval95", {significant(interval.low), significant(interval.high)}},
+                        {"exact", significant(share.exact)}};
+    }
+    json["withJackpot"]["exactIsApproximate"] = !law.jackpotChanceExact;
+    if (!law.jackpotChanceExact) {
+        json["withJackpot"]["note"] = law.jackpotNote;
+    }
+    json["expected"] = {{"tickets", significant(law.tickets)},
+                        {"spent", significant(law.spent)},
+                        {"won", significant(law.won)},
+                        {"net", significant(law.net)}};
+}
+
+void printJson(std::ostream& out, const Report& report, const PlayersSummary& summary,
+               const LifetimeLaw* law)
 {
     const PlayersSetup& setup = report.setup;
     constexpr int kTickets = 1;  // an interpolated percentile or a mean of whole tickets
@@ -538,13 +836,17 @@ void printJson(std::ostream& out, const Report& report, const PlayersSummary& su
         json["threads"] = report.threads;
     }
     json["ticketChance"] = significant(summary.ticketChance);
-    json["exactOddsApproximate"] = !summary.exact;
-    json["tickets"] =
-        withExact(spreadJson(summary.tickets, kTickets), summary.exactTickets, kTickets);
-    json["years"] = withExact(spreadJson(summary.years, kYears), summary.exactYears, kYears);
-    json["spent"] = spreadJson(summary.spent, kTickets);
-    json["won"] = spreadJson(summary.won, kTickets);
-    json["net"] = spreadJson(summary.net, kTickets);
+    if (law) {
+        addLifetimeJson(json, report, summary, *law);
+    } else {
+        json["exactOddsApproximate"] = !summary.exact;
+        json["tickets"] =
+            withExact(spreadJson(summary.tickets, kTickets), summary.exactTickets, kTickets);
+        json["years"] = withExact(spreadJson(summary.years, kYears), summary.exactYears, kYears);
+        json["spent"] = spreadJson(summary.spent, kTickets);
+        json["won"] = spreadJson(summary.won, kTickets);
+        json["net"] = spreadJson(summary.net, kTickets);
+    }
     json["ticketsPlayed"] = report.ticketsPlayed;
     if (report.files == 0) {
         json["seconds"] = rounded(report.seconds, 2);
@@ -555,10 +857,17 @@ void printJson(std::ostream& out, const Report& report, const PlayersSummary& su
 void printSummary(std::ostream& out, const Options& options, const Report& report,
                   std::span<const PlayerResult> rows)
 {
-    const JackpotLaw law = JackpotLaw::of(*rulesOf(report.game), report.setup);
-    const PlayersSummary summary = summarize(rows, law, report.ticketsPerWeek);
+    const std::unique_ptr<GameRules> rules = rulesOf(report.game);
+    const PlayersSummary summary =
+        summarize(rows, JackpotLaw::of(*rules, report.setup), report.ticketsPerWeek);
+    std::optional<LifetimeLaw> lifetime;
+    if (report.setup.horizon.kind != HorizonKind::Jackpot) {
+        lifetime = lifetimeLaw(*rules, report.setup);
+    }
     if (options.json) {
-        printJson(out, report, summary);
+        printJson(out, report, summary, lifetime ? &*lifetime : nullptr);
+    } else if (lifetime) {
+        printLifetimeTable(out, report, summary, *lifetime);
     } else {
         printTable(out, report, summary);
     }
@@ -624,6 +933,10 @@ std::string replayCommand(const Options& options)
         }
         command += " --numbers " + list;
     }
+    if (setup.horizon.kind != HorizonKind::Jackpot) {
+        command +=
+            " " + horizonOption(setup.horizon.kind) + " " + std::to_string(setup.horizon.amount);
+    }
     command += " --per-week " + setup.ticketsPerWeek + " --first " + std::to_string(setup.first) +
                " --players " + std::to_string(setup.players) + " --seed " +
                std::to_string(setup.seed);
@@ -651,9 +964,9 @@ bool interrupted(const CliContext& context)
 bool writeRows(const Report& report, std::span<const PlayerResult> rows, const CliContext& context,
                const std::function<bool(std::string_view)>& write)
 {
-    const PlayersCsvRun run{report.game, report.setup.way, report.ticketsPerWeek,
-                            report.setup.seed};
-    std::string chunk = playersCsvHeader(report.elements);
+    const PlayersCsvRun run{report.game, report.setup.way, report.ticketsPerWeek, report.setup.seed,
+                            report.setup.horizon};
+    std::string chunk = playersCsvHeader(report.elements, report.setup.horizon.kind);
     for (const PlayerResult& row : rows) {
         appendPlayersCsvRow(chunk, report.elements, run, row);
         if (chunk.size() >= (std::size_t{1} << 20)) {
@@ -752,8 +1065,11 @@ int play(const Options& options, const CliContext& context)
 
 std::string describe(const PlayersCsv& file)
 {
+    const std::string horizon = file.run.horizon.kind == HorizonKind::Jackpot
+                                    ? std::string()
+                                    : ", " + horizonPhrase(file.run.horizon);
     return file.run.game + ", " + std::string(wayName(file.run.way)) + ", " +
-           std::to_string(file.run.ticketsPerWeek) + " a week, seed " +
+           std::to_string(file.run.ticketsPerWeek) + " a week" + horizon + ", seed " +
            std::to_string(file.run.seed);
 }
 
@@ -837,6 +1153,7 @@ int summarizeFiles(const Options& options, const CliContext& context)
     }
     report.setup.way = firstFull->run.way;
     report.setup.seed = firstFull->run.seed;
+    report.setup.horizon = firstFull->run.horizon;
     report.setup.first = rows.front().player;
     report.setup.players = static_cast<std::int64_t>(rows.size());
     report.ticketsPerWeek = firstFull->run.ticketsPerWeek;

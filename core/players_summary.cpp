@@ -60,7 +60,9 @@ ShareInterval wilsonInterval(std::int64_t count, std::int64_t of)
     const double spread = z * z / n;
     const double centre = (share + spread / 2) / (1 + spread);
     const double half = z / (1 + spread) * std::sqrt(share * (1 - share) / n + z * z / (4 * n * n));
-    return {std::max(0.0, centre - half), std::min(1.0, centre + half)};
+    // At a share of 0 or 1 the bound there is exact, not a rounding away from it.
+    return {count == 0 ? 0.0 : std::max(0.0, centre - half),
+            count == of ? 1.0 : std::min(1.0, centre + half)};
 }
 
 PlayersSummary summarize(std::span<const PlayerResult> results, const JackpotLaw& law,

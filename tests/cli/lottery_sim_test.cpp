@@ -133,6 +133,18 @@ TEST_F(LotterySimTest, BadCommandLinesGiveTheReasonAndUsage)
         {{std::string(100'000, 'x')}, "the game is vantor or tindra, not 'xxx"},
         {{"summary"}, "summary of which files?"},
         {{"summary", "--players", "3", "a.csv"}, "unknown option --players"},
+        {{"tindra", "--years", "3", "--weeks", "4"}, "excludes"},
+        {{"tindra", "--budget", "3", "--tickets", "4"}, "excludes"},
+        {{"tindra", "--years", "0"}, "Play for at least 1 year, not 0."},
+        {{"tindra", "--weeks", "-2"}, "Play for at least 1 week, not -2."},
+        {{"tindra", "--tickets", "0"}, "Play for at least 1 ticket, not 0."},
+        {{"tindra", "--budget", "0"}, "Play with a budget of at least $1, not $0."},
+        {{"tindra", "--years", "many"}, "--years takes a whole number, not 'many'"},
+        {{"tindra", "--budget", "99999999999999999999"}, "--budget is too large, not 999"},
+        {{"tindra", "--years", "100000000000000000", "--per-week", "3"},
+         "100000000000000000 years at 3 a week is more tickets than a player can count"},
+        {{"tindra", "--years"}, "--years needs a value"},
+        {{"summary", "--years", "3", "a.csv"}, "unknown option --years"},
     };
     for (const BadCommandLine& c : cases) {
         const Outcome outcome = run(c.args);
@@ -160,6 +172,9 @@ TEST_F(LotterySimTest, HelpAndVersion)
     const Outcome help = run({"--help"});
     EXPECT_EQ(help.status, kExitOk);
     EXPECT_NE(help.out.find("--first K"), std::string::npos);
+    for (const char* horizon : {"--years Y", "--weeks W", "--tickets N", "--budget D"}) {
+        EXPECT_NE(help.out.find(horizon), std::string::npos) << horizon;
+    }
     EXPECT_TRUE(help.err.empty());
 }
 
@@ -254,6 +269,122 @@ TEST_F(LotterySimTest, PlayersAheadShowANegativeNet)
     const auto parsed = nlohmann::json::parse(json.out);
     EXPECT_LT(parsed["net"]["min"].get<double>(), 0) << json.out;
     EXPECT_LT(parsed["net"]["max"].get<double>(), 0) << json.out;
+}
+
+namespace {
+
+std::vector<std::string> cellsOf(const std::string& row)
+{
+    std::vector<std::string> cells;
+    std::stringstream in(row);
+    for (std::string cell; std::getline(in, cell, ',');) {
+        cells.push_back(cell);
+    }
+    return cells;
+}
+
+// The spreadsheet percentile of sorted values, as the summary takes it.
+double percentileOf(const std::vector<double>& sorted, double share)
+{
+    const double at = share * static_cast<double>(sorted.size() - 1);
+    const auto below = static_cast<std::size_t>(at);
+    return below + 1 >= sorted.size() ? sorted.back()
+                                      : sorted[below] + (at - static_cast<double>(below)) *
+                                                            (sorted[below + 1] - sorted[below]);
+}
+
+}  // namespace
+
+// A run played for a horizon names it, plays every player exactly that long, and sums up the
+// players' rows: the net result's percentiles and the players ahead, with a jackpot and with
+// more than one, each share inside its 95 % interval, in the table and the JSON alike; the
+// CSV carries each player's jackpots and the horizon, and an interrupted run says how to play
+// it again, horizon and all.
+TEST_F(LotterySimTest, LifetimeRunsSumUpThePlayersRows)
+{
+    // A jackpot in some 80 tickets: about three players in four win one within the year.
+    const std::vector<std::string> lifetime{
+        "tindra",  "--numbers", "12,12,12,30,30", "--seed", "6", "--players", "300",
+        "--years", "1",         "--per-week",     "2"};
+    const Outcome table = run(with(lifetime, {"--csv", file("life.csv")}));
+    ASSERT_EQ(table.status, kExitOk) << table.err;
+    EXPECT_EQ(lines(table.err).at(0).substr(lines(table.err).at(0).find(": ") + 2),
+              "tindra, own (12 12 12 30 30), 2 tickets a week, for 1 year");
+    EXPECT_EQ(lines(table.out).at(0), lines(table.err).at(0));
+
+    const auto rows = lines(slurp(file("life.csv")));
+    ASSERT_EQ(rows.size(), 301u);
+    EXPECT_EQ(rows[0],
+              "player,n1,n2,n3,n4,n5,tickets,weeks,years,spent,won,net,tally1,tally2,tally3,"
+              "tally4,tally5,jackpots,game,way,tickets_per_week,seed,horizon,horizon_amount");
+    std::int64_t ahead = 0;
+    std::int64_t withJackpot = 0;
+    std::int64_t moreThanOne = 0;
+    std::vector<double> nets;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const auto cells = cellsOf(rows[i]);
+        ASSERT_EQ(cells.size(), 24u);
+        EXPECT_EQ(cells[6], "104");  // tickets
+        EXPECT_EQ(cells[7], "52");   // weeks
+        EXPECT_EQ(rows[i].substr(rows[i].size() - 8), ",years,1");
+        const std::int64_t net = std::stoll(cells[11]);
+        const std::int64_t jackpots = std::stoll(cells[17]);
+        EXPECT_EQ(jackpots, std::stoll(cells[16]));  // tally5: five matches are the jackpot
+        ahead += net < 0 ? 1 : 0;
+        withJackpot += jackpots >= 1 ? 1 : 0;
+        moreThanOne += jackpots > 1 ? 1 : 0;
+        nets.push_back(static_cast<double>(net));
+    }
+    std::sort(nets.begin(), nets.end());
+    ASSERT_GT(moreThanOne, 0);
+    ASSERT_LT(withJackpot, 300);
+
+    const Outcome json = run(with(lifetime, {"--json"}));
+    ASSERT_EQ(json.status, kExitOk) << json.err;
+    const auto parsed = nlohmann::json::parse(json.out);
+    EXPECT_EQ(parsed["horizon"], nlohmann::json({{"kind", "years"}, {"amount", 1}}));
+    const std::pair<const char*, std::int64_t> shares[] = {
+        {"ahead", ahead}, {"withJackpot", withJackpot}, {"moreThanOneJackpot", moreThanOne}};
+    for (const auto& [key, players] : shares) {
+        SCOPED_TRACE(key);
+        const auto& share = parsed[key];
+        EXPECT_EQ(share["players"], players);
+        EXPECT_NEAR(share["share"].get<double>(), static_cast<double>(players) / 300, 1e-6);
+        EXPECT_LT(share["interval95"][0].get<double>(), share["share"].get<double>());
+        EXPECT_GT(share["interval95"][1].get<double>(), share["share"].get<double>());
+        EXPECT_TRUE(share.contains("exact"));
+    }
+    const std::pair<const char*, double> percentiles[] = {
+        {"min", 0},   {"p1", 0.01},  {"p10", 0.1}, {"median", 0.5},
+        {"p90", 0.9}, {"p99", 0.99}, {"max", 1}};
+    for (const auto& [key, share] : percentiles) {
+        EXPECT_NEAR(parsed["net"][key].get<double>(), percentileOf(nets, share), 0.05) << key;
+        EXPECT_TRUE(parsed["net"]["exact"].contains(key)) << key;
+    }
+    EXPECT_TRUE(parsed["expected"]["net"].is_number());
+
+    // The table shows the same counts.
+    for (const auto& [label, players] : {std::pair{"ended ahead", ahead},
+                                         {"won a jackpot", withJackpot},
+                                         {"won more than one", moreThanOne}}) {
+        const auto all = lines(table.out);
+        const auto row = std::find_if(all.begin(), all.end(),
+                                      [&](const std::string& l) { return l.starts_with(label); });
+        ASSERT_NE(row, all.end()) << label;
+        std::string count;
+        std::istringstream(row->substr(std::string_view(label).size())) >> count;
+        EXPECT_EQ(count, std::to_string(players)) << *row;
+    }
+    for (const char* row : {"\n  least ", "\n  1 % ", "\n  median ", "\n  99 % ", "\n  most "}) {
+        EXPECT_NE(table.out.find(row), std::string::npos) << row;
+    }
+
+    const Outcome stopped = run(with(lifetime, {"--csv", file("never.csv")}), /*interrupt=*/true);
+    EXPECT_EQ(stopped.status, kExitInterrupted);
+    EXPECT_NE(stopped.err.find("lottery-sim tindra --way own --numbers 12,12,12,30,30 --years 1 "
+                               "--per-week 2 --first 0 --players 300 --seed 6"),
+              std::string::npos)
+        << stopped.err;
 }
 
 // Ctrl+C stops the run with status 130 and leaves no file behind, not even a partial one.
@@ -483,6 +614,8 @@ TEST_F(LotterySimTest, SummaryOfShardsIsTheWholeRun)
     const std::vector<std::vector<std::string>> games = {
         {"tindra", "--numbers", "12,12,12,30,30", "--seed", "77", "--per-week", "3"},
         {"vantor", "--numbers", "9,9,9,9,9,9", "--seed", "5"},
+        {"tindra", "--numbers", "7,7,7,7,7", "--seed", "9", "--years", "2", "--per-week", "3"},
+        {"vantor", "--way", "every-game", "--seed", "4", "--budget", "300"},
     };
     for (const auto& game : games) {
         SCOPED_TRACE(game[0]);
@@ -538,6 +671,8 @@ TEST_F(LotterySimTest, SummaryRefusesBadShards)
     shard(kQuickGame, "5", "5", "overlap.csv");
     shard(kQuickGame, "8", "1", "one.csv");
     shard({"tindra", "--numbers", "12,12,12,30,30", "--seed", "78"}, "7", "3", "seed.csv");
+    shard(with(kQuickGame, {"--years", "2"}), "7", "3", "years.csv");
+    shard(with(kQuickGame, {"--weeks", "104"}), "10", "3", "weeks.csv");
     std::ofstream(file("other.csv")) << "name,score\nann,3\n";
     std::ofstream(file("cut.csv")) << slurp(file("a.csv")) << "7,12,12\n";
     struct Bad {
@@ -556,6 +691,13 @@ TEST_F(LotterySimTest, SummaryRefusesBadShards)
              " is from another run (tindra, own, 1 a week, "
              "seed 78) than " +
              file("a.csv")},
+        {{"a.csv", "years.csv"},
+         file("years.csv") +
+             " is from another run (tindra, own, 1 a week, for 2 years, seed 77) than " +
+             file("a.csv") + " (tindra, own, 1 a week, seed 77)"},
+        {{"years.csv", "weeks.csv"},
+         file("weeks.csv") +
+             " is from another run (tindra, own, 1 a week, for 104 weeks, seed 77)"},
         {{"other.csv"}, file("other.csv") + ": line 1: not the header of a lottery-sim CSV"},
         {{"cut.csv"}, file("cut.csv") + ": line 9: has not 21 fields"},
         {{"none.csv"}, "cannot read " + file("none.csv") + ": No such file or directory"},

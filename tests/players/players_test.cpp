@@ -630,5 +630,7 @@ TEST(PlayersTest, ShareIntervalsAreWilsons)
         EXPECT_NEAR(interval.low, c.low, 1e-6);
         EXPECT_NEAR(interval.high, c.high, 1e-6);
     }
+    EXPECT_EQ(wilsonInterval(0, 1'000'000).low, 0.0);
+    EXPECT_EQ(wilsonInterval(1'000'000, 1'000'000).high, 1.0);
     EXPECT_TRUE(std::isnan(wilsonInterval(0, 0).low));
 }
