@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -600,6 +601,15 @@ std::string percent(double share)
     return (text.starts_with("100") ? "more than " + fixed(99.999999999, 9) : text) + " %";
 }
 
+// A sentence to follow a colon.
+std::string lowerFirst(std::string text)
+{
+    if (!text.empty()) {
+        text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+    }
+    return text;
+}
+
 // The net result's spread by the exact odds: the percentiles where the law gives the
 // distribution, the mean always; NaN for the rest.
 Spread exactNet(const LifetimeLaw& law)
@@ -639,11 +649,12 @@ std::string lifetimeLines(const Report& report, const LifetimeLaw& law)
     const Horizon& horizon = report.setup.horizon;
     std::string line;
     if (horizon.kind == HorizonKind::Budget) {
+        const bool replays = law.tickets > static_cast<double>(horizon.amount) + 0.5;
         line = "each player plays until $" + grouped(static_cast<double>(horizon.amount)) +
-               " is spent, jackpots or not: " + grouped(law.tickets) +
-               " tickets by the exact odds, free replays costing nothing";
+               " is spent, jackpots or not: " + grouped(law.tickets) + " tickets" +
+               (replays ? " on average by the exact odds, the free replays among them" : "");
     } else {
-        const auto tickets = horizonTickets(report.setup).value_or(0);
+        const std::int64_t tickets = horizonTickets(report.setup);
         line = "each player plays " + grouped(static_cast<double>(tickets)) + " tickets";
         if (horizon.kind != HorizonKind::Tickets) {
             line += " (" + grouped(static_cast<double>(tickets / report.ticketsPerWeek)) +
@@ -683,7 +694,7 @@ void printLifetimeTable(std::ostream& out, const Report& report, const PlayersSu
             << grouped(values.second) << '\n';
     }
     if (!law.hasDistribution()) {
-        out << "the exact column has the mean alone: " << law.why << '\n';
+        out << "only the exact mean is given: " << lowerFirst(law.why) << '\n';
     }
 
     out << '\n';
@@ -701,7 +712,8 @@ void printLifetimeTable(std::ostream& out, const Report& report, const PlayersSu
             << std::setw(kColumn) << percent(share.exact) << '\n';
     }
     if (!law.jackpotChanceExact) {
-        out << "the exact chance of a jackpot is about that: " << law.jackpotNote << '\n';
+        out << "the exact chance of a jackpot is about that: " << lowerFirst(law.jackpotNote)
+            << '\n';
     }
 
     out << '\n';

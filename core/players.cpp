@@ -13,6 +13,7 @@
 
 #include "batch.h"
 #include "exact_odds.h"
+#include "lifetime_law.h"
 #include "players_law.h"
 #include "players_seed.h"
 
@@ -204,24 +205,6 @@ std::optional<std::string> horizonProblem(const PlayersSetup& setup)
     return std::nullopt;
 }
 
-std::optional<std::int64_t> horizonTickets(const PlayersSetup& setup)
-{
-    const Horizon& horizon = setup.horizon;
-    const std::int64_t perWeek = ticketsPerWeekOf(setup.ticketsPerWeek);
-    switch (horizon.kind) {
-        case HorizonKind::Tickets:
-            return horizon.amount;
-        case HorizonKind::Weeks:
-            return horizon.amount * perWeek;
-        case HorizonKind::Years:
-            return horizon.amount * 52 * perWeek;
-        case HorizonKind::Jackpot:
-        case HorizonKind::Budget:
-            break;
-    }
-    return std::nullopt;
-}
-
 std::optional<PlayerResult> playPlayer(const GameRules& rules, const PlayersSetup& setup,
                                        std::int64_t player, std::stop_token stop,
                                        std::atomic<std::int64_t>& tickets)
@@ -232,7 +215,10 @@ std::optional<PlayerResult> playPlayer(const GameRules& rules, const PlayersSetu
     startPlayer(sim, rules, setup, source, surface);
     const GameTraits& traits = rules.traits();
     const HorizonKind kind = setup.horizon.kind;
-    const std::optional<std::int64_t> lastTicket = horizonTickets(setup);
+    // A budget's tickets depend on the free replays won; the other horizons' are fixed.
+    const bool fixedTickets = kind != HorizonKind::Jackpot && kind != HorizonKind::Budget;
+    const std::optional<std::int64_t> lastTicket =
+        fixedTickets ? std::optional(horizonTickets(setup)) : std::nullopt;
     // The tickets a chunk may play without passing the horizon. A budget's chunk cannot pass
     // it either: each ticket adds at most a dollar to what is spent.
     const auto ticketsLeft = [&]() -> std::int64_t {

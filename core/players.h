@@ -51,9 +51,6 @@ std::optional<std::string> impossibleSetup(const GameRules& rules, const Players
 // no tickets or a negative amount, weeks or years at fewer than one ticket a week, or more
 // tickets than 64 bits count.
 std::optional<std::string> horizonProblem(const PlayersSetup& setup);
-// The tickets a horizon of tickets, weeks or years plays; nothing for the jackpot or a budget
-// (a budget's tickets depend on the free replays won). Only for a setup horizonProblem passes.
-std::optional<std::int64_t> horizonTickets(const PlayersSetup& setup);
 
 // Plays one player from a clean start to its jackpot, or through its horizon, in chunks short
 // enough to answer a stop request quickly; adds the tickets of each chunk to `tickets` as it
