@@ -1,10 +1,14 @@
 #include "lifetime_law.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <exception>
 #include <map>
+#include <optional>
 #include <span>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include "exact_odds.h"
@@ -21,7 +25,7 @@ constexpr std::int64_t kDenseReach = 64;
 // its spread (tens of standard deviations) instead of n times a ticket's reach.
 constexpr double kTrim = 1e-19;
 // Counts of a big prize are listed out to this fraction of the likeliest count's chance;
-// a combination of counts less likely than kLeast is left out.
+// a combination of counts less likely than kLeast is left out, and so is a net.
 constexpr double kCountReach = 1e-22;
 constexpr double kLeast = 1e-20;
 // Multiply-adds beyond which the distribution is given up as taking too long: a couple of
@@ -66,6 +70,8 @@ using NetLaw = std::vector<Net>;
 struct Dense {
     std::int64_t first = 0;
     std::vector<double> chances;
+    // What the chances add up to, kept apart from them: one less every tail cut off.
+    double mass = 1;
 
     std::int64_t size() const { return static_cast<std::int64_t>(chances.size()); }
 };
@@ -85,14 +91,32 @@ void trim(Dense& law)
     while (low + 1 < law.chances.size() && cut + law.chances[low] < kTrim) {
         cut += law.chances[low++];
     }
+    law.mass -= cut;
     std::size_t high = law.chances.size();
     cut = 0;
     while (high - 1 > low && cut + law.chances[high - 1] < kTrim) {
         cut += law.chances[--high];
     }
+    law.mass -= cut;
     law.chances.erase(law.chances.begin() + static_cast<std::ptrdiff_t>(high), law.chances.end());
     law.chances.erase(law.chances.begin(), law.chances.begin() + static_cast<std::ptrdiff_t>(low));
     law.first += static_cast<std::int64_t>(low);
+}
+
+// Cuts the tails, and scales the chances to add up to the mass kept. A chance rounded in its
+// last bit is off by 1e-16 of itself, and n tickets' sum would carry that n times over; scaled
+// at every step, the sum of a million tickets adds up to what is left of it to a few bits.
+void settle(Dense& law)
+{
+    trim(law);
+    long double sum = 0;
+    for (const double c : law.chances) {
+        sum += c;
+    }
+    const auto scale = static_cast<double>(law.mass / sum);
+    for (double& c : law.chances) {
+        c *= scale;
+    }
 }
 
 // The law of the sum of two independent nets. Every term is a product of chances, so each
@@ -101,7 +125,8 @@ Dense convolve(const Dense& a, const Dense& b, Work& work)
 {
     const Dense& outer = a.chances.size() <= b.chances.size() ? a : b;
     const Dense& inner = &outer == &a ? b : a;
-    Dense sum{a.first + b.first, std::vector<double>(a.chances.size() + b.chances.size() - 1)};
+    Dense sum{a.first + b.first, std::vector<double>(a.chances.size() + b.chances.size() - 1),
+              a.mass * b.mass};
     for (std::size_t i = 0; i < outer.chances.size(); ++i) {
         if (outer.chances[i] != 0) {
             work.add(static_cast<double>(inner.chances.size()));
@@ -109,24 +134,36 @@ Dense convolve(const Dense& a, const Dense& b, Work& work)
                       outer.chances[i]);
         }
     }
-    trim(sum);
+    settle(sum);
     return sum;
 }
 
-// The law of the sum of `times` independent nets of one law.
-Dense power(Dense base, std::int64_t times, Work& work)
+// The law of the sum of two independent nets of the same law: each pair of values once, so
+// half the work of convolving it with itself.
+Dense square(const Dense& a, Work& work)
 {
-    Dense result{0, {1.0}};
-    while (times > 0) {
-        if (times & 1) {
-            result = convolve(result, base, work);
-        }
-        times >>= 1;
-        if (times > 0) {
-            base = convolve(base, base, work);
-        }
+    const std::size_t n = a.chances.size();
+    work.add(static_cast<double>(n) * static_cast<double>(n) / 2);
+    Dense sum{2 * a.first, std::vector<double>(2 * n - 1), a.mass * a.mass};
+    for (std::size_t i = 0; i < n; ++i) {
+        sum.chances[2 * i] += a.chances[i] * a.chances[i];
+        addScaled(sum.chances.data() + 2 * i + 1, a.chances.data() + i + 1, n - i - 1,
+                  2 * a.chances[i]);
     }
-    return result;
+    settle(sum);
+    return sum;
+}
+
+// The law of the sum of `times` independent nets of one law: the square of half as many,
+// and one more for an odd count. The squares grow as the spread does, so the last one costs
+// most, about half the final width squared.
+Dense power(const Dense& one, std::int64_t times, Work& work)
+{
+    if (times <= 1) {
+        return times == 1 ? one : Dense{0, {1.0}};
+    }
+    const Dense sum = square(power(one, times / 2, work), work);
+    return times % 2 == 1 ? convolve(sum, one, work) : sum;
 }
 
 // The binomial law of `trials` with this chance each, from the likeliest count outward while
@@ -220,12 +257,21 @@ public:
         }
     }
 
+    void add(const Gathered& other)
+    {
+        for (const auto& [block, chances] : other.m_blocks) {
+            std::vector<double>& here = m_blocks[block];
+            here.resize(chances.size());
+            addScaled(here.data(), chances.data(), chances.size(), 1.0);
+        }
+    }
+
     NetLaw law() const
     {
         NetLaw law;
         for (const auto& [block, chances] : m_blocks) {
             for (std::size_t i = 0; i < chances.size(); ++i) {
-                if (chances[i] > 0) {
+                if (chances[i] > kLeast) {
                     law.push_back({block * kBlock + static_cast<std::int64_t>(i), chances[i]});
                 }
             }
@@ -240,7 +286,7 @@ private:
 
 // About the multiply-adds addSum takes at the least, to give up at once on what would clearly
 // take too long: the small tickets' sum is some 18 standard deviations wide and its powers
-// cost about twice its width squared; each count of a big prize that players win often runs
+// cost about half its width squared; each count of a big prize that players win often runs
 // over some 20 standard deviations, and each combination of counts adds the sum once.
 double workFor(const NetLaw& ticket, std::int64_t n)
 {
@@ -260,7 +306,7 @@ double workFor(const NetLaw& ticket, std::int64_t n)
     const double variance =
         smallMass > 0 ? square / smallMass - (mean / smallMass) * (mean / smallMass) : 0;
     const double width = 18 * std::sqrt(variance * static_cast<double>(n)) + 2 * kDenseReach;
-    return 2 * width * width + combinations * width;
+    return width * width / 2 + combinations * width;
 }
 
 // Adds the law of the net of n independent tickets of one law, weighted.
@@ -283,6 +329,7 @@ void addSum(const NetLaw& ticket, std::int64_t n, double weight, Gathered& out, 
         for (const Net& each : small) {
             one.chances[static_cast<std::size_t>(each.value - one.first)] = each.chance / smallMass;
         }
+        settle(one);
     }
     std::vector<double> massLeft(big.size());
     double left = smallMass;
@@ -331,6 +378,52 @@ void addSum(const NetLaw& ticket, std::int64_t n, double weight, Gathered& out, 
         const Dense& law = smallSums.at(c.tickets);
         out.add(c.net + law.first, law.chances, weight * c.chance, work);
     }
+}
+
+// The law of the net of n tickets, mixed over the kinds of ticket players hold; none where it
+// would take too long. The kinds are shared out among workers the same way on every machine,
+// so the sums add up in the same order and the law is the same to the last bit.
+std::optional<NetLaw> sumOfKinds(const std::map<NetLaw, double>& kinds, std::int64_t n)
+{
+    constexpr std::size_t kParts = 2;
+    std::vector<std::pair<const NetLaw*, double>> listed;
+    for (const auto& [ticket, weight] : kinds) {
+        listed.emplace_back(&ticket, weight);
+    }
+    std::array<Gathered, kParts> parts;
+    std::array<std::exception_ptr, kParts> failed;
+    std::array<bool, kParts> tooLong{};
+    const auto sumPart = [&](std::size_t part) {
+        try {
+            Work work;
+            for (std::size_t k = part; k < listed.size(); k += kParts) {
+                addSum(*listed[k].first, n, listed[k].second, parts[part], work);
+            }
+        } catch (const TooLong&) {
+            tooLong[part] = true;
+        } catch (...) {
+            failed[part] = std::current_exception();
+        }
+    };
+    {
+        std::vector<std::jthread> workers;
+        for (std::size_t part = 1; part < std::min(kParts, listed.size()); ++part) {
+            workers.emplace_back(sumPart, part);
+        }
+        sumPart(0);
+    }
+    for (std::size_t part = 0; part < kParts; ++part) {
+        if (failed[part]) {
+            std::rethrow_exception(failed[part]);
+        }
+        if (tooLong[part]) {
+            return std::nullopt;
+        }
+    }
+    for (std::size_t part = 1; part < kParts; ++part) {
+        parts[0].add(parts[part]);
+    }
+    return parts[0].law();
 }
 
 // A kind of ticket a player holds: its share of players and its outcome chances.
@@ -525,24 +618,17 @@ LifetimeLaw lifetimeLaw(const GameRules& rules, const PlayersSetup& setup)
         law.why = kTooLong;
         return law;
     }
-    try {
-        Work work;
-        Gathered gathered;
-        for (const auto& [ticket, weight] : byLaw) {
-            addSum(ticket, n, weight, gathered, work);
-        }
-        const NetLaw net = gathered.law();
-        long double total = 0;
-        for (const Net& each : net) {
-            law.netValues.push_back(each.value);
-            law.netChances.push_back(each.chance);
-            total += each.chance;
-        }
-        law.dropped = std::max(0.0, static_cast<double>(1 - total));
-    } catch (const TooLong&) {
-        law.netValues.clear();
-        law.netChances.clear();
+    const std::optional<NetLaw> net = sumOfKinds(byLaw, n);
+    if (!net) {
         law.why = kTooLong;
+        return law;
     }
+    long double total = 0;
+    for (const Net& each : *net) {
+        law.netValues.push_back(each.value);
+        law.netChances.push_back(each.chance);
+        total += each.chance;
+    }
+    law.dropped = std::max(0.0, static_cast<double>(1 - total));
     return law;
 }
