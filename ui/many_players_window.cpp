@@ -96,6 +96,17 @@ QString percentText(double share)
     return QStringLiteral("%1 %").arg(numberLocale().toString(percent, 'f', decimals));
 }
 
+// A share for the lifetime's figures: as percentText, with two significant figures below
+// 10 % ("1.0 %", "0.27 %"), where a whole percent would say too little.
+QString shareText(double share)
+{
+    const double percent = 100 * share;
+    if (percent >= 1 && percent < 10) {
+        return QStringLiteral("%1 %").arg(numberLocale().toString(percent, 'f', 1));
+    }
+    return percentText(share);
+}
+
 // A note as a sentence of its own: a capital first, no stop (the caller adds it).
 QString sentence(std::string_view note)
 {
@@ -358,8 +369,10 @@ ManyPlayersWindow::ManyPlayersWindow(const Simulation& sim, const GameRules& rul
     zeroPen.setWidth(2);
     m_zero->setPen(zeroPen);
     m_chart->addSeries(m_zero);
-    m_chart->addSeries(m_exact);
+    // The exact curve last, so it is drawn over the players'.
     m_chart->addSeries(m_simulated);
+    m_chart->addSeries(m_exact);
+    m_exactPen = m_exact->pen();
     m_xAxis = new QValueAxis;
     m_xAxis->setLabelFormat(QStringLiteral("%g"));
     auto* yAxis = new QValueAxis;
@@ -891,6 +904,7 @@ void ManyPlayersWindow::showChart()
         return;
     }
     m_exact->setVisible(true);
+    m_exact->setPen(m_exactPen);
     const bool inYears = m_measure->currentIndex() == 1 && m_ticketsPerWeek > 0;
     const double perUnit = inYears ? static_cast<double>(m_ticketsPerWeek) * 52 : 1.0;
     double top = m_law->ticketsFor(kChartShare);
@@ -932,11 +946,20 @@ void ManyPlayersWindow::showChart()
         simulated.append({m_sortedTickets.back() * scale, 100.0 * static_cast<double>(n) / all});
     }
     m_simulated->replace(simulated);
+    styleSimulated();
+}
+
+void ManyPlayersWindow::styleSimulated()
+{
     // While players still play, the curve counts only those finished against all of them: a
     // floor the final curve can only rise from, drawn dashed and named so.
-    const bool soFar = static_cast<std::int64_t>(n) < m_playersInRun;
+    const auto n = static_cast<std::int64_t>(m_finished.size());
+    const bool soFar = n < m_playersInRun;
     QPen pen = m_simulated->pen();
     pen.setStyle(soFar ? Qt::DashLine : Qt::SolidLine);
+    // A lifetime's players lie so close to the exact curve that it would hide them: they are
+    // drawn as a wide band, the exact line along it.
+    pen.setWidth(m_tablesLifetime ? 7 : 2);
     m_simulated->setPen(pen);
     m_simulated->setName(soFar ? tr("Players so far (%1 of %2)")
                                      .arg(grouped(static_cast<double>(n)),
@@ -1186,10 +1209,9 @@ QString netText(double net)
 QString jackpotChanceText(const LifetimeLaw& law)
 {
     if (law.jackpotChanceExact) {
-        return ManyPlayersWindow::tr("the exact chance: %1").arg(percentText(law.jackpotChance));
+        return ManyPlayersWindow::tr("the exact chance: %1").arg(shareText(law.jackpotChance));
     }
-    QString text =
-        ManyPlayersWindow::tr("by the odds about %1").arg(percentText(law.jackpotChance));
+    QString text = ManyPlayersWindow::tr("by the odds about %1").arg(shareText(law.jackpotChance));
     if (!law.jackpotNote.empty()) {
         text += QStringLiteral(", ") + QString::fromStdString(law.jackpotNote);
     }
@@ -1212,16 +1234,16 @@ void ManyPlayersWindow::showLifetime(const PlayersSummary& summary)
     const auto shareRow = [&](int row, std::int64_t count, const QString& exact) {
         m_shares->item(row, kSharePlayers)->setText(grouped(static_cast<double>(count)));
         m_shares->item(row, kShareOfAll)
-            ->setText(summary.players > 0 ? percentText(static_cast<double>(count) / players)
+            ->setText(summary.players > 0 ? shareText(static_cast<double>(count) / players)
                                           : QStringLiteral("–"));
         m_shares->item(row, kShareExact)->setText(exact);
     };
     const QString dash = QStringLiteral("–");
     shareRow(kAhead, summary.ahead,
-             law && law->hasDistribution() ? percentText(law->chanceAhead()) : dash);
+             law && law->hasDistribution() ? shareText(law->chanceAhead()) : dash);
     shareRow(
         kWithJackpot, summary.withJackpot,
-        law ? (law->jackpotChanceExact ? QString() : tr("about ")) + percentText(law->jackpotChance)
+        law ? (law->jackpotChanceExact ? QString() : tr("about ")) + shareText(law->jackpotChance)
             : dash);
     shareRow(kMoreThanOne, summary.moreThanOneJackpot, dash);
 
@@ -1283,11 +1305,10 @@ void ManyPlayersWindow::showLifetime(const PlayersSummary& summary)
                 .arg(dollarsAndCents(law->spent), dollarsAndCents(law->won),
                      law->net >= 0 ? tr("loses %1").arg(dollarsAndCents(law->net))
                                    : tr("comes out %1 ahead").arg(dollarsAndCents(law->net)));
-        exact +=
-            law->hasDistribution()
-                ? tr("; the chance of ending ahead is %1.").arg(percentText(law->chanceAhead()))
-                : tr(". The exact spread of net is not drawn: %1.")
-                      .arg(QString::fromStdString(m_lifetimeLaw->why));
+        exact += law->hasDistribution()
+                     ? tr("; the chance of ending ahead is %1.").arg(shareText(law->chanceAhead()))
+                     : tr(". The exact spread of net is not drawn: %1.")
+                           .arg(QString::fromStdString(m_lifetimeLaw->why));
         text << exact;
     } else if (m_lifetimeLaw) {
         text << tr("The exact odds are not shown: %1.")
@@ -1321,7 +1342,8 @@ void ManyPlayersWindow::showLifetimeChart()
     }
     if (law) {
         widen(static_cast<double>(law->quantile(kNetChartTail)));
-        widen(static_cast<double>(law->netValues.back()));
+        // Not the law's last value: a player who won nothing at all is too rare to show.
+        widen(static_cast<double>(law->quantile(1 - 1e-4)));
     }
     // A margin, so that 0 and the curves' ends stand clear of the frame.
     const double margin = std::max(1.0, 0.04 * (hi - lo));
@@ -1359,13 +1381,7 @@ void ManyPlayersWindow::showLifetimeChart()
         simulated.append({hi * scale, 100.0 * static_cast<double>(to) / all});
     }
     m_simulated->replace(simulated);
-    const bool soFar = static_cast<std::int64_t>(n) < m_playersInRun;
-    QPen pen = m_simulated->pen();
-    pen.setStyle(soFar ? Qt::DashLine : Qt::SolidLine);
-    m_simulated->setPen(pen);
-    m_simulated->setName(
-        soFar ? tr("Players so far (%1 of %2)").arg(grouped(static_cast<double>(n)), grouped(all))
-              : tr("Players"));
+    styleSimulated();
 
     // The law's staircase: every step within the span when they are few, else evenly spaced
     // ones, each at the exact share just before and at its value.
@@ -1397,6 +1413,8 @@ void ManyPlayersWindow::showLifetimeChart()
     }
     m_exact->replace(exact);
     m_exact->setVisible(law != nullptr);
+    // The players lie so close to the law that its curve is drawn over theirs, thin and dark.
+    m_exact->setPen(QPen(QColor(0x1f, 0x3a, 0x93), 2));
     m_exact->setName(tr("Exact odds"));
     m_zero->replace({{0, 0}, {0, 100}});
     m_netChartFrom = lo;

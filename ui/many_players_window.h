@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QPen>
 
 #include <map>
 #include <memory>
@@ -115,6 +116,8 @@ private:
     void showYourRun();
     void showLifetime(const PlayersSummary& summary);
     void showLifetimeChart();
+    // The players' curve's pen and name: dashed while players still play, a band for a lifetime.
+    void styleSimulated();
     // Fills a row of the summary with a spread's figures, in the columns shown.
     void fillRow(int row, const Spread& spread, QString (*format)(double));
     // Lays the summary (and the players table) out for the mode shown.
@@ -176,7 +179,9 @@ private:
     QWidget* m_chartView = nullptr;
     QLineSeries* m_simulated = nullptr;
     QLineSeries* m_exact = nullptr;
-    QLineSeries* m_zero = nullptr;  // the line at net 0, between ahead and behind
+    QLineSeries* m_zero = nullptr;
+    QPen m_exactPen;  // the theme's pen for the exact curve  // the line at net 0, between ahead
+                      // and behind
     QValueAxis* m_xAxis = nullptr;
     QTableWidget* m_summary = nullptr;
     QLabel* m_lifetime = nullptr;
