@@ -107,6 +107,20 @@ QString shareText(double share)
     return percentText(share);
 }
 
+// A text of the core's as a whole sentence: a capital first, a stop last.
+QString fullSentence(std::string_view text)
+{
+    QString whole = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed();
+    if (whole.isEmpty()) {
+        return whole;
+    }
+    whole[0] = whole[0].toUpper();
+    if (!whole.endsWith(QLatin1Char('.'))) {
+        whole += QLatin1Char('.');
+    }
+    return whole;
+}
+
 // A note as a sentence of its own: a capital first, no stop (the caller adds it).
 QString sentence(std::string_view note)
 {
@@ -372,6 +386,10 @@ ManyPlayersWindow::ManyPlayersWindow(const Simulation& sim, const GameRules& rul
     // The exact curve last, so it is drawn over the players'.
     m_chart->addSeries(m_simulated);
     m_chart->addSeries(m_exact);
+    // Each curve in the colour it has always had, whatever the order.
+    const QColor first = m_simulated->color();
+    m_simulated->setColor(m_exact->color());
+    m_exact->setColor(first);
     m_exactPen = m_exact->pen();
     m_xAxis = new QValueAxis;
     m_xAxis->setLabelFormat(QStringLiteral("%g"));
@@ -1141,7 +1159,7 @@ void ManyPlayersWindow::startLaw(const PlayersSetup& setup)
             try {
                 law = std::make_shared<const LifetimeLaw>(lifetimeLaw(rules, setup));
             } catch (const std::exception& refused) {
-                error = sentence(refused.what()) + QLatin1Char('.');
+                error = fullSentence(refused.what());
             }
             // Queued: the window takes it on its own thread. The window joins this thread
             // before it goes, so it is there to take it.
@@ -1212,9 +1230,6 @@ QString jackpotChanceText(const LifetimeLaw& law)
         return ManyPlayersWindow::tr("the exact chance: %1").arg(shareText(law.jackpotChance));
     }
     QString text = ManyPlayersWindow::tr("by the odds about %1").arg(shareText(law.jackpotChance));
-    if (!law.jackpotNote.empty()) {
-        text += QStringLiteral(", ") + QString::fromStdString(law.jackpotNote);
-    }
     return text;
 }
 
@@ -1266,6 +1281,9 @@ void ManyPlayersWindow::showLifetime(const PlayersSummary& summary)
         if (law) {
             jackpots += QStringLiteral(" (%1)").arg(jackpotChanceText(*law));
         }
+        // By how much a chance called "about" may be off, after the sentence that gives it.
+        const QString jackpotNote =
+            law && !law->jackpotNote.empty() ? fullSentence(law->jackpotNote) : QString();
         if (summary.players > 1 && summary.moreThanOneJackpot > 0) {
             jackpots += tr(", %1 of them more than one")
                             .arg(grouped(static_cast<double>(summary.moreThanOneJackpot)));
@@ -1283,6 +1301,9 @@ void ManyPlayersWindow::showLifetime(const PlayersSummary& summary)
             text << tr("%1, %2; the median player %3; %4.")
                         .arg(of, standingText(behind, summary.ahead, even),
                              netText(summary.net.median), jackpots);
+        }
+        if (!jackpotNote.isEmpty()) {
+            text << jackpotNote;
         }
     }
     // The chart is drawn first: it says where its left edge is.
@@ -1305,16 +1326,15 @@ void ManyPlayersWindow::showLifetime(const PlayersSummary& summary)
                 .arg(dollarsAndCents(law->spent), dollarsAndCents(law->won),
                      law->net >= 0 ? tr("loses %1").arg(dollarsAndCents(law->net))
                                    : tr("comes out %1 ahead").arg(dollarsAndCents(law->net)));
+        // Where the law has no spread, its reason says so and why.
         exact += law->hasDistribution()
                      ? tr("; the chance of ending ahead is %1.").arg(shareText(law->chanceAhead()))
-                     : tr(". The exact spread of net is not drawn: %1.")
-                           .arg(QString::fromStdString(m_lifetimeLaw->why));
+                     : QStringLiteral(". ") + fullSentence(law->why);
         text << exact;
     } else if (m_lifetimeLaw) {
-        text << tr("The exact odds are not shown: %1.")
-                    .arg(QString::fromStdString(m_lifetimeLaw->why));
+        text << tr("The exact odds are not shown.") << fullSentence(m_lifetimeLaw->why);
     } else if (!m_lawError.isEmpty()) {
-        text << tr("The exact odds are not shown: %1").arg(m_lawError);
+        text << tr("The exact odds are not shown.") << m_lawError;
     }
     const QString joined = text.join(QLatin1Char(' '));
     if (m_lifetime->text() != joined) {

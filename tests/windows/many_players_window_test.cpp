@@ -516,8 +516,15 @@ private slots:
     // it has none, the window says why and draws no exact curve.
     void lifetimeExactLaw()
     {
-        for (const bool vantor : {false, true}) {
-            const auto window = makeWindow(vantor);
+        struct Case {
+            bool vantor;
+            bool everyGame;  // three a week share a draw: no exact spread, an "about" chance
+        };
+        for (const Case c : {Case{false, false}, Case{true, false}, Case{true, true}}) {
+            const auto window = makeWindow(c.vantor);
+            if (c.everyGame) {
+                click(window.get(), "chkQuickpickEveryGame");
+            }
             type(window.get(), "txtText8", QStringLiteral("3"));
             ManyPlayersWindow* players = openManyPlayers(*window);
             chooseHorizon(players, {HorizonKind::Years, 2});
@@ -526,6 +533,8 @@ private slots:
                                      60000);
             QTRY_VERIFY_WITH_TIMEOUT(players->lifetimeLawShown().has_value(), 30000);
             const LifetimeLaw& law = *players->lifetimeLawShown();
+            QCOMPARE(law.hasDistribution(), !c.everyGame);
+            QCOMPARE(law.jackpotChanceExact, !c.everyGame);
             const QString text = caption(players, "lblLifetime");
             const QTableWidget* table = players->summaryTable();
             QVERIFY(players->simulatedSeries()->count() > 10);
