@@ -17,6 +17,14 @@
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// The sanitizers slow every ticket tenfold or more; the fit is checked in the normal build,
+// and here a few players run the same code for the sanitizers to watch.
+constexpr bool kFewPlayers = true;
+#else
+constexpr bool kFewPlayers = false;
+#endif
+
 // A window as the tick path needs one: the tickets-a-week box and the timer; every figure
 // shown goes nowhere.
 class PlainSurface final : public WindowSurface {
@@ -49,7 +57,8 @@ struct Played {
 
 // One player through the game's own ticks until the horizon is played: on a jackpot the timer
 // stops and Pause, pressed twice, plays on with the same numbers.
-Played play(const GameRules& rules, const PlayersSetup& setup, std::uint64_t seed)
+Played play(const GameRules& rules, const PlayersSetup& setup, std::int64_t tickets,
+            std::uint64_t seed)
 {
     Simulation sim;
     PlainSurface window(setup.ticketsPerWeek);
@@ -70,7 +79,6 @@ Played play(const GameRules& rules, const PlayersSetup& setup, std::uint64_t see
             break;
     }
     const bool budget = setup.horizon.kind == HorizonKind::Budget;
-    const std::int64_t tickets = horizonTickets(setup);
     Played played;
     while (budget ? moneyOf(sim, rules.traits()).spent < tickets : sim.ticketsPlayed < tickets) {
         onTimerTick(sim, rules, source, window);
@@ -126,6 +134,7 @@ constexpr double kZOneSided = 3.0902;
 
 struct FitCase {
     LifetimeCase law;
+    std::int64_t toPlay;  // tickets, or a budget's dollars
     std::int64_t players;
 };
 
@@ -140,12 +149,12 @@ const VantorRules kVantor;
 
 // clang-format off
 const FitCase kCases[] = {
-    {{"Tindra ticket, 10^4 tickets", &kTindra, WayOfPlay::OwnNumbers, {3, 11, 19, 27, 35}, {HorizonKind::Tickets, 10'000}, "1"}, 2000},
-    {{"Tindra repeated numbers", &kTindra, WayOfPlay::OwnNumbers, {7, 7, 7, 20, 20}, {HorizonKind::Tickets, 50}, "1"}, 4000},
-    {{"Tindra quick pick, 40 weeks at 50", &kTindra, WayOfPlay::QuickPick, {}, {HorizonKind::Weeks, 40}, "50"}, 3000},
-    {{"Tindra budget", &kTindra, WayOfPlay::OwnNumbers, {3, 11, 19, 27, 35}, {HorizonKind::Budget, 1000}, "1"}, 3000},
-    {{"Vantor repeated numbers", &kVantor, WayOfPlay::OwnNumbers, {1, 1, 1, 2, 2, 3}, {HorizonKind::Tickets, 300}, "1"}, 3000},
-    {{"Vantor every game, 2 a week", &kVantor, WayOfPlay::EveryGame, {}, {HorizonKind::Years, 10}, "2"}, 3000},
+    {{"Tindra ticket, 10^4 tickets", &kTindra, WayOfPlay::OwnNumbers, {3, 11, 19, 27, 35}, {HorizonKind::Tickets, 10'000}, "1"}, 10'000, 2000},
+    {{"Tindra repeated numbers", &kTindra, WayOfPlay::OwnNumbers, {7, 7, 7, 20, 20}, {HorizonKind::Tickets, 50}, "1"}, 50, 4000},
+    {{"Tindra quick pick, 40 weeks at 50", &kTindra, WayOfPlay::QuickPick, {}, {HorizonKind::Weeks, 40}, "50"}, 2000, 3000},
+    {{"Tindra budget", &kTindra, WayOfPlay::OwnNumbers, {3, 11, 19, 27, 35}, {HorizonKind::Budget, 1000}, "1"}, 1000, 3000},
+    {{"Vantor repeated numbers", &kVantor, WayOfPlay::OwnNumbers, {1, 1, 1, 2, 2, 3}, {HorizonKind::Tickets, 300}, "1"}, 300, 3000},
+    {{"Vantor every game, 2 a week", &kVantor, WayOfPlay::EveryGame, {}, {HorizonKind::Years, 10}, "2"}, 1040, 3000},
 };
 // clang-format on
 
@@ -164,16 +173,26 @@ TEST_P(LifetimeFitTest, PlayersFollowTheExactLaw)
     const LifetimeLaw law = lifetimeLaw(*c.law.rules, setup);
     ASSERT_TRUE(law.hasDistribution()) << law.why;
 
+    if (setup.horizon.kind != HorizonKind::Budget) {
+        EXPECT_EQ(law.tickets, static_cast<double>(c.toPlay));
+    }
+
     const Bins bins = binsOf(law, 20);
     std::vector<std::int64_t> observed(bins.tops.size());
     std::int64_t withJackpot = 0;
     double tickets = 0;
-    for (std::int64_t p = 0; p < c.players; ++p) {
-        const Played played = play(*c.law.rules, setup, 20261214 + static_cast<std::uint64_t>(p));
+    const std::int64_t playing = kFewPlayers ? 5 : c.players;
+    for (std::int64_t p = 0; p < playing; ++p) {
+        const Played played =
+            play(*c.law.rules, setup, c.toPlay, 20261214 + static_cast<std::uint64_t>(p));
         const auto bin = std::lower_bound(bins.tops.begin(), bins.tops.end(), played.net);
         observed[static_cast<std::size_t>(bin - bins.tops.begin())] += 1;
         withJackpot += played.jackpots > 0 ? 1 : 0;
         tickets += static_cast<double>(played.tickets);
+    }
+
+    if (kFewPlayers) {
+        return;
     }
 
     // The net: chi-square over the bins, with as many degrees of freedom as bins less one.
