@@ -339,13 +339,9 @@ void addSum(const NetLaw& ticket, std::int64_t n, double weight, Gathered& out, 
     }
 
     std::vector<Counts> counts;
+    // Where every ticket wins a big prize, the last one's chance among the tickets left is
+    // its chance over itself, exactly one, and its count is all of them.
     listCounts(big, massLeft, 0, n, {}, counts, work);
-    if (small.empty()) {
-        // Every ticket won a big prize: the last one's count is the tickets left.
-        for (Counts& c : counts) {
-            c.tickets = n;
-        }
-    }
 
     // The small tickets' law for every number of them the counts leave, built up from the
     // fewest one ticket at a time.
@@ -514,30 +510,6 @@ std::int64_t times(std::int64_t a, std::int64_t b)
     return product;
 }
 
-// The tickets a horizon plays, or for a budget the tickets paid for.
-std::int64_t ticketsOf(const PlayersSetup& setup)
-{
-    const Horizon& horizon = setup.horizon;
-    if (horizon.kind == HorizonKind::Jackpot) {
-        throw std::invalid_argument("a run until the jackpot has no lifetime law");
-    }
-    if (horizon.amount <= 0) {
-        throw std::invalid_argument("a horizon needs at least one ticket, week, year or dollar");
-    }
-    const std::int64_t perWeek = ticketsPerWeekOf(setup.ticketsPerWeek);
-    if ((horizon.kind == HorizonKind::Weeks || horizon.kind == HorizonKind::Years) && perWeek < 1) {
-        throw std::invalid_argument("playing for weeks or years needs at least one ticket a week");
-    }
-    switch (horizon.kind) {
-        case HorizonKind::Weeks:
-            return times(horizon.amount, perWeek);
-        case HorizonKind::Years:
-            return times(times(horizon.amount, 52), perWeek);
-        default:
-            return horizon.amount;
-    }
-}
-
 }  // namespace
 
 double LifetimeLaw::atMost(std::int64_t value) const
@@ -561,9 +533,32 @@ std::int64_t LifetimeLaw::quantile(double share) const
     return netValues.empty() ? 0 : netValues.back();
 }
 
+std::int64_t horizonTickets(const PlayersSetup& setup)
+{
+    const Horizon& horizon = setup.horizon;
+    if (horizon.kind == HorizonKind::Jackpot) {
+        throw std::invalid_argument("a run until the jackpot has no lifetime law");
+    }
+    if (horizon.amount <= 0) {
+        throw std::invalid_argument("a horizon needs at least one ticket, week, year or dollar");
+    }
+    const std::int64_t perWeek = ticketsPerWeekOf(setup.ticketsPerWeek);
+    if ((horizon.kind == HorizonKind::Weeks || horizon.kind == HorizonKind::Years) && perWeek < 1) {
+        throw std::invalid_argument("playing for weeks or years needs at least one ticket a week");
+    }
+    switch (horizon.kind) {
+        case HorizonKind::Weeks:
+            return times(horizon.amount, perWeek);
+        case HorizonKind::Years:
+            return times(times(horizon.amount, 52), perWeek);
+        default:
+            return horizon.amount;
+    }
+}
+
 LifetimeLaw lifetimeLaw(const GameRules& rules, const PlayersSetup& setup)
 {
-    const std::int64_t n = ticketsOf(setup);
+    const std::int64_t n = horizonTickets(setup);
     const bool budget = setup.horizon.kind == HorizonKind::Budget;
     const GameTraits& traits = rules.traits();
     const DrawModel model = drawModel(traits.layout);

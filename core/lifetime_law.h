@@ -27,7 +27,9 @@ struct LifetimeLaw {
     std::string jackpotNote;
 
     // The distribution of net, when computed: `netValues` ascending, `netChances` beside them,
-    // summing to 1 less `dropped` (mass of outcomes too unlikely to list, below 1e-12).
+    // summing to 1 less `dropped`: the far tails cut off to keep the work to the spread, and
+    // nets less likely than 1e-20 each, below 1e-12 in all. Each chance is exact to the last
+    // few bits of a double, short of what the cut tails would have added to it.
     // Empty when it cannot be computed in reasonable time or exactly (tickets sharing a
     // week's draw); `why` then says why, in a sentence a user reads.
     std::vector<std::int64_t> netValues;
@@ -44,10 +46,13 @@ struct LifetimeLaw {
     std::int64_t quantile(double share) const;
 };
 
-// The law of a setup whose horizon is not the jackpot. Its tickets: tickets N; weeks W at T
-// tickets a week (as the window reads the box), W x T; years Y, 52 x Y x T; a budget of D
-// dollars, the D tickets paid for and the free ones between them. Throws
-// std::invalid_argument for a run until the jackpot, a horizon of nothing, weeks or years at
-// fewer than one ticket a week, or more tickets than 64 bits count. Takes up to two threads
-// and a second or two at most; past that it gives no distribution.
+// The tickets a horizon plays: tickets N; weeks W at T tickets a week (as the window reads the
+// box), W x T; years Y, 52 x Y x T; a budget of D dollars, the D tickets paid for (the free
+// ones between them come on top). Throws std::invalid_argument for a run until the jackpot, a
+// horizon of nothing, weeks or years at fewer than one ticket a week, or more tickets than 64
+// bits count.
+std::int64_t horizonTickets(const PlayersSetup& setup);
+
+// The law of a setup whose horizon is not the jackpot. Throws as horizonTickets does. Takes
+// up to two threads and a second or two at most; past that it gives no distribution.
 LifetimeLaw lifetimeLaw(const GameRules& rules, const PlayersSetup& setup);

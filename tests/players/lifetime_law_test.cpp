@@ -439,5 +439,6 @@ TEST(LifetimeLawTest, RefusesHorizonsThatCannotBePlayed)
         const PlayersSetup setup =
             setupOf(WayOfPlay::OwnNumbers, {3, 11, 19, 27, 35}, c.horizon, c.perWeek);
         EXPECT_THROW(lifetimeLaw(kTindra, setup), std::invalid_argument);
+        EXPECT_THROW(horizonTickets(setup), std::invalid_argument);
     }
 }
