@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,15 +9,20 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fstream>
 #include <memory>
 
+#include "core/lifetime_law.h"
 #include "core/players.h"
+#include "core/players_csv.h"
 #include "core/players_law.h"
+#include "core/players_summary.h"
 #include "tindra/tindra_rules.h"
 #include "tindra/tindra_window.h"
 #include "ui/command_line.h"
@@ -63,6 +69,49 @@ void startPlayers(ManyPlayersWindow* players, int count, const QString& seed)
 QString status(const ManyPlayersWindow* players)
 {
     return caption(players, "lblStatus");
+}
+
+QString grouped(double value)
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates)
+        .toString(static_cast<qlonglong>(std::llround(value)));
+}
+
+// Chooses how long each player plays: until the jackpot, years, or a budget in dollars.
+void chooseHorizon(ManyPlayersWindow* players, Horizon horizon)
+{
+    switch (horizon.kind) {
+        case HorizonKind::Years:
+            click(players, "optForYears");
+            players->findChild<QSpinBox*>(QStringLiteral("spnYears"))
+                ->setValue(static_cast<int>(horizon.amount));
+            break;
+        case HorizonKind::Budget:
+            click(players, "optForBudget");
+            players->findChild<QSpinBox*>(QStringLiteral("spnBudget"))
+                ->setValue(static_cast<int>(horizon.amount));
+            break;
+        default:
+            click(players, "optUntilJackpot");
+            break;
+    }
+}
+
+// Plays a finished lifetime run again in the engine: the players the window should show.
+std::vector<PlayerResult> enginePlayers(const GameRules& rules, const PlayersSetup& setup)
+{
+    PlayersRun run(rules, setup);
+    run.wait();
+    return run.results();
+}
+
+QStringList rowTexts(const QTableWidget* table, int row)
+{
+    QStringList texts;
+    for (int c = 0; c < table->columnCount(); ++c) {
+        texts << table->item(row, c)->text();
+    }
+    return texts;
 }
 
 }  // namespace
@@ -214,12 +263,16 @@ private slots:
                 players->close();
             }
         };
-        for (int how = 0; how < 3; ++how) {
+        for (int how = 0; how < 6; ++how) {
             const auto window = makeWindow(true);
             ManyPlayersWindow* players = openManyPlayers(*window);
+            // A lifetime run stops the same way, its exact law maybe still being worked out.
+            if (how >= 3) {
+                chooseHorizon(players, {HorizonKind::Budget, 100'000'000});
+            }
             startPlayers(players, 50, QStringLiteral("3"));
             QVERIFY(players->running());
-            close(players, how);
+            close(players, how % 3);
             QVERIFY2(!players->isVisible(), qPrintable(QString::number(how)));
             QVERIFY2(!players->running(), qPrintable(QString::number(how)));
             QVERIFY(status(players).startsWith(QStringLiteral("Stopped")));
@@ -289,6 +342,282 @@ private slots:
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), players->playersCsv());
         StatisticsWindow::setSaveFileHook(nullptr);
+    }
+
+    // The choice of how long players play: the game's own question shows the wait's table and
+    // chart; a lifetime shows the net's, with the players ahead and with jackpots; each amount
+    // box is usable only with its choice; years need a ticket a week, and say so.
+    void switchingModes()
+    {
+        const auto window = makeWindow(false);
+        ManyPlayersWindow* players = openManyPlayers(*window);
+        auto* years = players->findChild<QSpinBox*>(QStringLiteral("spnYears"));
+        auto* budget = players->findChild<QSpinBox*>(QStringLiteral("spnBudget"));
+        const QTableWidget* summary = players->summaryTable();
+        const auto shownAs = [&](bool lifetime) {
+            QCOMPARE(players->showsLifetime(), lifetime);
+            QCOMPARE(summary->columnCount(), lifetime ? 8 : 6);
+            QCOMPARE(summary->rowCount(), lifetime ? int{ManyPlayersWindow::kLifeRowCount}
+                                                   : int{ManyPlayersWindow::kRowCount});
+            QCOMPARE(summary->horizontalHeaderItem(1)->text(),
+                     lifetime ? QStringLiteral("1%") : QStringLiteral("10%"));
+            QCOMPARE(players->sharesTable()->isVisibleTo(players), lifetime);
+            QCOMPARE(
+                players->findChild<QLabel*>(QStringLiteral("lblLifetime"))->isVisibleTo(players),
+                lifetime);
+            QCOMPARE(
+                players->findChild<QComboBox*>(QStringLiteral("cboMeasure"))->isVisibleTo(players),
+                !lifetime);
+        };
+        QVERIFY(players->findChild<QRadioButton*>(QStringLiteral("optUntilJackpot"))->isChecked());
+        QCOMPARE(players->chosenHorizon(), Horizon{});
+        QVERIFY(!years->isEnabled() && !budget->isEnabled());
+        shownAs(false);
+
+        chooseHorizon(players, {HorizonKind::Years, 1});
+        QVERIFY(years->isEnabled() && !budget->isEnabled());
+        QCOMPARE(years->suffix(), QStringLiteral(" year"));
+        QCOMPARE(players->chosenHorizon(), (Horizon{HorizonKind::Years, 1}));
+        shownAs(true);
+        chooseHorizon(players, {HorizonKind::Budget, 250});
+        QVERIFY(!years->isEnabled() && budget->isEnabled());
+        QCOMPARE(players->chosenHorizon(), (Horizon{HorizonKind::Budget, 250}));
+        shownAs(true);
+
+        // Years at no tickets a week play nothing: refused with the reason, nothing started.
+        type(window.get(), "txtText8", QStringLiteral("0"));
+        chooseHorizon(players, {HorizonKind::Years, 40});
+        QCOMPARE(years->suffix(), QStringLiteral(" years"));
+        QTRY_VERIFY(caption(players, "lblPerWeek").contains(QStringLiteral("needs at least 1")));
+        startPlayers(players, 10, QStringLiteral("1"));
+        QVERIFY(!players->running());
+        QVERIFY2(status(players).contains(QStringLiteral("at least 1 ticket a week")),
+                 qPrintable(status(players)));
+
+        // A run's figures stay in their own mode until the next run, whatever is chosen.
+        type(window.get(), "txtText8", QStringLiteral("2"));
+        startPlayers(players, 10, QStringLiteral("1"));
+        QTRY_VERIFY_WITH_TIMEOUT(!players->running() && status(players).startsWith("Done"), 60000);
+        QCOMPARE(status(players), QStringLiteral("Done: all 10 players have played their 40 "
+                                                 "years; 41,600 tickets played"));
+        chooseHorizon(players, {});
+        shownAs(true);
+        startPlayers(players, 3, QStringLiteral("1"));
+        shownAs(false);
+        players->stop();
+    }
+
+    // A lifetime run shows exactly the engine's players, played for the horizon chosen: the
+    // sentences say how many ended behind and ahead, what the median player lost and how many
+    // won a jackpot, each with the word its number calls for; the table has the run's spread.
+    void lifetimeRunSentencesAndTable()
+    {
+        struct Case {
+            Horizon horizon;
+            int players;
+            const char* opening;
+        };
+        const Case cases[] = {
+            {{HorizonKind::Years, 1},
+             300,
+             "Of 300 players who played 3 tickets a week for 1 year, "},
+            {{HorizonKind::Budget, 100},
+             40,
+             "Of 40 players who played 3 tickets a week until they had spent $100, "},
+            {{HorizonKind::Years, 2}, 1, "1 player played 3 tickets a week for 2 years and "},
+        };
+        for (const Case& c : cases) {
+            const auto window = makeWindow(false);
+            type(window.get(), "txtText8", QStringLiteral("3"));
+            ManyPlayersWindow* players = openManyPlayers(*window);
+            chooseHorizon(players, c.horizon);
+            startPlayers(players, c.players, QStringLiteral("21"));
+            QTRY_VERIFY_WITH_TIMEOUT(!players->running() && status(players).startsWith("Done"),
+                                     60000);
+
+            PlayersSetup setup;
+            setup.ticketsPerWeek = "3";
+            setup.seed = 21;
+            setup.players = c.players;
+            setup.horizon = c.horizon;
+            const TindraRules rules;
+            const auto expected = enginePlayers(rules, setup);
+            QVERIFY(players->results() == expected);
+            const PlayersSummary summary = summarize(expected, JackpotLaw::of(rules, setup), 3);
+
+            const QString text = caption(players, "lblLifetime");
+            QVERIFY2(text.startsWith(QLatin1String(c.opening)), qPrintable(text));
+            std::int64_t behind = 0;
+            for (const PlayerResult& r : expected) {
+                behind += r.money.net > 0 ? 1 : 0;
+            }
+            if (c.players == 1) {
+                const auto net = static_cast<double>(expected.front().money.net);
+                QVERIFY2(
+                    text.contains(
+                        net > 0 ? QStringLiteral("and lost $%1;").arg(grouped(net))
+                                : QStringLiteral("and came out $%1 ahead;").arg(grouped(-net))),
+                    qPrintable(text));
+                QVERIFY(text.contains(expected.front().jackpots == 0
+                                          ? QStringLiteral("they won no jackpot")
+                                          : QStringLiteral("they won a jackpot")));
+            } else {
+                QVERIFY2(
+                    behind == 0 || text.contains(QStringLiteral(", %1 ended behind")
+                                                     .arg(grouped(static_cast<double>(behind)))),
+                    qPrintable(text));
+                QVERIFY2(summary.ahead == 0 ||
+                             text.contains(QStringLiteral(" %1 ahead").arg(summary.ahead)),
+                         qPrintable(text));
+                const double median = summary.net.median;
+                QVERIFY2(
+                    median > 0.5 &&
+                        text.contains(
+                            QStringLiteral("; the median player lost $%1;").arg(grouped(median))),
+                    qPrintable(text));
+                QVERIFY2(text.contains(
+                             summary.withJackpot == 0
+                                 ? QStringLiteral("; none won a jackpot")
+                                 : QStringLiteral("; %1 won a jackpot").arg(summary.withJackpot)),
+                         qPrintable(text));
+            }
+
+            const QTableWidget* table = players->summaryTable();
+            const Spread& net = summary.net;
+            QCOMPARE(rowTexts(table, ManyPlayersWindow::kLifeNet),
+                     (QStringList{grouped(net.min), grouped(net.p1), grouped(net.p10),
+                                  grouped(net.median), grouped(net.mean), grouped(net.p90),
+                                  grouped(net.p99), grouped(net.max)}));
+            QCOMPARE(table->item(ManyPlayersWindow::kLifeSpent, 7)->text(),
+                     grouped(summary.spent.max));
+            if (c.horizon.kind == HorizonKind::Years) {
+                // Every player played the same tickets: 52 weeks a year at 3 a week.
+                QCOMPARE(table->item(ManyPlayersWindow::kLifeTickets, 0)->text(),
+                         grouped(156.0 * static_cast<double>(c.horizon.amount)));
+                QCOMPARE(table->item(ManyPlayersWindow::kLifeYears, 7)->text(),
+                         QStringLiteral("%1.0").arg(c.horizon.amount));
+            } else {
+                // A budget is spent to the dollar: free replays add tickets, not dollars.
+                QCOMPARE(table->item(ManyPlayersWindow::kLifeSpent, 0)->text(),
+                         grouped(static_cast<double>(c.horizon.amount)));
+            }
+            const QTableWidget* shares = players->sharesTable();
+            QCOMPARE(
+                shares->item(ManyPlayersWindow::kAhead, ManyPlayersWindow::kSharePlayers)->text(),
+                grouped(static_cast<double>(summary.ahead)));
+            QCOMPARE(shares->item(ManyPlayersWindow::kWithJackpot, ManyPlayersWindow::kSharePlayers)
+                         ->text(),
+                     grouped(static_cast<double>(summary.withJackpot)));
+        }
+    }
+
+    // Where the exact law of a lifetime has the distribution of net, the chart draws it over
+    // the players' curve, the table gives its percentiles and the sentences its chances; where
+    // it has none, the window says why and draws no exact curve.
+    void lifetimeExactLaw()
+    {
+        struct Case {
+            bool vantor;
+            bool everyGame;  // three a week share a draw: no exact spread, an "about" chance
+        };
+        for (const Case c : {Case{false, false}, Case{true, false}, Case{true, true}}) {
+            const auto window = makeWindow(c.vantor);
+            if (c.everyGame) {
+                click(window.get(), "chkQuickpickEveryGame");
+            }
+            type(window.get(), "txtText8", QStringLiteral("3"));
+            ManyPlayersWindow* players = openManyPlayers(*window);
+            chooseHorizon(players, {HorizonKind::Years, 2});
+            startPlayers(players, 100, QStringLiteral("5"));
+            QTRY_VERIFY_WITH_TIMEOUT(!players->running() && status(players).startsWith("Done"),
+                                     60000);
+            QTRY_VERIFY_WITH_TIMEOUT(players->lifetimeLawShown().has_value(), 30000);
+            const LifetimeLaw& law = *players->lifetimeLawShown();
+            QCOMPARE(law.hasDistribution(), !c.everyGame);
+            QCOMPARE(law.jackpotChanceExact, !c.everyGame);
+            const QString text = caption(players, "lblLifetime");
+            const QTableWidget* table = players->summaryTable();
+            QVERIFY(players->simulatedSeries()->count() > 10);
+            QCOMPARE(players->simulatedSeries()->at(0).y(), 0.0);
+            if (law.hasDistribution()) {
+                QVERIFY(players->exactSeries()->isVisible());
+                QVERIFY(players->exactSeries()->count() > 10);
+                // The exact curve climbs to every player within the chart's span.
+                QVERIFY(players->exactSeries()->points().constLast().y() > 99.9);
+                QCOMPARE(table->item(ManyPlayersWindow::kLifeExactNet, 3)->text(),
+                         grouped(static_cast<double>(law.quantile(0.5))));
+                QVERIFY2(text.contains(QStringLiteral("the chance of ending ahead is ")),
+                         qPrintable(text));
+            } else {
+                QVERIFY(!players->exactSeries()->isVisible());
+                QVERIFY2(text.contains(QString::fromStdString(law.why)), qPrintable(text));
+                QCOMPARE(table->item(ManyPlayersWindow::kLifeExactNet, 3)->text(),
+                         QStringLiteral("–"));
+            }
+            if (law.tickets > 0) {
+                QVERIFY2(
+                    text.contains(law.jackpotChanceExact ? QStringLiteral("(the exact chance: ")
+                                                         : QStringLiteral("(by the odds about ")),
+                    qPrintable(text));
+                QCOMPARE(table->item(ManyPlayersWindow::kLifeExactNet, 4)->text(),
+                         grouped(law.net));
+            }
+        }
+    }
+
+    // Save Players in lifetime mode writes the core's CSV with the horizon in every row, and
+    // reads back to exactly the players shown; Save Table and Copy carry the lifetime's rows.
+    void lifetimeSaves()
+    {
+        const auto window = makeWindow(true);
+        type(window.get(), "txtText8", QStringLiteral("2"));
+        ManyPlayersWindow* players = openManyPlayers(*window);
+        chooseHorizon(players, {HorizonKind::Years, 1});
+        startPlayers(players, 30, QStringLiteral("8"));
+        QTRY_VERIFY_WITH_TIMEOUT(!players->running() && status(players).startsWith("Done"), 60000);
+
+        QTemporaryDir folder;
+        QString answer = folder.filePath(QStringLiteral("players.csv"));
+        StatisticsWindow::setSaveFileHook(
+            [&](QWidget*, const QString&, const QString&, const QString&) { return answer; });
+        click(players, "cmdSavePlayers");
+        std::ifstream in(answer.toStdString());
+        const PlayersCsv read = readPlayersCsv(in);
+        QCOMPARE(read.run.game, std::string("vantor"));
+        QCOMPARE(read.run.horizon, (Horizon{HorizonKind::Years, 1}));
+        QCOMPARE(read.run.ticketsPerWeek, std::int64_t{2});
+        QCOMPARE(read.run.seed, std::uint64_t{8});
+        QCOMPARE(read.rows.size(), std::size_t{30});
+        // The window writes the numbers as its form shows them; the rest is the players'.
+        const auto shown = players->results();
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            PlayerResult row = read.rows[i];
+            row.numbers = shown[i].numbers;
+            QVERIFY(row == shown[i]);
+        }
+
+        answer = folder.filePath(QStringLiteral("summary.csv"));
+        click(players, "cmdSaveTable");
+        QFile table(answer);
+        QVERIFY(table.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(table.readAll()).split(QLatin1Char('\n'));
+        QVERIFY(lines.contains(QStringLiteral("# each player played 2 tickets a week for 1 year")));
+        QVERIFY(lines.contains(QStringLiteral("measure,least,p1,p10,median,mean,p90,p99,most")));
+        QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^net_exact_odds,"))).size(), 1);
+        QVERIFY(lines.contains(QStringLiteral("players,count,share,exact_chance")));
+        const auto ahead = std::count_if(shown.begin(), shown.end(),
+                                         [](const PlayerResult& r) { return r.money.net < 0; });
+        QCOMPARE(lines.filter(QStringLiteral("ahead,%1,").arg(ahead)).size(), 1);
+        StatisticsWindow::setSaveFileHook(nullptr);
+
+        QApplication::clipboard()->clear();
+        players->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(players));
+        QTest::keySequence(players, QKeySequence::Copy);
+        const QString copied = QApplication::clipboard()->text();
+        QVERIFY(copied.startsWith(caption(players, "lblLifetime")));
+        QVERIFY(copied.contains(QStringLiteral("\nNet ($)\t")));
+        QVERIFY(copied.contains(QStringLiteral("\nEnded ahead\t%1\t").arg(ahead)));
     }
 
     // Closing the main window while its players play stops them first: they play its rules.
