@@ -13,6 +13,7 @@
 
 #include "exact_odds.h"
 #include "money.h"
+#include "players.h"
 #include "players_law.h"
 
 namespace {
@@ -501,15 +502,6 @@ double anyJackpot(double chance, double tickets)
     return -std::expm1(tickets * std::log1p(-chance));
 }
 
-std::int64_t times(std::int64_t a, std::int64_t b)
-{
-    std::int64_t product = 0;
-    if (__builtin_mul_overflow(a, b, &product)) {
-        throw std::invalid_argument("the horizon holds more tickets than can be counted");
-    }
-    return product;
-}
-
 }  // namespace
 
 double LifetimeLaw::atMost(std::int64_t value) const
@@ -533,32 +525,25 @@ std::int64_t LifetimeLaw::quantile(double share) const
     return netValues.empty() ? 0 : netValues.back();
 }
 
-std::int64_t horizonTickets(const PlayersSetup& setup)
+namespace {
+
+// The tickets the law adds up: the horizon's, or for a budget the tickets paid for.
+std::int64_t lawTickets(const PlayersSetup& setup)
 {
-    const Horizon& horizon = setup.horizon;
-    if (horizon.kind == HorizonKind::Jackpot) {
+    if (setup.horizon.kind == HorizonKind::Jackpot) {
         throw std::invalid_argument("a run until the jackpot has no lifetime law");
     }
-    if (horizon.amount <= 0) {
-        throw std::invalid_argument("a horizon needs at least one ticket, week, year or dollar");
+    if (const auto problem = horizonProblem(setup)) {
+        throw std::invalid_argument(*problem);
     }
-    const std::int64_t perWeek = ticketsPerWeekOf(setup.ticketsPerWeek);
-    if ((horizon.kind == HorizonKind::Weeks || horizon.kind == HorizonKind::Years) && perWeek < 1) {
-        throw std::invalid_argument("playing for weeks or years needs at least one ticket a week");
-    }
-    switch (horizon.kind) {
-        case HorizonKind::Weeks:
-            return times(horizon.amount, perWeek);
-        case HorizonKind::Years:
-            return times(times(horizon.amount, 52), perWeek);
-        default:
-            return horizon.amount;
-    }
+    return horizonTickets(setup).value_or(setup.horizon.amount);
 }
+
+}  // namespace
 
 LifetimeLaw lifetimeLaw(const GameRules& rules, const PlayersSetup& setup)
 {
-    const std::int64_t n = horizonTickets(setup);
+    const std::int64_t n = lawTickets(setup);
     const bool budget = setup.horizon.kind == HorizonKind::Budget;
     const GameTraits& traits = rules.traits();
     const DrawModel model = drawModel(traits.layout);

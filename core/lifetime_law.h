@@ -46,13 +46,7 @@ struct LifetimeLaw {
     std::int64_t quantile(double share) const;
 };
 
-// The tickets a horizon plays: tickets N; weeks W at T tickets a week (as the window reads the
-// box), W x T; years Y, 52 x Y x T; a budget of D dollars, the D tickets paid for (the free
-// ones between them come on top). Throws std::invalid_argument for a run until the jackpot, a
-// horizon of nothing, weeks or years at fewer than one ticket a week, or more tickets than 64
-// bits count.
-std::int64_t horizonTickets(const PlayersSetup& setup);
-
-// The law of a setup whose horizon is not the jackpot. Throws as horizonTickets does. Takes
+// The law of a setup whose horizon is not the jackpot. Throws std::invalid_argument for a run until the jackpot and for
+// a horizon horizonProblem refuses. Takes
 // up to two threads and a second or two at most; past that it gives no distribution.
 LifetimeLaw lifetimeLaw(const GameRules& rules, const PlayersSetup& setup);

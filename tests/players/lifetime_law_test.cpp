@@ -9,6 +9,7 @@
 #include "core/exact_odds.h"
 #include "core/lifetime_law.h"
 #include "core/money.h"
+#include "core/players.h"
 #include "core/players_law.h"
 #include "lifetime_case.h"
 #include "tindra/tindra_rules.h"
@@ -439,6 +440,6 @@ TEST(LifetimeLawTest, RefusesHorizonsThatCannotBePlayed)
         const PlayersSetup setup =
             setupOf(WayOfPlay::OwnNumbers, {3, 11, 19, 27, 35}, c.horizon, c.perWeek);
         EXPECT_THROW(lifetimeLaw(kTindra, setup), std::invalid_argument);
-        EXPECT_THROW(horizonTickets(setup), std::invalid_argument);
+        EXPECT_TRUE(c.horizon.kind == HorizonKind::Jackpot || horizonProblem(setup));
     }
 }
