@@ -46,7 +46,7 @@ struct LifetimeLaw {
     std::int64_t quantile(double share) const;
 };
 
-// The law of a setup whose horizon is not the jackpot. Throws std::invalid_argument for a run until the jackpot and for
-// a horizon horizonProblem refuses. Takes
-// up to two threads and a second or two at most; past that it gives no distribution.
+// The law of a setup whose horizon is not the jackpot. Throws std::invalid_argument for a run
+// until the jackpot and for a horizon horizonProblem refuses. Takes up to two threads and a
+// second or two at most; past that it gives no distribution.
 LifetimeLaw lifetimeLaw(const GameRules& rules, const PlayersSetup& setup);
