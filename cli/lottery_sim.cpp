@@ -640,7 +640,7 @@ std::vector<LifetimeShare> lifetimeShares(const PlayersSummary& summary, const L
     constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
     return {{"ended ahead", summary.ahead, law.hasDistribution() ? law.chanceAhead() : kNone},
             {"won a jackpot", summary.withJackpot, law.jackpotChance},
-            {"won more than one", summary.moreThanOneJackpot, kNone}};
+            {"won more than one", summary.moreThanOneJackpot, law.moreThanOneChance}};
 }
 
 // What each player of a lifetime run plays, in two lines.

@@ -502,6 +502,13 @@ double anyJackpot(double chance, double tickets)
     return -std::expm1(tickets * std::log1p(-chance));
 }
 
+// The chance of two jackpots or more: at least one, less exactly one.
+double severalJackpots(double chance, double tickets)
+{
+    const double exactlyOne = tickets * chance * std::exp((tickets - 1) * std::log1p(-chance));
+    return std::max(0.0, anyJackpot(chance, tickets) - exactlyOne);
+}
+
 }  // namespace
 
 double LifetimeLaw::atMost(std::int64_t value) const
@@ -567,9 +574,12 @@ LifetimeLaw lifetimeLaw(const GameRules& rules, const PlayersSetup& setup)
         law.tickets += weight * tickets;
         law.spent += weight * tickets * facts.spent;
         law.won += weight * tickets * facts.won;
-        law.jackpotChance +=
-            weight * (budget && facts.jackpotPaid ? anyJackpot(facts.jackpot / facts.paid, count)
-                                                  : anyJackpot(facts.jackpot, tickets));
+        // A budget's jackpots fall on its paid tickets, where a jackpot costs its ticket.
+        const bool paidOnly = budget && facts.jackpotPaid;
+        const double chance = paidOnly ? facts.jackpot / facts.paid : facts.jackpot;
+        const double played = paidOnly ? count : tickets;
+        law.jackpotChance += weight * anyJackpot(chance, played);
+        law.moreThanOneChance += weight * severalJackpots(chance, played);
     }
     law.net = law.spent - law.won;
     if (sharedDraws) {

@@ -23,6 +23,8 @@ struct LifetimeLaw {
     // not where quick picks every game share a week's draw; then `jackpotNote` says by how
     // much it may be off).
     double jackpotChance = 0;
+    // The chance of more than one jackpot within the horizon, exact where jackpotChance is.
+    double moreThanOneChance = 0;
     bool jackpotChanceExact = true;
     std::string jackpotNote;
 

@@ -790,7 +790,8 @@ QByteArray ManyPlayersWindow::summaryCsv() const
             share("ahead", summary.ahead,
                   law && law->hasDistribution() ? law->chanceAhead() : none);
             share("with_jackpot", summary.withJackpot, law ? law->jackpotChance : none);
-            share("more_than_one_jackpot", summary.moreThanOneJackpot, none);
+            share("more_than_one_jackpot", summary.moreThanOneJackpot,
+                  law ? law->moreThanOneChance : none);
         }
     }
     return (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
@@ -1256,11 +1257,12 @@ void ManyPlayersWindow::showLifetime(const PlayersSummary& summary)
     const QString dash = QStringLiteral("–");
     shareRow(kAhead, summary.ahead,
              law && law->hasDistribution() ? shareText(law->chanceAhead()) : dash);
-    shareRow(
-        kWithJackpot, summary.withJackpot,
-        law ? (law->jackpotChanceExact ? QString() : tr("about ")) + shareText(law->jackpotChance)
-            : dash);
-    shareRow(kMoreThanOne, summary.moreThanOneJackpot, dash);
+    const auto byTheOdds = [&](double chance) {
+        return law ? (law->jackpotChanceExact ? QString() : tr("about ")) + shareText(chance)
+                   : dash;
+    };
+    shareRow(kWithJackpot, summary.withJackpot, byTheOdds(law ? law->jackpotChance : 0));
+    shareRow(kMoreThanOne, summary.moreThanOneJackpot, byTheOdds(law ? law->moreThanOneChance : 0));
 
     QStringList text;
     if (summary.players > 0) {

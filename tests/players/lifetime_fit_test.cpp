@@ -180,6 +180,7 @@ TEST_P(LifetimeFitTest, PlayersFollowTheExactLaw)
     const Bins bins = binsOf(law, 20);
     std::vector<std::int64_t> observed(bins.tops.size());
     std::int64_t withJackpot = 0;
+    std::int64_t moreThanOne = 0;
     double tickets = 0;
     const std::int64_t playing = kFewPlayers ? 5 : c.players;
     for (std::int64_t p = 0; p < playing; ++p) {
@@ -188,6 +189,7 @@ TEST_P(LifetimeFitTest, PlayersFollowTheExactLaw)
         const auto bin = std::lower_bound(bins.tops.begin(), bins.tops.end(), played.net);
         observed[static_cast<std::size_t>(bin - bins.tops.begin())] += 1;
         withJackpot += played.jackpots > 0 ? 1 : 0;
+        moreThanOne += played.jackpots > 1 ? 1 : 0;
         tickets += static_cast<double>(played.tickets);
     }
 
@@ -205,12 +207,14 @@ TEST_P(LifetimeFitTest, PlayersFollowTheExactLaw)
     const auto degrees = static_cast<double>(observed.size() - 1);
     EXPECT_LT(statistic, chiSquarePoint(degrees, kZOneSided)) << degrees << " degrees of freedom";
 
-    // At least one jackpot: a binomial count against the exact chance, where there are enough
-    // players for its normal approximation.
-    const double p = law.jackpotChance;
-    if (players * p * (1 - p) >= 10) {
-        EXPECT_NEAR(static_cast<double>(withJackpot) / players, p,
-                    kZ * std::sqrt(p * (1 - p) / players));
+    // At least one jackpot, and more than one: binomial counts against the exact chances,
+    // where there are enough players for the normal approximation.
+    for (const auto& [count, p] : {std::pair{withJackpot, law.jackpotChance},
+                                   std::pair{moreThanOne, law.moreThanOneChance}}) {
+        if (players * p * (1 - p) >= 10) {
+            EXPECT_NEAR(static_cast<double>(count) / players, p,
+                        kZ * std::sqrt(p * (1 - p) / players));
+        }
     }
 
     // A budget's tickets: the free replays between its paid tickets come geometrically, so

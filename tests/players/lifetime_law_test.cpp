@@ -411,6 +411,16 @@ TEST(LifetimeLawTest, JackpotChanceIsOneLessMissingEveryTicket)
             lifetimeLaw(kVantor, setupOf(WayOfPlay::OwnNumbers, ticket, {HorizonKind::Tickets, n}));
         const double expected = -std::expm1(static_cast<double>(n) * std::log1p(-p));
         EXPECT_NEAR(law.jackpotChance, expected, 1e-12 * expected) << n;
+        // More than one: the binomial's tail past one, summed term by term.
+        long double several = 0;
+        long double term = std::pow(1.0L - p, static_cast<long double>(n));
+        for (std::int64_t k = 1; k <= std::min<std::int64_t>(n, 50); ++k) {
+            term *= static_cast<long double>(n - k + 1) / k * p / (1 - p);
+            several += k >= 2 ? term : 0;
+        }
+        EXPECT_NEAR(law.moreThanOneChance, static_cast<double>(several),
+                    1e-9 * static_cast<double>(several) + 1e-300)
+            << n;
         EXPECT_TRUE(law.jackpotChanceExact);
     }
     const PlayersSetup quick = setupOf(WayOfPlay::QuickPick, {}, {HorizonKind::Tickets, 500});
