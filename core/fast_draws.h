@@ -47,7 +47,8 @@ inline constexpr bool kOneMultiplier = std::ranges::all_of(kRules<game>, [](Form
 
 // The number element `element` of a set takes from bits. What every element shares is a
 // constant here, not looked up: an element's place is rarely known when compiling (a redraw
-// starts where the collision was), and looking its whole rule up cost a tenth of the speed.
+// starts where the collision was), and looking its whole rule up cost Tindra a tenth of its
+// speed.
 template <Game game>
 constexpr Number numberAt(std::size_t element, std::uint32_t bits)
 {
