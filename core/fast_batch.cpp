@@ -523,10 +523,18 @@ std::optional<fast::Game> fastGame(const GameTraits& traits)
             return game;
         }
     }
+    // A game that says what its outcomes pay asks for the fast loops; one whose draw they
+    // were not built for would play right, but tens of times slower, and nothing would say.
+    assert(false && "the fast loops know no game with this draw: add it to fast::Game");
     return std::nullopt;
 }
 
 }  // namespace
+
+bool playsFast(const GameTraits& traits)
+{
+    return fastGame(traits).has_value();
+}
 
 std::int64_t playFastTickets(Simulation& sim, const GameRules& rules, StdRandomSource& source,
                              BatchSurface& surface, std::int64_t tickets, BatchDeadline deadline)
