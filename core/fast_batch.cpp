@@ -195,6 +195,8 @@ public:
 
     // Whether ticket `played` (from 1) must go to last().
     bool due(std::int64_t played) const { return played == m_nextClock; }
+    // How many tickets after ticket `played` come before the next that is due.
+    std::int64_t beforeDue(std::int64_t played) const { return m_nextClock - played - 1; }
     // For a ticket the window must see or one that is due: whether the run ends with it.
     bool last(std::int64_t played)
     {
@@ -297,93 +299,161 @@ std::int64_t playTickets(Tickets& tickets, ValueStream& stream, std::int64_t cou
     }
 }
 
-// The loop of playTickets for a player whose numbers stay, walking from one ticket start
-// to the next over positions a kernel has classified: a ticket whose first rounds settle
-// it is settled by its position alone, the others by settleSet from there.
+// The tickets of a player whose numbers stay, in stream order, from blocks a kernel has
+// classified: the group of blocks is classified a fixed stride apart and walked through
+// here, and a ticket the kernel's rounds left colliding is settled by settleSet from there.
 template <fast::Game game>
-std::int64_t walkTickets(Tickets& tickets, ValueStream& stream, std::int64_t count,
-                         BatchDeadline deadline, fast::ClassifyBlock classify)
-{
-    constexpr bool vantor = game == fast::Game::Vantor;
+class ClassifiedTickets {
+public:
+    ClassifiedTickets(ValueStream& stream, fast::ClassifyBlock classify,
+                      const std::array<Number, kMaxElements>& player,
+                      const std::array<Number, kMaxElements>& drawn)
+        : m_stream(stream),
+          m_classify(classify),
+          m_bits(matchBits<game>(player)),
+          m_tables(fast::playerTables(kVantor, player.data())),
+          m_drawn(drawn)
+    {
+        classifyGroup();
+    }
+
+    // Counts the common tickets from here on, at most `most` of them: those settled by
+    // their position with fewer than five main numbers (kCollides lies above those
+    // outcomes too). Stops before any other ticket; returns how many it counted.
+    template <typename Count>
+    std::int64_t countCommon(std::int64_t most, Count count)
+    {
+        constexpr std::size_t kFiveMains = outcomeIndex(kMaxMainMatches, false);
+        std::int64_t counted = 0;
+        for (;;) {
+            const Classified& c = m_group[m_block];
+            std::size_t at = m_at;
+            while (at < fast::kLanes) {
+                const std::size_t outcome = c.outcomes[at];
+                if (outcome >= kFiveMains || counted == most) [[unlikely]] {
+                    m_at = at;
+                    return counted;
+                }
+                at += c.lengths[at];
+                ++counted;
+                count(outcome);
+            }
+            m_at = at;
+            nextBlock();
+        }
+    }
+
+    // The next ticket's outcome; numbers() gives its drawn numbers.
+    std::size_t next()
+    {
+        while (m_at >= fast::kLanes) {
+            nextBlock();
+        }
+        const Classified& c = m_group[m_block];
+        m_start = place();
+        const std::size_t outcome = c.outcomes[m_at];
+        m_inDrawn = outcome == fast::kCollides;
+        if (!m_inDrawn) {
+            m_at += c.lengths[m_at];  // settled by its position alone
+            return outcome;
+        }
+        // Settled from where the kernel's rounds left it.
+        for (std::size_t k = 0; k < fast::kSetSize<game>; ++k) {
+            m_drawn[k] = c.elements[k][m_at];
+        }
+        ValuesFrom values(m_stream, m_start + c.lengths[m_at]);
+        const std::uint64_t mask = fast::settleSet<game>(values, m_drawn);
+        m_at = static_cast<std::size_t>(values.place() - blockStart());
+        return outcomeOf<game>(m_bits, mask);
+    }
+    // The drawn numbers of the ticket next() returned last.
+    const std::array<Number, kMaxElements>& numbers()
+    {
+        if (!m_inDrawn) {
+            ValuesFrom values(m_stream, m_start);
+            fast::drawSet<game>(values, m_drawn);
+            m_inDrawn = true;
+        }
+        return m_drawn;
+    }
+    // Where the next ticket starts.
+    std::uint64_t place() const { return blockStart() + m_at; }
+
+private:
+    static constexpr bool kVantor = game == fast::Game::Vantor;
     struct Classified {
         alignas(64) std::array<std::uint8_t, fast::kLanes> outcomes;
         alignas(64) std::array<std::uint8_t, fast::kLanes> lengths;
         alignas(64) std::uint8_t elements[kMaxElements][fast::kLanes];
     };
-    Simulation& sim = tickets.sim();
-    std::array<Number, kMaxElements> drawn = sim.drawnNumbers;
-    const std::array<std::uint8_t, kMaxElements> bits = matchBits<game>(sim.playerNumbers);
-    const fast::PlayerTables tables = fast::playerTables(vantor, sim.playerNumbers.data());
-    std::array<Classified, kBlockGroup> group;
 
+    std::uint64_t blockStart() const { return m_first + m_block * fast::kLanes; }
+
+    // Moves on to the block the next ticket starts in, or the next group's first.
+    void nextBlock()
+    {
+        const std::uint64_t next = place();
+        if (++m_block == kBlockGroup) {
+            m_first = nextGroup(m_first, next);
+            classifyGroup();
+        }
+        m_at = static_cast<std::size_t>(next - blockStart());
+    }
+
+    void classifyGroup()
+    {
+        m_block = 0;
+        m_stream.release(m_first);
+        const std::uint32_t* values = m_stream.reach(m_first, kGroupReach);
+        for (std::size_t b = 0; b < kBlockGroup; ++b) {
+            Classified& c = m_group[b];
+            m_classify(kVantor, values + b * fast::kLanes, m_tables, c.outcomes.data(),
+                       c.lengths.data(), c.elements);
+        }
+    }
+
+    ValueStream& m_stream;
+    const fast::ClassifyBlock m_classify;
+    const std::array<std::uint8_t, kMaxElements> m_bits;
+    const fast::PlayerTables m_tables;
+    std::array<Classified, kBlockGroup> m_group;
+    std::uint64_t m_first = 0;  // where the group's first block starts
+    std::size_t m_block = 0;    // the block the walk is in
+    std::size_t m_at = 0;       // where in it the next ticket starts
+    std::uint64_t m_start = 0;  // where the ticket next() returned last started
+    bool m_inDrawn = true;      // whether m_drawn holds that ticket's numbers
+    std::array<Number, kMaxElements> m_drawn;
+};
+
+// The loop of playTickets for a player whose numbers stay, over tickets a kernel has
+// classified: the common ones are counted in a tight loop, the others settled one by one.
+template <fast::Game game>
+std::int64_t walkTickets(Tickets& tickets, ValueStream& stream, std::int64_t count,
+                         BatchDeadline deadline, fast::ClassifyBlock classify)
+{
+    Simulation& sim = tickets.sim();
+    ClassifiedTickets<game> sets(stream, classify, sim.playerNumbers, sim.drawnNumbers);
+    const auto countOne = [&tickets](std::size_t outcome) { tickets.count(outcome); };
     std::int64_t played = 0;
     Stops stops(count, deadline);
-    std::uint64_t place = 0;  // where the next ticket starts
-    for (std::uint64_t first = 0;; first = nextGroup(first, place)) {
-        stream.release(first);
-        const std::uint32_t* groupValues = stream.reach(first, kGroupReach);
-        for (std::size_t b = 0; b < kBlockGroup; ++b) {
-            Classified& c = group[b];
-            classify(vantor, groupValues + b * fast::kLanes, tables, c.outcomes.data(),
-                     c.lengths.data(), c.elements);
-        }
-        for (std::size_t b = 0; b < kBlockGroup; ++b) {
-            const Classified& c = group[b];
-            const std::uint64_t blockStart = first + b * fast::kLanes;
-            auto at = static_cast<std::size_t>(place - blockStart);
-            while (at < fast::kLanes) {
-                // The common ticket in a tight loop: settled by its position, fewer than
-                // five main numbers (kCollides lies above those outcomes too), no clock due.
-                constexpr std::size_t kFiveMains = outcomeIndex(kMaxMainMatches, false);
-                while (at < fast::kLanes) {
-                    const std::size_t outcome = c.outcomes[at];
-                    if (outcome >= kFiveMains || stops.due(played + 1)) [[unlikely]] {
-                        break;
-                    }
-                    at += c.lengths[at];
-                    ++played;
-                    tickets.count(outcome);
+    for (;;) {
+        played += sets.countCommon(stops.beforeDue(played), countOne);
+        const std::size_t outcome = sets.next();
+        ++played;
+        const bool fiveMains = outcome / 2 == kMaxMainMatches;
+        if (fiveMains || stops.due(played)) [[unlikely]] {
+            const bool last = stops.last(played);
+            if (last || fiveMains) {
+                sim.drawnNumbers = sets.numbers();
+                stream.release(sets.place());
+                tickets.evaluate(false, played);
+                if (last || tickets.timerStopped()) {
+                    return played;
                 }
-                if (at >= fast::kLanes) {
-                    break;
-                }
-                std::size_t outcome = c.outcomes[at];
-                const std::uint64_t start = blockStart + at;
-                const bool settled = outcome != fast::kCollides;  // by its position alone
-                if (settled) {
-                    at += c.lengths[at];
-                } else {
-                    // Settled from where the kernel's rounds left it.
-                    for (std::size_t k = 0; k < fast::kSetSize<game>; ++k) {
-                        drawn[k] = c.elements[k][at];
-                    }
-                    ValuesFrom values(stream, start + c.lengths[at]);
-                    outcome = outcomeOf<game>(bits, fast::settleSet<game>(values, drawn));
-                    at = static_cast<std::size_t>(values.place() - blockStart);
-                }
-                ++played;
-                const bool fiveMains = outcome / 2 == kMaxMainMatches;
-                if (fiveMains || stops.due(played)) [[unlikely]] {
-                    const bool last = stops.last(played);
-                    if (last || fiveMains) {
-                        if (settled) {
-                            // Drawn again for its numbers.
-                            ValuesFrom values(stream, start);
-                            fast::drawSet<game>(values, drawn);
-                        }
-                        stream.release(blockStart + at);
-                        sim.drawnNumbers = drawn;
-                        tickets.evaluate(false, played);
-                        if (last || tickets.timerStopped()) {
-                            return played;
-                        }
-                        continue;
-                    }
-                }
-                tickets.count(outcome);
+                continue;
             }
-            place = blockStart + at;
         }
+        tickets.count(outcome);
     }
 }
 
@@ -523,10 +593,18 @@ std::optional<fast::Game> fastGame(const GameTraits& traits)
             return game;
         }
     }
+    // A game that says what its outcomes pay asks for the fast loops; one whose draw they
+    // were not built for would play right, but tens of times slower, and nothing would say.
+    assert(false && "the fast loops know no game with this draw: add it to fast::Game");
     return std::nullopt;
 }
 
 }  // namespace
+
+bool playsFast(const GameTraits& traits)
+{
+    return fastGame(traits).has_value();
+}
 
 std::int64_t playFastTickets(Simulation& sim, const GameRules& rules, StdRandomSource& source,
                              BatchSurface& surface, std::int64_t tickets, BatchDeadline deadline)

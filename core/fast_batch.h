@@ -7,6 +7,12 @@
 
 class StdRandomSource;
 
+// Whether playFastTickets plays a game: one that says what each outcome pays and whose draw
+// is one the fast loops are built for. Any other game plays every ticket through
+// onTimerTick, right but tens of times slower (a debug build stops on a game that says what
+// its outcomes pay but has a draw the loops do not know).
+bool playsFast(const GameTraits& traits);
+
 // Plays up to `tickets` tickets exactly as onTimerTick would, reading the generator's
 // values straight from its buffer and counting the tickets between the ones the window
 // must see: the last ticket, and every ticket with five main numbers (the jackpot among

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -26,10 +27,37 @@ inline constexpr std::span<const Formula> kLayout = game == Game::Vantor
 template <Game game>
 inline constexpr std::size_t kSetSize = kLayout<game>.size();
 
+// Each element's rule, and which parts of it all elements share.
+template <Game game>
+inline constexpr auto kRules = [] {
+    std::array<FormulaRule, kSetSize<game>> rules{};
+    for (std::size_t k = 0; k < rules.size(); ++k) {
+        rules[k] = formulaRule(kLayout<game>[k]);
+    }
+    return rules;
+}();
+template <Game game>
+inline constexpr bool kOneRounding = std::ranges::all_of(kRules<game>, [](FormulaRule rule) {
+    return rule.rounding == kRules<game>[0].rounding;
+});
+template <Game game>
+inline constexpr bool kOneMultiplier = std::ranges::all_of(kRules<game>, [](FormulaRule rule) {
+    return rule.multiplier == kRules<game>[0].multiplier;
+});
+
+// The number element `element` of a set takes from bits. What every element shares is a
+// constant here, not looked up: an element's place is rarely known when compiling (a redraw
+// starts where the collision was), and looking its whole rule up cost Tindra a tenth of its
+// speed.
 template <Game game>
 constexpr Number numberAt(std::size_t element, std::uint32_t bits)
 {
-    return numberFromBits(kLayout<game>[element], bits);
+    constexpr FormulaRule first = kRules<game>[0];
+    const std::uint32_t multiplier =
+        kOneMultiplier<game> ? first.multiplier : kRules<game>[element].multiplier;
+    const FormulaRule::Rounding rounding =
+        kOneRounding<game> ? first.rounding : kRules<game>[element].rounding;
+    return numberFromBits(FormulaRule{multiplier, rounding}, bits);
 }
 
 // firstCollision for a whole set, without a branch on each pair: every pair compared at

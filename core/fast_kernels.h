@@ -56,7 +56,7 @@ struct SetBlock {
 
 using DrawBlock = void (*)(bool vantor, const std::uint32_t* values, SetBlock& sets);
 
-// out[i] = numberFromBits(formula, values[i]) for i < count, a multiple of 16.
+// out[i] = numberFromBits(formula, values[i]) for i < count, a multiple of kLanes.
 using FormulaNumbers = void (*)(Formula formula, const std::uint32_t* values, std::size_t count,
                                 std::uint8_t* out);
 

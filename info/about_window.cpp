@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "info/twips.h"
-#include "info/window_look.h"
+#include "ui/twips.h"
+#include "ui/window_look.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "info/program_info.h"
+#include "ui/program_info.h"
 
 class QWidget;
 

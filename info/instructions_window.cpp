@@ -8,8 +8,8 @@
 #include <QTextCursor>
 
 #include "info/help_pages.h"
-#include "info/twips.h"
-#include "info/window_look.h"
+#include "ui/twips.h"
+#include "ui/window_look.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "info/program_info.h"
+#include "ui/program_info.h"
 
 // The Instructions window (frmInfo): the help page as selectable text and an OK button.
 // It deletes itself when closed.

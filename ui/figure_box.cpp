@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "info/window_look.h"
+#include "ui/window_look.h"
 
 namespace {
 

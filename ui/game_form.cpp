@@ -14,9 +14,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "info/twips.h"
-#include "info/window_look.h"
 #include "ui/figure_box.h"
+#include "ui/twips.h"
+#include "ui/window_look.h"
 
 namespace {
 

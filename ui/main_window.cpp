@@ -16,7 +16,6 @@
 
 #include "core/batch.h"
 #include "info/info_windows.h"
-#include "info/window_look.h"
 #include "ui/figure_box.h"
 #include "ui/form_zoom.h"
 #include "ui/game_form.h"
@@ -24,6 +23,7 @@
 #include "ui/played_odds.h"
 #include "ui/remembered_windows.h"
 #include "ui/settings.h"
+#include "ui/window_look.h"
 
 namespace {
 
@@ -144,8 +144,7 @@ void MainWindow::load()
 void MainWindow::onTimerTick()
 {
     // A quick pick due on this ticket replaces whatever numbers were typed in.
-    const bool picks = m_sim.everyGameMode ? m_sim.pickCounter <= 1 : m_sim.pickCounter <= 0;
-    if (picks) {
+    if (playMode(m_sim) != PlayMode::NumbersInPlace) {
         m_ownNumbers = false;
     }
     m_inTick = true;

@@ -12,11 +12,16 @@ void MainWindow::updateStatus()
 
     using Way = GameStatusBar::Way;
     const GameTraits& traits = m_rules->traits();
-    Way way = m_ownNumbers ? Way::OwnNumbers : Way::QuickPick;
-    if (m_sim.everyGameMode && m_sim.pickCounter <= 1) {
-        way = Way::EveryGame;
-    } else if (!m_sim.everyGameMode && m_sim.pickCounter == 0) {
-        way = Way::QuickPick;  // the next ticket makes a quick pick, whatever was typed
+    Way way = Way::QuickPick;  // where one is due, the next ticket makes it, whatever was typed
+    switch (playMode(m_sim)) {
+        case PlayMode::PickDue:
+            break;
+        case PlayMode::PickEveryTicket:
+            way = Way::EveryGame;
+            break;
+        case PlayMode::NumbersInPlace:
+            way = m_ownNumbers ? Way::OwnNumbers : Way::QuickPick;
+            break;
     }
     m_status->showWay(way, getText(TextBox::txtText8));
     m_status->showNote(way == Way::OwnNumbers

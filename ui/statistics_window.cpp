@@ -362,12 +362,13 @@ StatisticsWindow::StatisticsWindow(Source source, QWidget* parent)
 const OutcomeOdds* StatisticsWindow::currentOdds()
 {
     const Simulation& sim = m_source.sim;
-    if (sim.everyGameMode) {
+    const PlayMode mode = playMode(sim);
+    if (mode == PlayMode::PickEveryTicket) {
         m_oddsFor->setText(tr("Exact odds: the average over quick picks, a new ticket every game"));
         return &m_odds.forQuickPicks();
     }
     // Own numbers are in place from Play Own Numbers on; a quick pick from its first ticket.
-    if (sim.ticketsPlayed == 0 && sim.pickCounter < 2) {
+    if (sim.ticketsPlayed == 0 && mode != PlayMode::NumbersInPlace) {
         m_oddsFor->setText(tr("Exact odds: shown from the first ticket on"));
         return nullptr;
     }
@@ -545,9 +546,9 @@ QByteArray StatisticsWindow::tableCsv()
                               static_cast<qsizetype>(kReleaseVersion.size()))),
         QStringLiteral("# %1").arg(m_oddsFor->text()),
         QStringLiteral("# way of play: %1")
-            .arg(sim.everyGameMode      ? tr("a new quick pick every ticket")
-                 : sim.pickCounter >= 2 ? tr("own numbers")
-                                        : tr("one quick pick")),
+            .arg(playMode(sim) == PlayMode::PickEveryTicket ? tr("a new quick pick every ticket")
+                 : sim.pickCounter >= 2                     ? tr("own numbers")
+                                                            : tr("one quick pick")),
         QStringLiteral("# tickets played: %1").arg(tickets),
         QStringLiteral("outcome,count,tickets_per_hit,chance,expected_tickets_per_hit,"
                        "usual_low,usual_high")};

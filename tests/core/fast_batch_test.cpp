@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/batch.h"
+#include "core/fast_batch.h"
 #include "core/fast_draws.h"
 #include "core/fast_kernels.h"
 #include "support/recording_surface.h"
@@ -356,6 +357,19 @@ INSTANTIATE_TEST_SUITE_P(GamesAndWays, FastBatchTest, testing::ValuesIn(fastPara
                                                     : "Tindra") +
                                     fastCases()[std::get<1>(param.param)].name;
                          });
+
+// Both games go through the fast loops (the equality tests above would pass just as well on
+// the slow path), and a game that leaves its prizes to evaluateTicket does not.
+TEST(FastBatchTest, BothGamesPlayFast)
+{
+    for (const Game game : {Game::Vantor, Game::Tindra}) {
+        const GameTraits& traits = rulesFor(game)->traits();
+        EXPECT_TRUE(playsFast(traits)) << (game == Game::Vantor ? "Vantor" : "Tindra");
+        GameTraits unpriced = traits;
+        unpriced.outcomePrizes = {};
+        EXPECT_FALSE(playsFast(unpriced));
+    }
+}
 
 // A window that supplies only the tickets a week and hears only of the timer still gets
 // whole batches, ended on the jackpot ticket.

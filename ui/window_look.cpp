@@ -1,4 +1,4 @@
-#include "info/window_look.h"
+#include "ui/window_look.h"
 
 #include <QDialog>
 #include <QKeySequence>
