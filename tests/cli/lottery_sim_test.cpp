@@ -770,6 +770,9 @@ TEST_F(LotterySimTest, SignalsLeaveTheFileAsItWas)
         SCOPED_TRACE(stop.signal);
         std::ofstream(file("rows.csv")) << kOld;
         const auto errFile = m_dir / "err.txt";
+        // The last round's header must not pass for this one's: the child opens the file only
+        // after it has started, and a signal before it has set its handlers kills it outright.
+        std::filesystem::remove(errFile);
         const Spawned child = spawn({"tindra", "--players", "100000", "--seed", "12", "--threads",
                                      "1", "--csv", file("rows.csv")},
                                     "/dev/null", errFile);
