@@ -547,7 +547,7 @@ QByteArray StatisticsWindow::tableCsv()
         QStringLiteral("# %1").arg(m_oddsFor->text()),
         QStringLiteral("# way of play: %1")
             .arg(playMode(sim) == PlayMode::PickEveryTicket ? tr("a new quick pick every ticket")
-                 : sim.pickCounter >= 2                     ? tr("own numbers")
+                 : m_source.ownNumbers                      ? tr("own numbers")
                                                             : tr("one quick pick")),
         QStringLiteral("# tickets played: %1").arg(tickets),
         QStringLiteral("outcome,count,tickets_per_hit,chance,expected_tickets_per_hit,"

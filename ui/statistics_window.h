@@ -43,6 +43,7 @@ public:
     // Everything the window shows comes from here; it outlives the window.
     struct Source {
         const Simulation& sim;
+        const bool& ownNumbers;  // the ticket in play is the one typed in
         const GameRules& rules;
         const CostHistory& history;
         RunRecord& run;

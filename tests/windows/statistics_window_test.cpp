@@ -459,7 +459,15 @@ private slots:
                 QVERIFY(bytes.contains("Net: dollars spent on tickets less prizes won"));
             }
         }
-        const qsizetype saves = offered.size();
+        // A quick pick played on is one quick pick, however many tickets it has played.
+        click(*window, "cmdQuickPick");
+        play(*window, 3);
+        answer = second.filePath(QStringLiteral("quick.csv"));
+        statistics->findChild<QAbstractButton*>(QStringLiteral("cmdSaveTable"))->click();
+        const QString quick = readCsv(answer).value(2).join(QLatin1Char(','));
+        QCOMPARE(quick, QStringLiteral("# way of play: one quick pick"));
+
+        const qsizetype saves = offered.size() - 1;
         QVERIFY(saves >= 4);
         QCOMPARE(offered[1], QFileInfo(first.path()).absoluteFilePath());
         // The failed saves left the first folder as the one offered.
