@@ -49,7 +49,9 @@ struct RunningWindow {
     const Game& game;
     Simulation sim;
     RecordingSurface surface;
-    StdRandomSource source{20240613};
+    // Vantor's Quick Pick reseeds the source: from the clock it would now and then hand a
+    // run its jackpot within these few tickets and stop the timer the checks expect running.
+    StdRandomSource source = StdRandomSource::repeating(20240613);
 };
 
 void expectTotalsCarryOn(RunningWindow& w, const Simulation& before)
