@@ -317,24 +317,34 @@ public:
         classifyGroup();
     }
 
-    // Counts the common tickets from here on, at most `most` of them: those settled by
-    // their position with fewer than five main numbers (kCollides lies above those
-    // outcomes too). Stops before any other ticket; returns how many it counted.
+    // Counts the common tickets from here on, at most `most` of them: those with fewer than
+    // five main numbers, a set the kernel's rounds left colliding settled here. Stops before
+    // any other ticket; returns how many it counted.
     template <typename Count>
     std::int64_t countCommon(std::int64_t most, Count count)
     {
-        constexpr std::size_t kFiveMains = outcomeIndex(kMaxMainMatches, false);
         std::int64_t counted = 0;
         for (;;) {
             const Classified& c = m_group[m_block];
             std::size_t at = m_at;
             while (at < fast::kLanes) {
-                const std::size_t outcome = c.outcomes[at];
+                std::size_t outcome = c.outcomes[at];
+                std::size_t length = c.lengths[at];
                 if (outcome >= kFiveMains || counted == most) [[unlikely]] {
-                    m_at = at;
-                    return counted;
+                    // kCollides lies above the outcomes counted here too.
+                    if (outcome != fast::kCollides || counted == most) {
+                        m_at = at;
+                        return counted;
+                    }
+                    const Settled settled = settle(c, at);
+                    if (settled.outcome >= kFiveMains) {
+                        m_at = at;  // next() settles it again, for the window to see
+                        return counted;
+                    }
+                    outcome = settled.outcome;
+                    length = settled.length;
                 }
-                at += c.lengths[at];
+                at += length;
                 ++counted;
                 count(outcome);
             }
@@ -357,14 +367,9 @@ public:
             m_at += c.lengths[m_at];  // settled by its position alone
             return outcome;
         }
-        // Settled from where the kernel's rounds left it.
-        for (std::size_t k = 0; k < fast::kSetSize<game>; ++k) {
-            m_drawn[k] = c.elements[k][m_at];
-        }
-        ValuesFrom values(m_stream, m_start + c.lengths[m_at]);
-        const std::uint64_t mask = fast::settleSet<game>(values, m_drawn);
-        m_at = static_cast<std::size_t>(values.place() - blockStart());
-        return outcomeOf<game>(m_bits, mask);
+        const Settled settled = settle(c, m_at, m_drawn);
+        m_at += settled.length;
+        return settled.outcome;
     }
     // The drawn numbers of the ticket next() returned last.
     const std::array<Number, kMaxElements>& numbers()
@@ -381,6 +386,7 @@ public:
 
 private:
     static constexpr bool kVantor = game == fast::Game::Vantor;
+    static constexpr std::size_t kFiveMains = outcomeIndex(kMaxMainMatches, false);
     struct Classified {
         alignas(64) std::array<std::uint8_t, fast::kLanes> outcomes;
         alignas(64) std::array<std::uint8_t, fast::kLanes> lengths;
@@ -388,6 +394,56 @@ private:
     };
 
     std::uint64_t blockStart() const { return m_first + m_block * fast::kLanes; }
+
+    struct Settled {
+        std::size_t outcome;
+        std::size_t length;  // the values the ticket takes
+    };
+    // The ticket at `at`, which the kernel's rounds left colliding, settled from there into
+    // set as drawDistinct would. Every element past the first is worked out in each round and
+    // kept where the redraw reaches it: a loop over just the redrawn ones mispredicts its
+    // length, and these tickets come at random.
+    Settled settle(const Classified& c, std::size_t at, std::array<Number, kMaxElements>& set)
+    {
+        constexpr std::size_t size = fast::kSetSize<game>;
+        for (std::size_t k = 0; k < size; ++k) {
+            set[k] = c.elements[k][at];
+        }
+        const std::uint64_t start = blockStart() + at;
+        std::uint64_t next = start + c.lengths[at];  // the value the next redraw starts with
+        for (std::size_t from = firstCollision(set); from < size; from = firstCollision(set)) {
+            // taken[k]: the value element k takes if it is redrawn (from <= k), all in reach
+            // as the elements before `next` are.
+            const std::uint32_t* taken = m_stream.reach(next - from, size);
+            for (std::size_t k = 1; k < size; ++k) {
+                const auto redrawn = static_cast<std::uint32_t>(fast::numberAt<game>(k, taken[k]));
+                // A select the compiler keeps as arithmetic, not a branch on `from`.
+                const std::uint32_t keep = 0u - static_cast<std::uint32_t>(k < from);
+                const auto old = static_cast<std::uint32_t>(set[k]);
+                set[k] = static_cast<Number>(redrawn ^ ((redrawn ^ old) & keep));
+            }
+            next += size - from;
+        }
+        return {outcomeOf<game>(m_bits, maskOf<game>(set)), static_cast<std::size_t>(next - start)};
+    }
+    // firstCollision of a set, the pair (i, j) found by its bit 8 i + j.
+    static std::size_t firstCollision(const std::array<Number, kMaxElements>& set)
+    {
+        constexpr std::size_t size = fast::kSetSize<game>;
+        std::uint64_t equal = 0;
+        for (std::size_t i = 0; i + 1 < size; ++i) {
+            for (std::size_t j = i + 1; j < size; ++j) {
+                equal |= static_cast<std::uint64_t>(set[i] == set[j]) << (8 * i + j);
+            }
+        }
+        return equal == 0 ? size : static_cast<std::size_t>(std::countr_zero(equal) & 7);
+    }
+    // Out of line, so the counting loop keeps its places in registers.
+    [[gnu::noinline]] Settled settle(const Classified& c, std::size_t at)
+    {
+        std::array<Number, kMaxElements> set;
+        return settle(c, at, set);
+    }
 
     // Moves on to the block the next ticket starts in, or the next group's first.
     void nextBlock()

@@ -48,7 +48,9 @@ HWY_INLINE V32 numberByte(V32 value)
 {
     constexpr FormulaRule rule = formulaRule(formula);
     const D32 d32;
-    auto t = value * hn::Set(d32, rule.multiplier);
+    std::uint32_t multiplier = rule.multiplier;
+    asm("" : "+r"(multiplier));
+    auto t = value * hn::Set(d32, multiplier);
     if constexpr (rule.rounding == FormulaRule::Rounding::HalfEven) {
         // Just under a half added where the floor is odd.
         t = t + hn::Set(d32, 0x800000u) - (hn::ShiftRight<24>(t) & hn::Set(d32, 1u));
@@ -320,8 +322,11 @@ public:
 #if HWY_TARGET == HWY_AVX3_DL
         m_table = hn::LoadU(d, scores);
 #else
-        for (std::size_t c = 0; c < kChunks; ++c) {
-            m_chunks[c] = hn::LoadDup128(d, scores + 16 * c);
+        // Each piece past the first is held xor the one before it: see of().
+        m_chunks[0] = hn::LoadDup128(d, scores);
+        for (std::size_t c = 1; c < kChunks; ++c) {
+            m_chunks[c] = hn::Xor(hn::LoadDup128(d, scores + 16 * c),
+                                  hn::LoadDup128(d, scores + 16 * (c - 1)));
         }
 #endif
     }
@@ -334,13 +339,14 @@ public:
         // four and their selects.
         return V8{_mm512_permutexvar_epi8(numbers.raw, m_table.raw)};
 #else
+        // A lookup reads an index's low four bits, and gives 0 where its top bit is set: the
+        // lookup in piece c with numbers - 16 c gives 0 below the piece and, above it, the
+        // xor that the next piece's lookup undoes. Numbers lie below 128.
         const D8 d;
-        const V8 low = numbers & hn::Set(d, std::uint8_t{15});
-        const V8 chunk = numbers & hn::Set(d, std::uint8_t{0x30});
-        V8 score = hn::TableLookupBytes(m_chunks[0], low);
+        V8 score = hn::TableLookupBytesOr0(m_chunks[0], numbers);
         for (std::size_t c = 1; c < kChunks; ++c) {
-            score = hn::IfThenElse(chunk == hn::Set(d, static_cast<std::uint8_t>(16 * c)),
-                                   hn::TableLookupBytes(m_chunks[c], low), score);
+            const V8 index = numbers - hn::Set(d, static_cast<std::uint8_t>(16 * c));
+            score = hn::Xor(score, hn::TableLookupBytesOr0(m_chunks[c], index));
         }
         return score;
 #endif
@@ -351,6 +357,7 @@ private:
     V8 m_table;
 #else
     // The 16-byte pieces of the table a drawn number can fall in.
+    static_assert(kLargestNumber < 128);
     static constexpr std::size_t kChunks = static_cast<std::size_t>(kLargestNumber) / 16 + 1;
     V8 m_chunks[kChunks];
 #endif
