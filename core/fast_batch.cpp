@@ -299,6 +299,58 @@ std::int64_t playTickets(Tickets& tickets, ValueStream& stream, std::int64_t cou
     }
 }
 
+// A game's set held in one word, element k in byte k, for the few sets the loops settle
+// themselves: drawn numbers lie below 128, so a byte's arithmetic never carries into the
+// next.
+template <fast::Game game>
+struct PackedSet {
+    static constexpr std::size_t kSize = fast::kSetSize<game>;
+    static constexpr std::uint64_t kBytes = 0x0101010101010101;
+    static_assert(kSize < 8);
+
+    // The low `count` bytes.
+    static std::uint64_t bytes(std::size_t count) { return (std::uint64_t{1} << (8 * count)) - 1; }
+
+    // firstCollision of the set: each pair (i, i + d) is found by its bit 8 i + d, so the
+    // lowest bit set is the first pair firstCollision takes.
+    static std::size_t firstCollision(std::uint64_t set)
+    {
+        std::uint64_t equal = 0;
+        for (std::size_t d = 1; d < kSize; ++d) {
+            // A byte of x is 0 where elements i and i + d are equal; adding 0x7F sets the
+            // top bit of every other byte.
+            const std::uint64_t x = set ^ (set >> (8 * d));
+            const std::uint64_t zero = ~(x + 0x7F * kBytes) & (0x80 * kBytes) & bytes(kSize - d);
+            equal |= zero >> (7 - d);
+        }
+        if (equal == 0) {
+            return kSize;
+        }
+        const int pair = std::countr_zero(equal);
+        return static_cast<std::size_t>((pair >> 3) + (pair & 7));
+    }
+
+    // The set redrawn from element `from` on, element k taking values[k - from].
+    static std::uint64_t redraw(std::uint64_t set, std::size_t from, const std::uint32_t* values)
+    {
+        // Every element but perhaps the last shares the first one's rule: those numbers are
+        // worked out for every place a redraw can take them from, and moved into place.
+        constexpr auto& rules = fast::kRules<game>;
+        static_assert(std::all_of(rules.begin(), rules.end() - 1, [](FormulaRule rule) {
+            return rule.multiplier == rules[0].multiplier && rule.rounding == rules[0].rounding;
+        }));
+        std::uint64_t shared = 0;
+        for (std::size_t i = 0; i + 1 < kSize; ++i) {
+            shared |= std::uint64_t(numberFromBits(rules[0], values[i])) << (8 * i);
+        }
+        const std::uint64_t last = numberFromBits(rules[kSize - 1], values[kSize - 1 - from]);
+        const std::uint64_t redrawn =
+            ((shared << (8 * from)) & bytes(kSize - 1)) | (last << (8 * (kSize - 1)));
+        const std::uint64_t kept = bytes(from);
+        return (set & kept) | (redrawn & ~kept);
+    }
+};
+
 // The tickets of a player whose numbers stay, in stream order, from blocks a kernel has
 // classified: the group of blocks is classified a fixed stride apart and walked through
 // here, and a ticket the kernel's rounds left colliding is settled by settleSet from there.
@@ -310,7 +362,6 @@ public:
                       const std::array<Number, kMaxElements>& drawn)
         : m_stream(stream),
           m_classify(classify),
-          m_bits(matchBits<game>(player)),
           m_tables(fast::playerTables(kVantor, player.data())),
           m_drawn(drawn)
     {
@@ -367,7 +418,7 @@ public:
             m_at += c.lengths[m_at];  // settled by its position alone
             return outcome;
         }
-        const Settled settled = settle(c, m_at, m_drawn);
+        const Settled settled = settle(c, m_at, &m_drawn);
         m_at += settled.length;
         return settled.outcome;
     }
@@ -399,50 +450,38 @@ private:
         std::size_t outcome;
         std::size_t length;  // the values the ticket takes
     };
-    // The ticket at `at`, which the kernel's rounds left colliding, settled from there into
-    // set as drawDistinct would. Every element past the first is worked out in each round and
-    // kept where the redraw reaches it: a loop over just the redrawn ones mispredicts its
-    // length, and these tickets come at random.
-    Settled settle(const Classified& c, std::size_t at, std::array<Number, kMaxElements>& set)
+    // The ticket at `at`, which the kernel's rounds left colliding, settled from there as
+    // drawDistinct would; its numbers go to `numbers` if asked for. These tickets come at
+    // random: the set is held in one word, a byte an element, and worked on without a branch
+    // but the one on whether it still collides.
+    Settled settle(const Classified& c, std::size_t at, std::array<Number, kMaxElements>* numbers)
     {
-        constexpr std::size_t size = fast::kSetSize<game>;
-        for (std::size_t k = 0; k < size; ++k) {
-            set[k] = c.elements[k][at];
+        using Packed = PackedSet<game>;
+        std::uint64_t set = 0;
+        for (std::size_t k = 0; k < Packed::kSize; ++k) {
+            set |= std::uint64_t{c.elements[k][at]} << (8 * k);
         }
         const std::uint64_t start = blockStart() + at;
         std::uint64_t next = start + c.lengths[at];  // the value the next redraw starts with
-        for (std::size_t from = firstCollision(set); from < size; from = firstCollision(set)) {
-            // taken[k]: the value element k takes if it is redrawn (from <= k), all in reach
-            // as the elements before `next` are.
-            const std::uint32_t* taken = m_stream.reach(next - from, size);
-            for (std::size_t k = 1; k < size; ++k) {
-                const auto redrawn = static_cast<std::uint32_t>(fast::numberAt<game>(k, taken[k]));
-                // A select the compiler keeps as arithmetic, not a branch on `from`.
-                const std::uint32_t keep = 0u - static_cast<std::uint32_t>(k < from);
-                const auto old = static_cast<std::uint32_t>(set[k]);
-                set[k] = static_cast<Number>(redrawn ^ ((redrawn ^ old) & keep));
-            }
-            next += size - from;
+        for (std::size_t from = Packed::firstCollision(set); from < Packed::kSize;
+             from = Packed::firstCollision(set)) {
+            set = Packed::redraw(set, from, m_stream.reach(next, Packed::kSize));
+            next += Packed::kSize - from;
         }
-        return {outcomeOf<game>(m_bits, maskOf<game>(set)), static_cast<std::size_t>(next - start)};
-    }
-    // firstCollision of a set, the pair (i, j) found by its bit 8 i + j.
-    static std::size_t firstCollision(const std::array<Number, kMaxElements>& set)
-    {
-        constexpr std::size_t size = fast::kSetSize<game>;
-        std::uint64_t equal = 0;
-        for (std::size_t i = 0; i + 1 < size; ++i) {
-            for (std::size_t j = i + 1; j < size; ++j) {
-                equal |= static_cast<std::uint64_t>(set[i] == set[j]) << (8 * i + j);
+        std::size_t outcome = 0;  // a set of different numbers scores its outcome
+        for (std::size_t k = 0; k < Packed::kSize; ++k) {
+            const auto n = static_cast<std::uint8_t>(set >> (8 * k));
+            outcome += m_tables.scores[n];
+            if (numbers != nullptr) {
+                (*numbers)[k] = n;
             }
         }
-        return equal == 0 ? size : static_cast<std::size_t>(std::countr_zero(equal) & 7);
+        return {outcome, static_cast<std::size_t>(next - start)};
     }
     // Out of line, so the counting loop keeps its places in registers.
     [[gnu::noinline]] Settled settle(const Classified& c, std::size_t at)
     {
-        std::array<Number, kMaxElements> set;
-        return settle(c, at, set);
+        return settle(c, at, nullptr);
     }
 
     // Moves on to the block the next ticket starts in, or the next group's first.
@@ -470,7 +509,6 @@ private:
 
     ValueStream& m_stream;
     const fast::ClassifyBlock m_classify;
-    const std::array<std::uint8_t, kMaxElements> m_bits;
     const fast::PlayerTables m_tables;
     std::array<Classified, kBlockGroup> m_group;
     std::uint64_t m_first = 0;  // where the group's first block starts
