@@ -151,159 +151,6 @@ inline constexpr Rows kRows = [] {
     return rows;
 }();
 
-#if HWY_TARGET == HWY_AVX3_DL
-// Every position's number by each of the game's formulas, held in registers: the 64 lanes'
-// own and the 16 past them. Element k of the sets drawn from each lane p on, when it takes
-// the value at index[p] (below 128), is one byte permute across both. Highway 1.0.3 has no
-// lane-crossing byte permute (its TableLookupLanes stops at 32-bit lanes); reading the
-// numbers back from memory at every offset instead, as the other targets do, measured 77
-// and 106 M Vantor and Tindra quick-pick tickets/s here against 90 and 108-128 with these
-// permutes (the redraw then takes one permute an element, its index varying by lane).
-template <Game game>
-struct BlockNumbers {
-    explicit BlockNumbers(const std::uint32_t* values)
-    {
-        fill(values, std::make_index_sequence<kRows<game>.count>{});
-    }
-    template <std::size_t... r>
-    HWY_INLINE void fill(const std::uint32_t* values, std::index_sequence<r...>)
-    {
-        ((low[r] = numbersFrom<kRows<game>.formulas[r], kLanes>(values)), ...);
-        ((high[r] = numbersFrom<kRows<game>.formulas[r], kBlockReach - kLanes>(values + kLanes)),
-         ...);
-    }
-    V8 at(std::size_t k, V8 index) const
-    {
-        const std::size_t r = kRows<game>.ofElement[k];
-        return V8{_mm512_permutex2var_epi8(low[r].raw, index.raw, high[r].raw)};
-    }
-
-    V8 low[kRows<game>.count];
-    V8 high[kRows<game>.count];
-};
-#else
-// Every position's number by each of the game's formulas: element k of the set drawn from
-// lane p on, when it takes the value at p + offset, is row(k)[p + offset].
-template <Game game>
-struct BlockNumbers {
-    explicit BlockNumbers(const std::uint32_t* values)
-    {
-        fill(values, std::make_index_sequence<kRows<game>.count>{});
-    }
-    template <std::size_t... r>
-    HWY_INLINE void fill(const std::uint32_t* values, std::index_sequence<r...>)
-    {
-        (fillRow<kRows<game>.formulas[r]>(values, rows[r]), ...);
-    }
-    template <Formula formula, std::size_t from = 0>
-    HWY_INLINE void fillRow(const std::uint32_t* values, std::uint8_t* row)
-    {
-        if constexpr (from < kBlockReach) {
-            constexpr std::size_t kCount = std::min(kVector, kBlockReach - from);
-            hn::Store(numbersFrom<formula, kCount>(values + from), D8(), row + from);
-            fillRow<formula, from + kVector>(values, row);
-        }
-    }
-    const std::uint8_t* row(std::size_t k) const { return rows[kRows<game>.ofElement[k]]; }
-
-    static constexpr std::size_t kVector = hn::MaxLanes(D8());
-    // Filled by the constructor, every byte the lanes read and whole vectors past them.
-    alignas(
-        64) std::uint8_t rows[kRows<game>.count][(kBlockReach + kVector - 1) / kVector * kVector];
-};
-#endif
-
-// The sets drawn from lanes p0 on through at most two rounds, as the scalar reference
-// draws them.
-template <std::size_t size>
-struct LaneSets {
-    V8 element[size];
-    M8 collides;  // still colliding after the redraw
-    V8 length;    // values read (where the set does not still collide)
-};
-
-// Whether any two of a set's elements are equal, lane by lane.
-template <std::size_t size>
-HWY_INLINE M8 anyEqual(const V8 (&element)[size])
-{
-#if HWY_TARGET <= HWY_AVX3
-    // The masks joined in general registers: joined in mask registers (Highway's Or), one
-    // after another, the kernel measured about 29 against 33 M Vantor blocks a second here.
-    std::uint64_t any = 0;
-    for (std::size_t i = 0; i + 1 < size; ++i) {
-        for (std::size_t j = i + 1; j < size; ++j) {
-            any |= static_cast<std::uint64_t>((element[i] == element[j]).raw);
-        }
-    }
-    return M8{static_cast<__mmask64>(any)};
-#else
-    M8 any = hn::FirstN(D8(), 0);
-    for (std::size_t i = 0; i + 1 < size; ++i) {
-        for (std::size_t j = i + 1; j < size; ++j) {
-            any = hn::Or(any, element[i] == element[j]);
-        }
-    }
-    return any;
-#endif
-}
-
-template <Game game>
-HWY_INLINE LaneSets<kSetSize<game>> drawLanes(const BlockNumbers<game>& numbers, std::size_t p0)
-{
-    constexpr std::size_t size = kSetSize<game>;
-    const D8 d;
-    LaneSets<size> lanes;
-#if HWY_TARGET == HWY_AVX3_DL
-    const V8 here = hn::Iota(d, 0);
-    for (std::size_t k = 0; k < size; ++k) {
-        lanes.element[k] = numbers.at(k, here + hn::Set(d, static_cast<std::uint8_t>(k)));
-    }
-#else
-    for (std::size_t k = 0; k < size; ++k) {
-        lanes.element[k] = hn::LoadU(d, numbers.row(k) + p0 + k);
-    }
-#endif
-    // The later element of the first equal pair: pairs taken last to first, so the first
-    // one found equal is written last.
-    V8 later = hn::Set(d, static_cast<std::uint8_t>(size));
-    for (std::size_t i = size - 1; i-- > 0;) {
-        for (std::size_t j = size; j-- > i + 1;) {
-            const M8 equal = lanes.element[i] == lanes.element[j];
-            later = hn::IfThenElse(equal, hn::Set(d, static_cast<std::uint8_t>(j)), later);
-        }
-    }
-    // The redraw: element k from the first collision (later) on takes the value at
-    // p + size + (k - later). Lanes that did not collide (later == size) keep their first set.
-#if HWY_TARGET == HWY_AVX3_DL
-    // One permute an element whatever the collision: the index p + size + k - later.
-    (void)p0;
-    const hn::RebindToSigned<D8> di;
-    for (std::size_t k = 1; k < size; ++k) {
-        const M8 redrawn = hn::RebindMask(
-            d, hn::BitCast(di, later) < hn::Set(di, static_cast<std::int8_t>(k + 1)));
-        const V8 index = here + hn::Set(d, static_cast<std::uint8_t>(size + k)) - later;
-        lanes.element[k] = hn::IfThenElse(redrawn, numbers.at(k, index), lanes.element[k]);
-    }
-#else
-    M8 laterIs[size];
-    for (std::size_t from = 1; from < size; ++from) {
-        laterIs[from] = later == hn::Set(d, static_cast<std::uint8_t>(from));
-    }
-    for (std::size_t k = 1; k < size; ++k) {
-        for (std::size_t from = 1; from <= k; ++from) {
-            lanes.element[k] =
-                hn::IfThenElse(laterIs[from], hn::LoadU(d, numbers.row(k) + p0 + size + k - from),
-                               lanes.element[k]);
-        }
-    }
-#endif
-    lanes.collides = anyEqual(lanes.element);
-    // The first round's size, and the redraw's (size - later) where there was one.
-    const V8 sizes = hn::Set(d, static_cast<std::uint8_t>(size));
-    lanes.length = sizes + sizes - later;
-    return lanes;
-}
-
 // The largest number any game's formula gives.
 inline constexpr Number kLargestNumber = [] {
     Number largest = 0;
@@ -363,23 +210,210 @@ private:
 #endif
 };
 
+#if HWY_TARGET == HWY_AVX3_DL
+// Every position's number by each of the game's formulas, held in registers: the 64 lanes'
+// own and the 16 past them. Element k of the sets drawn from each lane p on, when it takes
+// the value at index[p] (below 128), is one byte permute across both. Highway 1.0.3 has no
+// lane-crossing byte permute (its TableLookupLanes stops at 32-bit lanes); reading the
+// numbers back from memory at every offset instead, as the other targets do, measured 77
+// and 106 M Vantor and Tindra quick-pick tickets/s here against 90 and 108-128 with these
+// permutes (the redraw then takes one permute an element, its index varying by lane).
+template <Game game>
+struct BlockNumbers {
+    // The sets' scores are looked up from their numbers (scores.of).
+    explicit BlockNumbers(const std::uint32_t* values, const Scores* = nullptr)
+    {
+        fill(values, std::make_index_sequence<kRows<game>.count>{});
+    }
+    template <std::size_t... r>
+    HWY_INLINE void fill(const std::uint32_t* values, std::index_sequence<r...>)
+    {
+        ((low[r] = numbersFrom<kRows<game>.formulas[r], kLanes>(values)), ...);
+        ((high[r] = numbersFrom<kRows<game>.formulas[r], kBlockReach - kLanes>(values + kLanes)),
+         ...);
+    }
+    V8 at(std::size_t k, V8 index) const
+    {
+        const std::size_t r = kRows<game>.ofElement[k];
+        return V8{_mm512_permutex2var_epi8(low[r].raw, index.raw, high[r].raw)};
+    }
+
+    V8 low[kRows<game>.count];
+    V8 high[kRows<game>.count];
+};
+#else
+// Every position's number by each of the game's formulas: element k of the set drawn from
+// lane p on, when it takes the value at p + offset, is row(k)[p + offset]; given the
+// player's scores, what that number scores is scoreRow(k)[p + offset]. Looking a number's
+// score up takes a lookup in each 16-byte piece of the table: done once a position here,
+// not once an element of every lane's set (three times as often in Vantor), the AVX2 kernel
+// measured 6 % faster.
+template <Game game>
+struct BlockNumbers {
+    explicit BlockNumbers(const std::uint32_t* values, const Scores* scores = nullptr)
+    {
+        fill(values, std::make_index_sequence<kRows<game>.count>{});
+        if (scores != nullptr) {
+            for (std::size_t r = 0; r < kRows<game>.count; ++r) {
+                for (std::size_t p = 0; p < kBlockReach; p += kVector) {
+                    hn::Store(scores->of(hn::Load(D8(), rows[r] + p)), D8(), scoreRows[r] + p);
+                }
+            }
+        }
+    }
+    template <std::size_t... r>
+    HWY_INLINE void fill(const std::uint32_t* values, std::index_sequence<r...>)
+    {
+        (fillRow<kRows<game>.formulas[r]>(values, rows[r]), ...);
+    }
+    template <Formula formula, std::size_t from = 0>
+    HWY_INLINE void fillRow(const std::uint32_t* values, std::uint8_t* row)
+    {
+        if constexpr (from < kBlockReach) {
+            constexpr std::size_t kCount = std::min(kVector, kBlockReach - from);
+            hn::Store(numbersFrom<formula, kCount>(values + from), D8(), row + from);
+            fillRow<formula, from + kVector>(values, row);
+        }
+    }
+    const std::uint8_t* row(std::size_t k) const { return rows[kRows<game>.ofElement[k]]; }
+    const std::uint8_t* scoreRow(std::size_t k) const
+    {
+        return scoreRows[kRows<game>.ofElement[k]];
+    }
+
+    static constexpr std::size_t kVector = hn::MaxLanes(D8());
+    static constexpr std::size_t kRowSize = (kBlockReach + kVector - 1) / kVector * kVector;
+    // Filled by the constructor, every byte the lanes read and whole vectors past them.
+    alignas(64) std::uint8_t rows[kRows<game>.count][kRowSize];
+    alignas(64) std::uint8_t scoreRows[kRows<game>.count][kRowSize];  // given scores
+};
+#endif
+
+// The sets drawn from lanes p0 on through at most two rounds, as the scalar reference
+// draws them.
+template <std::size_t size>
+struct LaneSets {
+    V8 element[size];
+    M8 collides;  // still colliding after the redraw
+    V8 length;    // values read (where the set does not still collide)
+    V8 outcome;   // what the set scores, where asked for
+};
+
+// Whether any two of a set's elements are equal, lane by lane.
+template <std::size_t size>
+HWY_INLINE M8 anyEqual(const V8 (&element)[size])
+{
+#if HWY_TARGET <= HWY_AVX3
+    // The masks joined in general registers: joined in mask registers (Highway's Or), one
+    // after another, the kernel measured about 29 against 33 M Vantor blocks a second here.
+    std::uint64_t any = 0;
+    for (std::size_t i = 0; i + 1 < size; ++i) {
+        for (std::size_t j = i + 1; j < size; ++j) {
+            any |= static_cast<std::uint64_t>((element[i] == element[j]).raw);
+        }
+    }
+    return M8{static_cast<__mmask64>(any)};
+#else
+    M8 any = hn::FirstN(D8(), 0);
+    for (std::size_t i = 0; i + 1 < size; ++i) {
+        for (std::size_t j = i + 1; j < size; ++j) {
+            any = hn::Or(any, element[i] == element[j]);
+        }
+    }
+    return any;
+#endif
+}
+
+template <Game game, bool scored = false>
+HWY_INLINE LaneSets<kSetSize<game>> drawLanes(const BlockNumbers<game>& numbers, std::size_t p0,
+                                              const Scores* scores = nullptr)
+{
+    constexpr std::size_t size = kSetSize<game>;
+    const D8 d;
+    LaneSets<size> lanes;
+    [[maybe_unused]] V8 score[size];  // scored: what element k scores
+#if HWY_TARGET == HWY_AVX3_DL
+    const V8 here = hn::Iota(d, 0);
+    for (std::size_t k = 0; k < size; ++k) {
+        lanes.element[k] = numbers.at(k, here + hn::Set(d, static_cast<std::uint8_t>(k)));
+    }
+#else
+    for (std::size_t k = 0; k < size; ++k) {
+        lanes.element[k] = hn::LoadU(d, numbers.row(k) + p0 + k);
+        if constexpr (scored) {
+            score[k] = hn::LoadU(d, numbers.scoreRow(k) + p0 + k);
+        }
+    }
+#endif
+    // The later element of the first equal pair: pairs taken last to first, so the first
+    // one found equal is written last.
+    V8 later = hn::Set(d, static_cast<std::uint8_t>(size));
+    for (std::size_t i = size - 1; i-- > 0;) {
+        for (std::size_t j = size; j-- > i + 1;) {
+            const M8 equal = lanes.element[i] == lanes.element[j];
+            later = hn::IfThenElse(equal, hn::Set(d, static_cast<std::uint8_t>(j)), later);
+        }
+    }
+    // The redraw: element k from the first collision (later) on takes the value at
+    // p + size + (k - later). Lanes that did not collide (later == size) keep their first set.
+#if HWY_TARGET == HWY_AVX3_DL
+    // One permute an element whatever the collision: the index p + size + k - later.
+    (void)p0;
+    const hn::RebindToSigned<D8> di;
+    for (std::size_t k = 1; k < size; ++k) {
+        const M8 redrawn = hn::RebindMask(
+            d, hn::BitCast(di, later) < hn::Set(di, static_cast<std::int8_t>(k + 1)));
+        const V8 index = here + hn::Set(d, static_cast<std::uint8_t>(size + k)) - later;
+        lanes.element[k] = hn::IfThenElse(redrawn, numbers.at(k, index), lanes.element[k]);
+    }
+#else
+    M8 laterIs[size];
+    for (std::size_t from = 1; from < size; ++from) {
+        laterIs[from] = later == hn::Set(d, static_cast<std::uint8_t>(from));
+    }
+    for (std::size_t k = 1; k < size; ++k) {
+        for (std::size_t from = 1; from <= k; ++from) {
+            const std::size_t at = p0 + size + k - from;
+            lanes.element[k] =
+                hn::IfThenElse(laterIs[from], hn::LoadU(d, numbers.row(k) + at), lanes.element[k]);
+            if constexpr (scored) {
+                score[k] =
+                    hn::IfThenElse(laterIs[from], hn::LoadU(d, numbers.scoreRow(k) + at), score[k]);
+            }
+        }
+    }
+#endif
+    lanes.collides = anyEqual(lanes.element);
+    if constexpr (scored) {
+        // The outcomeIndex of a set whose numbers differ is what its numbers score.
+        lanes.outcome = hn::Zero(d);
+        for (std::size_t k = 0; k < size; ++k) {
+#if HWY_TARGET == HWY_AVX3_DL
+            score[k] = scores->of(lanes.element[k]);
+#endif
+            lanes.outcome = lanes.outcome + score[k];
+        }
+    }
+    // The first round's size, and the redraw's (size - later) where there was one.
+    const V8 sizes = hn::Set(d, static_cast<std::uint8_t>(size));
+    lanes.length = sizes + sizes - later;
+    return lanes;
+}
+
 template <Game game>
 void classifyGame(const std::uint32_t* values, const PlayerTables& tables, std::uint8_t* outcomes,
                   std::uint8_t* lengths, std::uint8_t (*elements)[kLanes])
 {
     constexpr std::size_t size = kSetSize<game>;
     const D8 d;
-    const BlockNumbers<game> numbers(values);
     const Scores scores(tables.scores);
+    const BlockNumbers<game> numbers(values, &scores);
     for (std::size_t p0 = 0; p0 < kLanes; p0 += hn::Lanes(d)) {
-        const LaneSets<size> lanes = drawLanes<game>(numbers, p0);
-        // The outcomeIndex of a set whose numbers differ is what its numbers score.
-        V8 outcome = hn::Zero(d);
+        const LaneSets<size> lanes = drawLanes<game, true>(numbers, p0, &scores);
         for (std::size_t k = 0; k < size; ++k) {
             hn::StoreU(lanes.element[k], d, elements[k] + p0);
-            outcome = outcome + scores.of(lanes.element[k]);
         }
-        hn::StoreU(hn::IfThenElse(lanes.collides, hn::Set(d, kCollides), outcome), d,
+        hn::StoreU(hn::IfThenElse(lanes.collides, hn::Set(d, kCollides), lanes.outcome), d,
                    outcomes + p0);
         hn::StoreU(lanes.length, d, lengths + p0);
     }
