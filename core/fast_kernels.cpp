@@ -48,6 +48,9 @@ HWY_INLINE V32 numberByte(V32 value)
 {
     constexpr FormulaRule rule = formulaRule(formula);
     const D32 d32;
+    // Hidden from the compiler, which would multiply by the constant in shifts and
+    // subtractions, four instructions where the vector multiply takes one: the AVX2 kernel
+    // measured 10 % (Vantor) and 4 % (Tindra) faster with the multiply.
     std::uint32_t multiplier = rule.multiplier;
     asm("" : "+r"(multiplier));
     auto t = value * hn::Set(d32, multiplier);
