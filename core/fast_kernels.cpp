@@ -327,6 +327,43 @@ HWY_INLINE M8 anyEqual(const V8 (&element)[size])
 #endif
 }
 
+#if HWY_TARGET != HWY_AVX3_DL
+// What the sets drawn from lanes p0 on score, their first collision's later element being
+// `from` where laterIs[from] holds (and past the set where none does): the outcomeIndex of a
+// set whose numbers differ is what its numbers score. Worked out as sums, a selection for
+// each place the redraw can start rather than for each element it redraws.
+template <Game game, std::size_t size = kSetSize<game>>
+HWY_INLINE V8 scoredLanes(const BlockNumbers<game>& numbers, std::size_t p0,
+                          const M8 (&laterIs)[size])
+{
+    const D8 d;
+    // Every element but perhaps the last shares the first one's formula.
+    static_assert(std::all_of(kLayout<game>.begin(), kLayout<game>.end() - 1,
+                              [](Formula f) { return f == kLayout<game>[0]; }));
+    // before[n]: what the first round's first n elements score.
+    V8 before[size + 1];
+    before[0] = hn::Zero(d);
+    for (std::size_t k = 0; k < size; ++k) {
+        before[k + 1] = before[k] + hn::LoadU(d, numbers.scoreRow(k) + p0 + k);
+    }
+    // shared[n]: what the first n values after the first round score by the first formula.
+    V8 shared[size - 1];
+    shared[0] = hn::Zero(d);
+    for (std::size_t n = 1; n + 1 < size; ++n) {
+        shared[n] = shared[n - 1] + hn::LoadU(d, numbers.scoreRow(0) + p0 + size + n - 1);
+    }
+    V8 outcome = before[size];
+    for (std::size_t from = 1; from < size; ++from) {
+        // Elements from `from` to the last but one take values size to 2 size - from - 2
+        // past p; the last element the value after them.
+        const V8 last = hn::LoadU(d, numbers.scoreRow(size - 1) + p0 + 2 * size - 1 - from);
+        outcome =
+            hn::IfThenElse(laterIs[from], before[from] + shared[size - 1 - from] + last, outcome);
+    }
+    return outcome;
+}
+#endif
+
 template <Game game, bool scored = false>
 HWY_INLINE LaneSets<kSetSize<game>> drawLanes(const BlockNumbers<game>& numbers, std::size_t p0,
                                               const Scores* scores = nullptr)
@@ -334,7 +371,6 @@ HWY_INLINE LaneSets<kSetSize<game>> drawLanes(const BlockNumbers<game>& numbers,
     constexpr std::size_t size = kSetSize<game>;
     const D8 d;
     LaneSets<size> lanes;
-    [[maybe_unused]] V8 score[size];  // scored: what element k scores
 #if HWY_TARGET == HWY_AVX3_DL
     const V8 here = hn::Iota(d, 0);
     for (std::size_t k = 0; k < size; ++k) {
@@ -343,9 +379,6 @@ HWY_INLINE LaneSets<kSetSize<game>> drawLanes(const BlockNumbers<game>& numbers,
 #else
     for (std::size_t k = 0; k < size; ++k) {
         lanes.element[k] = hn::LoadU(d, numbers.row(k) + p0 + k);
-        if constexpr (scored) {
-            score[k] = hn::LoadU(d, numbers.scoreRow(k) + p0 + k);
-        }
     }
 #endif
     // The later element of the first equal pair: pairs taken last to first, so the first
@@ -376,27 +409,27 @@ HWY_INLINE LaneSets<kSetSize<game>> drawLanes(const BlockNumbers<game>& numbers,
     }
     for (std::size_t k = 1; k < size; ++k) {
         for (std::size_t from = 1; from <= k; ++from) {
-            const std::size_t at = p0 + size + k - from;
             lanes.element[k] =
-                hn::IfThenElse(laterIs[from], hn::LoadU(d, numbers.row(k) + at), lanes.element[k]);
-            if constexpr (scored) {
-                score[k] =
-                    hn::IfThenElse(laterIs[from], hn::LoadU(d, numbers.scoreRow(k) + at), score[k]);
-            }
+                hn::IfThenElse(laterIs[from], hn::LoadU(d, numbers.row(k) + p0 + size + k - from),
+                               lanes.element[k]);
         }
+    }
+    if constexpr (scored) {
+        lanes.outcome = scoredLanes<game>(numbers, p0, laterIs);
     }
 #endif
     lanes.collides = anyEqual(lanes.element);
+#if HWY_TARGET == HWY_AVX3_DL
     if constexpr (scored) {
         // The outcomeIndex of a set whose numbers differ is what its numbers score.
         lanes.outcome = hn::Zero(d);
         for (std::size_t k = 0; k < size; ++k) {
-#if HWY_TARGET == HWY_AVX3_DL
-            score[k] = scores->of(lanes.element[k]);
-#endif
-            lanes.outcome = lanes.outcome + score[k];
+            lanes.outcome = lanes.outcome + scores->of(lanes.element[k]);
         }
     }
+#else
+    (void)scores;
+#endif
     // The first round's size, and the redraw's (size - later) where there was one.
     const V8 sizes = hn::Set(d, static_cast<std::uint8_t>(size));
     lanes.length = sizes + sizes - later;
