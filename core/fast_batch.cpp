@@ -487,10 +487,9 @@ public:
     // The set that starts where the last one ended, for `taker`.
     [[gnu::always_inline]] Set next(Taker taker)
     {
-        while (m_at >= fast::kLanes) [[unlikely]]
-            {
-                nextBlock();
-            }
+        while (m_at >= fast::kLanes) {
+            nextBlock();
+        }
         const fast::SetBlock& sets = m_group[m_block];
         const std::size_t at = m_at;
         if (((sets.collides >> at) & 1) != 0) [[unlikely]] {
