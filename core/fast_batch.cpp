@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cassert>
+#include <memory>
 #include <optional>
 
 #include "fast_draws.h"
@@ -471,17 +472,17 @@ public:
     // A set as the matching needs it: its main numbers' mask, and its Mega number (bit 0,
     // never drawn, in Tindra).
     struct Set {
-        std::uint64_t mains;
-        unsigned mega;
+        std::uint64_t mains = 0;
+        unsigned mega = 0;
         // The mask of all its numbers, to match a pick against.
         std::uint64_t whole() const { return kVantor ? mains | (std::uint64_t{1} << mega) : mains; }
     };
 
     DrawnSets(ValueStream& stream, fast::DrawBlock drawBlock, const Numbers& pick,
               const Numbers& draw)
-        : m_stream(stream), m_drawBlock(drawBlock), m_numbers{pick, draw}
+        : m_stream(stream), m_blocks(std::make_unique<Blocks>(drawBlock, pick, draw))
     {
-        drawGroup();
+        m_blocks->draw(m_stream, m_first);
     }
 
     // The set that starts where the last one ended, for `taker`.
@@ -490,14 +491,16 @@ public:
         while (m_at >= fast::kLanes) {
             nextBlock();
         }
-        const fast::SetBlock& sets = m_group[m_block];
+        const fast::SetBlock& sets = m_blocks->group[m_block];
         const std::size_t at = m_at;
         if (((sets.collides >> at) & 1) != 0) [[unlikely]] {
-            return settle(taker, sets, at);
+            const Settled settled = m_blocks->settle(m_stream, taker, sets, at, place());
+            m_at = static_cast<std::size_t>(settled.end - blockStart());
+            return settled.set;
         }
-        Set set{0, 0};
         // Masks made here for the few sets a ticket takes cost less than widening every
         // position's set in the kernel.
+        Set set;
         for (std::size_t k = 0; k < kMainElements; ++k) {
             set.mains |= std::uint64_t{1} << sets.elements[k][at];
         }
@@ -505,86 +508,106 @@ public:
             set.mega = sets.elements[kMegaElement][at];
         }
         m_at = at + sets.lengths[at];
-        m_left[taker] = {&sets, at};
+        m_blocks->left[taker] = {&sets, at};
         return set;
     }
     // The numbers of the last set `taker` took.
-    const Numbers& numbers(Taker taker)
-    {
-        takeOut(taker);
-        return m_numbers[taker];
-    }
+    const Numbers& numbers(Taker taker) { return m_blocks->numbers(taker); }
     // Where the next set starts.
     std::uint64_t place() const { return blockStart() + m_at; }
 
 private:
     static constexpr bool kVantor = game == fast::Game::Vantor;
-    // Where a set's numbers still lie in a block, until the block is drawn anew.
-    struct LeftIn {
-        const fast::SetBlock* block = nullptr;
-        std::size_t at = 0;
+
+    struct Settled {
+        Set set;
+        std::uint64_t end;  // where the next set starts
+    };
+
+    // The blocks and the numbers taken out of them, kept apart from the place in them: the
+    // kernels write the blocks through pointers, and a place they could reach would be
+    // written back to memory and read again on every set.
+    struct Blocks {
+        // Where a set's numbers still lie in a block, until the block is drawn anew.
+        struct LeftIn {
+            const fast::SetBlock* block = nullptr;
+            std::size_t at = 0;
+        };
+
+        Blocks(fast::DrawBlock kernel, const Numbers& pick, const Numbers& draw)
+            : drawBlock(kernel), taken{pick, draw}
+        {
+        }
+
+        // Draws the group of blocks whose first starts at `first`.
+        void draw(ValueStream& stream, std::uint64_t first)
+        {
+            takeOut(Pick);
+            takeOut(Draw);
+            stream.release(first);
+            const std::uint32_t* values = stream.reach(first, kGroupReach);
+            for (std::size_t b = 0; b < kBlockGroup; ++b) {
+                drawBlock(kVantor, values + b * fast::kLanes, group[b]);
+            }
+        }
+
+        // Settles the set at `start`, from where the kernel's rounds left it at lane `at`.
+        Settled settle(ValueStream& stream, Taker taker, const fast::SetBlock& sets, std::size_t at,
+                       std::uint64_t start)
+        {
+            left[taker] = {&sets, at};
+            takeOut(taker);
+            ValuesFrom values(stream, start + sets.lengths[at]);
+            Settled settled{{fast::settleSet<game>(values, taken[taker]), 0}, 0};
+            if constexpr (kVantor) {
+                settled.set.mega = static_cast<unsigned>(taken[taker][kMegaElement]);
+                settled.set.mains ^= std::uint64_t{1} << settled.set.mega;
+            }
+            settled.end = values.place();
+            return settled;
+        }
+
+        const Numbers& numbers(Taker taker)
+        {
+            takeOut(taker);
+            return taken[taker];
+        }
+
+        void takeOut(Taker taker)
+        {
+            if (const fast::SetBlock* block = left[taker].block) {
+                for (std::size_t k = 0; k < fast::kSetSize<game>; ++k) {
+                    taken[taker][k] = block->elements[k][left[taker].at];
+                }
+                left[taker].block = nullptr;
+            }
+        }
+
+        const fast::DrawBlock drawBlock;
+        std::array<fast::SetBlock, kBlockGroup> group;
+        std::array<Numbers, 2> taken;  // the numbers of each taker's last set, or
+        std::array<LeftIn, 2> left;    // where they still lie
     };
 
     std::uint64_t blockStart() const { return m_first + m_block * fast::kLanes; }
 
-    // Settled from where the kernel's rounds left it.
-    Set settle(Taker taker, const fast::SetBlock& sets, std::size_t at)
-    {
-        m_left[taker] = {&sets, at};
-        takeOut(taker);
-        Numbers& numbers = m_numbers[taker];
-        ValuesFrom values(m_stream, place() + sets.lengths[at]);
-        Set set{fast::settleSet<game>(values, numbers), 0};
-        if constexpr (kVantor) {
-            set.mega = static_cast<unsigned>(numbers[kMegaElement]);
-            set.mains ^= std::uint64_t{1} << set.mega;
-        }
-        m_at = static_cast<std::size_t>(values.place() - blockStart());
-        return set;
-    }
-
-    void takeOut(Taker taker)
-    {
-        LeftIn& left = m_left[taker];
-        if (left.block != nullptr) {
-            for (std::size_t k = 0; k < fast::kSetSize<game>; ++k) {
-                m_numbers[taker][k] = left.block->elements[k][left.at];
-            }
-            left.block = nullptr;
-        }
-    }
-
     // Moves on to the block the next set starts in, or the next group's first.
-    void nextBlock()
+    [[gnu::always_inline]] void nextBlock()
     {
         const std::uint64_t next = place();
         if (++m_block == kBlockGroup) {
             m_first = nextGroup(m_first, next);
-            drawGroup();
+            m_block = 0;
+            m_blocks->draw(m_stream, m_first);
         }
         m_at = static_cast<std::size_t>(next - blockStart());
     }
 
-    void drawGroup()
-    {
-        takeOut(Pick);
-        takeOut(Draw);
-        m_block = 0;
-        m_stream.release(m_first);
-        const std::uint32_t* values = m_stream.reach(m_first, kGroupReach);
-        for (std::size_t b = 0; b < kBlockGroup; ++b) {
-            m_drawBlock(kVantor, values + b * fast::kLanes, m_group[b]);
-        }
-    }
-
     ValueStream& m_stream;
-    const fast::DrawBlock m_drawBlock;
-    std::array<fast::SetBlock, kBlockGroup> m_group;
+    const std::unique_ptr<Blocks> m_blocks;
     std::uint64_t m_first = 0;  // where the group's first block starts
     std::size_t m_block = 0;    // the block the walk is in
     std::size_t m_at = 0;       // where in it the next set starts
-    std::array<Numbers, 2> m_numbers;
-    std::array<LeftIn, 2> m_left;
 };
 
 // The every-ticket loop of playTickets over sets a kernel has drawn: a ticket is a pick and,
