@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cassert>
+#include <memory>
 #include <optional>
 
 #include "fast_draws.h"
@@ -551,126 +552,197 @@ std::int64_t walkTickets(Tickets& tickets, ValueStream& stream, std::int64_t cou
     }
 }
 
-// Where a set's numbers still lie in a kernel's block, until that block is drawn anew: most
-// sets are never looked at, and copying their numbers out would cost more than matching.
-struct LeftIn {
-    const fast::SetBlock* block = nullptr;
-    std::size_t lane = 0;
+// The sets a kernel draws at every position, in stream order, for a player who picks anew
+// on every ticket: the group of blocks is drawn a fixed stride apart and handed out set by
+// set here, and a set the kernel's rounds left colliding is settled by settleSet from there.
+// A set is handed out as masks, all the matching needs; its numbers are copied out of the
+// block only for the few tickets the window sees, or before the block is drawn anew.
+template <fast::Game game>
+class DrawnSets {
+public:
+    using Numbers = std::array<Number, kMaxElements>;
+    // Who takes a set: each keeps the numbers of the last set it took.
+    enum Taker : std::uint8_t { Pick, Draw };
+    // A set as the matching needs it: its main numbers' mask, and its Mega number (bit 0,
+    // never drawn, in Tindra).
+    struct Set {
+        std::uint64_t mains = 0;
+        unsigned mega = 0;
+        // The mask of all its numbers, to match a pick against.
+        std::uint64_t whole() const { return kVantor ? mains | (std::uint64_t{1} << mega) : mains; }
+    };
+
+    DrawnSets(ValueStream& stream, fast::DrawBlock drawBlock, const Numbers& pick,
+              const Numbers& draw)
+        : m_stream(stream), m_blocks(std::make_unique<Blocks>(drawBlock, pick, draw))
+    {
+        m_blocks->draw(m_stream, m_first);
+    }
+
+    // The set that starts where the last one ended, for `taker`.
+    [[gnu::always_inline]] Set next(Taker taker)
+    {
+        while (m_at >= fast::kLanes) {
+            nextBlock();
+        }
+        const fast::SetBlock& sets = m_blocks->group[m_block];
+        const std::size_t at = m_at;
+        if (((sets.collides >> at) & 1) != 0) [[unlikely]] {
+            const Settled settled = m_blocks->settle(m_stream, taker, sets, at, place());
+            m_at = static_cast<std::size_t>(settled.end - blockStart());
+            return settled.set;
+        }
+        // Masks made here for the few sets a ticket takes cost less than widening every
+        // position's set in the kernel.
+        Set set;
+        for (std::size_t k = 0; k < kMainElements; ++k) {
+            set.mains |= std::uint64_t{1} << sets.elements[k][at];
+        }
+        if constexpr (kVantor) {
+            set.mega = sets.elements[kMegaElement][at];
+        }
+        m_at = at + sets.lengths[at];
+        m_blocks->left[taker] = {&sets, at};
+        return set;
+    }
+    // The numbers of the last set `taker` took.
+    const Numbers& numbers(Taker taker) { return m_blocks->numbers(taker); }
+    // Where the next set starts.
+    std::uint64_t place() const { return blockStart() + m_at; }
+
+private:
+    static constexpr bool kVantor = game == fast::Game::Vantor;
+
+    struct Settled {
+        Set set;
+        std::uint64_t end;  // where the next set starts
+    };
+
+    // The blocks and the numbers taken out of them, kept apart from the place in them: the
+    // kernels write the blocks through pointers, and a place they could reach would be
+    // written back to memory and read again on every set.
+    struct Blocks {
+        // Where a set's numbers still lie in a block, until the block is drawn anew.
+        struct LeftIn {
+            const fast::SetBlock* block = nullptr;
+            std::size_t at = 0;
+        };
+
+        Blocks(fast::DrawBlock kernel, const Numbers& pick, const Numbers& draw)
+            : drawBlock(kernel), taken{pick, draw}
+        {
+        }
+
+        // Draws the group of blocks whose first starts at `first`.
+        void draw(ValueStream& stream, std::uint64_t first)
+        {
+            takeOut(Pick);
+            takeOut(Draw);
+            stream.release(first);
+            const std::uint32_t* values = stream.reach(first, kGroupReach);
+            for (std::size_t b = 0; b < kBlockGroup; ++b) {
+                drawBlock(kVantor, values + b * fast::kLanes, group[b]);
+            }
+        }
+
+        // Settles the set at `start`, from where the kernel's rounds left it at lane `at`.
+        Settled settle(ValueStream& stream, Taker taker, const fast::SetBlock& sets, std::size_t at,
+                       std::uint64_t start)
+        {
+            left[taker] = {&sets, at};
+            takeOut(taker);
+            ValuesFrom values(stream, start + sets.lengths[at]);
+            Settled settled{{fast::settleSet<game>(values, taken[taker]), 0}, 0};
+            if constexpr (kVantor) {
+                settled.set.mega = static_cast<unsigned>(taken[taker][kMegaElement]);
+                settled.set.mains ^= std::uint64_t{1} << settled.set.mega;
+            }
+            settled.end = values.place();
+            return settled;
+        }
+
+        const Numbers& numbers(Taker taker)
+        {
+            takeOut(taker);
+            return taken[taker];
+        }
+
+        void takeOut(Taker taker)
+        {
+            if (const fast::SetBlock* block = left[taker].block) {
+                for (std::size_t k = 0; k < fast::kSetSize<game>; ++k) {
+                    taken[taker][k] = block->elements[k][left[taker].at];
+                }
+                left[taker].block = nullptr;
+            }
+        }
+
+        const fast::DrawBlock drawBlock;
+        std::array<fast::SetBlock, kBlockGroup> group;
+        std::array<Numbers, 2> taken;  // the numbers of each taker's last set, or
+        std::array<LeftIn, 2> left;    // where they still lie
+    };
+
+    std::uint64_t blockStart() const { return m_first + m_block * fast::kLanes; }
+
+    // Moves on to the block the next set starts in, or the next group's first.
+    [[gnu::always_inline]] void nextBlock()
+    {
+        const std::uint64_t next = place();
+        if (++m_block == kBlockGroup) {
+            m_first = nextGroup(m_first, next);
+            m_block = 0;
+            m_blocks->draw(m_stream, m_first);
+        }
+        m_at = static_cast<std::size_t>(next - blockStart());
+    }
+
+    ValueStream& m_stream;
+    const std::unique_ptr<Blocks> m_blocks;
+    std::uint64_t m_first = 0;  // where the group's first block starts
+    std::size_t m_block = 0;    // the block the walk is in
+    std::size_t m_at = 0;       // where in it the next set starts
 };
 
-// Copies a set left in a block out to numbers.
-template <fast::Game game>
-void takeOut(LeftIn& set, std::array<Number, kMaxElements>& numbers)
-{
-    if (set.block != nullptr) {
-        for (std::size_t k = 0; k < fast::kSetSize<game>; ++k) {
-            numbers[k] = set.block->elements[k][set.lane];
-        }
-        set.block = nullptr;
-    }
-}
-
-// The every-ticket loop of playTickets over positions a kernel has drawn: a ticket is the
-// pick that starts at one position and, when the week makes a draw due, the draw that
-// starts right after it, each taken whole from the kernel unless it collides past the
-// kernel's rounds and settleSet settles it. Matching a pick against a draw is then mask
-// against mask: a pick's numbers are distinct and in range.
+// The every-ticket loop of playTickets over sets a kernel has drawn: a ticket is a pick and,
+// when the week makes a draw due, the draw right after it. Matching a pick against a draw is
+// then mask against mask: a pick's numbers are distinct and in range.
 template <fast::Game game>
 LOTTERY_POPCNT std::int64_t walkEveryTicket(Tickets& tickets, ValueStream& stream,
                                             std::int64_t count, BatchDeadline deadline,
                                             fast::DrawBlock drawBlock)
 {
-    constexpr bool vantor = game == fast::Game::Vantor;
+    using Sets = DrawnSets<game>;
     Simulation& sim = tickets.sim();
-    std::array<Number, kMaxElements> player = sim.playerNumbers;
-    std::array<Number, kMaxElements> drawn = sim.drawnNumbers;
-    LeftIn pickLeft;
-    LeftIn drawLeft;
-    std::uint64_t drawnMask = maskOf<game>(drawn);
-    std::uint64_t pickMains = 0;
-    unsigned pickMega = 0;  // bit 0, never drawn, in Tindra
+    Sets sets(stream, drawBlock, sim.playerNumbers, sim.drawnNumbers);
+    std::uint64_t drawnMask = maskOf<game>(sim.drawnNumbers);
     std::int64_t weekTicket = sim.weekTicketCounter;
     const std::int64_t perWeek = sim.ticketsPerWeek;
-    bool drawNext = false;  // the next set is the current ticket's draw
-    std::array<fast::SetBlock, kBlockGroup> group;
-
     std::int64_t played = 0;
     Stops stops(count, deadline);
-    std::uint64_t place = 0;  // where the next set starts
-    for (std::uint64_t first = 0;; first = nextGroup(first, place)) {
-        takeOut<game>(pickLeft, player);
-        takeOut<game>(drawLeft, drawn);
-        stream.release(first);
-        const std::uint32_t* groupValues = stream.reach(first, kGroupReach);
-        for (std::size_t b = 0; b < kBlockGroup; ++b) {
-            drawBlock(vantor, groupValues + b * fast::kLanes, group[b]);
+    for (;;) {
+        const typename Sets::Set pick = sets.next(Sets::Pick);
+        if (drawDueAfterPick(weekTicket, perWeek, true)) {
+            drawnMask = sets.next(Sets::Draw).whole();
         }
-        for (std::size_t b = 0; b < kBlockGroup; ++b) {
-            const fast::SetBlock& sets = group[b];
-            const std::uint64_t blockStart = first + b * fast::kLanes;
-            for (auto lane = static_cast<std::size_t>(place - blockStart); lane < fast::kLanes;
-                 lane = static_cast<std::size_t>(place - blockStart)) {
-                LeftIn left{&sets, lane};
-                std::uint64_t mains = 0;
-                unsigned mega = 0;
-                if (((sets.collides >> lane) & 1) != 0) [[unlikely]] {
-                    // Settled from where the kernel's rounds left it.
-                    std::array<Number, kMaxElements>& numbers = drawNext ? drawn : player;
-                    takeOut<game>(left, numbers);
-                    ValuesFrom values(stream, place + sets.lengths[lane]);
-                    mains = fast::settleSet<game>(values, numbers);
-                    if constexpr (vantor) {
-                        mega = static_cast<unsigned>(numbers[kMegaElement]);
-                        mains ^= std::uint64_t{1} << mega;
-                    }
-                    place = values.place();
-                } else {
-                    // Masks made here for the few sets a ticket takes cost less than
-                    // widening every position's set in the kernel.
-                    for (std::size_t k = 0; k < kMainElements; ++k) {
-                        mains |= std::uint64_t{1} << sets.elements[k][lane];
-                    }
-                    if constexpr (vantor) {
-                        mega = sets.elements[kMegaElement][lane];
-                    }
-                    place += sets.lengths[lane];
+        const int mainMatches = std::popcount(pick.mains & drawnMask);
+        const std::size_t outcome = outcomeIndex(mainMatches, ((drawnMask >> pick.mega) & 1) != 0);
+        ++played;
+        if (mainMatches == kMaxMainMatches || stops.due(played)) [[unlikely]] {
+            const bool last = stops.last(played);
+            if (last || mainMatches == kMaxMainMatches) {
+                sim.playerNumbers = sets.numbers(Sets::Pick);
+                sim.drawnNumbers = sets.numbers(Sets::Draw);
+                sim.weekTicketCounter = weekTicket;
+                stream.release(sets.place());
+                tickets.evaluate(true, played);
+                if (last || tickets.timerStopped()) {
+                    return played;
                 }
-                if (!drawNext) {
-                    pickMains = mains;
-                    pickMega = mega;
-                    pickLeft = left;
-                    if (drawDueAfterPick(weekTicket, perWeek, true)) {
-                        drawNext = true;
-                        continue;
-                    }
-                } else {
-                    drawnMask = vantor ? mains | (std::uint64_t{1} << mega) : mains;
-                    drawLeft = left;
-                    drawNext = false;
-                }
-                const int mainMatches = std::popcount(pickMains & drawnMask);
-                const std::size_t outcome =
-                    outcomeIndex(mainMatches, ((drawnMask >> pickMega) & 1) != 0);
-                ++played;
-                if (mainMatches == kMaxMainMatches || stops.due(played)) [[unlikely]] {
-                    const bool last = stops.last(played);
-                    if (last || mainMatches == kMaxMainMatches) {
-                        takeOut<game>(pickLeft, player);
-                        takeOut<game>(drawLeft, drawn);
-                        stream.release(place);
-                        sim.playerNumbers = player;
-                        sim.drawnNumbers = drawn;
-                        sim.weekTicketCounter = weekTicket;
-                        tickets.evaluate(true, played);
-                        if (last || tickets.timerStopped()) {
-                            return played;
-                        }
-                        continue;
-                    }
-                }
-                tickets.count(outcome);
+                continue;
             }
         }
+        tickets.count(outcome);
     }
 }
 
