@@ -302,6 +302,33 @@ struct LaneSets {
     V8 outcome;   // what the set scores, where asked for
 };
 
+// A set's pairs (i, j), i < j, in the order firstCollision takes them.
+template <std::size_t size>
+inline constexpr auto kPairs = [] {
+    std::array<std::pair<std::size_t, std::size_t>, size*(size - 1) / 2> pairs{};
+    std::size_t count = 0;
+    for (std::size_t i = 0; i + 1 < size; ++i) {
+        for (std::size_t j = i + 1; j < size; ++j) {
+            pairs[count++] = {i, j};
+        }
+    }
+    return pairs;
+}();
+
+// Whether any of the pairs from `first` to before `last` is equal, lane by lane: joined as
+// a tree, 4 joins deep for Vantor's 15 pairs rather than 14 one after another.
+template <std::size_t size, std::size_t first, std::size_t last>
+HWY_INLINE M8 anyEqualPair(const V8 (&element)[size])
+{
+    if constexpr (last - first == 1) {
+        return element[kPairs<size>[first].first] == element[kPairs<size>[first].second];
+    } else {
+        constexpr std::size_t kMiddle = first + (last - first) / 2;
+        return hn::Or(anyEqualPair<size, first, kMiddle>(element),
+                      anyEqualPair<size, kMiddle, last>(element));
+    }
+}
+
 // Whether any two of a set's elements are equal, lane by lane.
 template <std::size_t size>
 HWY_INLINE M8 anyEqual(const V8 (&element)[size])
@@ -317,13 +344,7 @@ HWY_INLINE M8 anyEqual(const V8 (&element)[size])
     }
     return M8{static_cast<__mmask64>(any)};
 #else
-    M8 any = hn::FirstN(D8(), 0);
-    for (std::size_t i = 0; i + 1 < size; ++i) {
-        for (std::size_t j = i + 1; j < size; ++j) {
-            any = hn::Or(any, element[i] == element[j]);
-        }
-    }
-    return any;
+    return anyEqualPair<size, 0, size * (size - 1) / 2>(element);
 #endif
 }
 
