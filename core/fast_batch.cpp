@@ -366,7 +366,7 @@ public:
           m_tables(fast::playerTables(kVantor, player.data())),
           m_drawn(drawn)
     {
-        classifyGroup();
+        classifyFrom(0);
     }
 
     // Counts the common tickets from here on, at most `most` of them: those with fewer than
@@ -377,7 +377,7 @@ public:
     {
         std::int64_t counted = 0;
         for (;;) {
-            const Classified& c = m_group[m_block];
+            const Classified& c = m_group[m_slot];
             std::size_t at = m_at;
             while (at < fast::kLanes) {
                 std::size_t outcome = c.outcomes[at];
@@ -411,7 +411,7 @@ public:
         while (m_at >= fast::kLanes) {
             nextBlock();
         }
-        const Classified& c = m_group[m_block];
+        const Classified& c = m_group[m_slot];
         m_start = place();
         const std::size_t outcome = c.outcomes[m_at];
         m_inDrawn = outcome == fast::kCollides;
@@ -445,7 +445,7 @@ private:
         alignas(64) std::uint8_t elements[kMaxElements][fast::kLanes];
     };
 
-    std::uint64_t blockStart() const { return m_first + m_block * fast::kLanes; }
+    std::uint64_t blockStart() const { return m_blockStart; }
 
     struct Settled {
         std::size_t outcome;
@@ -485,36 +485,51 @@ private:
         return settle(c, at, nullptr);
     }
 
-    // Moves on to the block the next ticket starts in, or the next group's first.
+    // Moves on to the block the next ticket starts in. The block just walked is classified
+    // anew as the one kBlockGroup blocks on: each kernel call comes between the walks of two
+    // blocks, whose slow steps (a ticket waits for the one before it) it fills.
     void nextBlock()
     {
         const std::uint64_t next = place();
-        if (++m_block == kBlockGroup) {
-            m_first = nextGroup(m_first, next);
-            classifyGroup();
+        const std::uint64_t following = m_blockStart + fast::kLanes;
+        if (next - following >= fast::kLanes) {
+            classifyFrom(next);  // a deep cascade took the walk past the next block
+            return;
         }
-        m_at = static_cast<std::size_t>(next - blockStart());
+        m_stream.release(following);
+        const std::uint64_t ahead = m_blockStart + kBlockGroup * fast::kLanes;
+        classifyInto(m_group[m_slot], m_stream.reach(ahead, fast::kBlockReach));
+        m_slot = (m_slot + 1) % kBlockGroup;
+        m_blockStart = following;
+        m_at = static_cast<std::size_t>(next - following);
     }
 
-    void classifyGroup()
+    // Classifies kBlockGroup blocks from `first` on, the walk at its start.
+    void classifyFrom(std::uint64_t first)
     {
-        m_block = 0;
-        m_stream.release(m_first);
-        const std::uint32_t* values = m_stream.reach(m_first, kGroupReach);
+        m_stream.release(first);
+        const std::uint32_t* values = m_stream.reach(first, kGroupReach);
         for (std::size_t b = 0; b < kBlockGroup; ++b) {
-            Classified& c = m_group[b];
-            m_classify(kVantor, values + b * fast::kLanes, m_tables, c.outcomes.data(),
-                       c.lengths.data(), c.elements);
+            classifyInto(m_group[b], values + b * fast::kLanes);
         }
+        m_slot = 0;
+        m_blockStart = first;
+        m_at = 0;
+    }
+
+    void classifyInto(Classified& c, const std::uint32_t* values)
+    {
+        m_classify(kVantor, values, m_tables, c.outcomes.data(), c.lengths.data(), c.elements);
     }
 
     ValueStream& m_stream;
     const fast::ClassifyBlock m_classify;
     const fast::PlayerTables m_tables;
+    // The block the walk is in and the ones after it, in turn from m_slot.
     std::array<Classified, kBlockGroup> m_group;
-    std::uint64_t m_first = 0;  // where the group's first block starts
-    std::size_t m_block = 0;    // the block the walk is in
-    std::size_t m_at = 0;       // where in it the next ticket starts
+    std::size_t m_slot = 0;
+    std::uint64_t m_blockStart = 0;  // where the block the walk is in starts
+    std::size_t m_at = 0;            // where in it the next ticket starts
     std::uint64_t m_start = 0;  // where the ticket next() returned last started
     bool m_inDrawn = true;      // whether m_drawn holds that ticket's numbers
     std::array<Number, kMaxElements> m_drawn;
