@@ -22,12 +22,12 @@
 namespace {
 
 // The walks have their kernels work on blocks a fixed stride apart (kLanes positions,
-// whatever the tickets in them), this many before walking through them: the kernels then
-// work without waiting on the walk, and the walk on them. Two measured fastest (three as
-// fast, one and four slower).
+// whatever the tickets in them), this many ahead: a block left behind is worked on anew as
+// the one this many blocks on, so that the kernels work without waiting on the walk, and
+// the walk on them. Two measured fastest (one and three slower).
 constexpr std::size_t kBlockGroup = 2;
 
-// What a group of blocks reads: blocks a fixed stride apart, and the last one's reach.
+// What the blocks ahead of a walk read: blocks a fixed stride apart, and the last one's reach.
 constexpr std::size_t kGroupReach = (kBlockGroup - 1) * fast::kLanes + fast::kBlockReach;
 
 // The generator's values by their place in the stream since the loop began. A reach asked
@@ -114,14 +114,6 @@ private:
     const std::uint32_t* m_next = nullptr;
     const std::uint32_t* m_end = nullptr;
 };
-
-// Where the next group of blocks starts: a fixed stride on, the walk being at `place` in it,
-// unless a deep cascade took the walk past the group's first block.
-std::uint64_t nextGroup(std::uint64_t first, std::uint64_t place)
-{
-    const std::uint64_t next = first + kBlockGroup * fast::kLanes;
-    return place - next < fast::kLanes ? next : place;
-}
 
 // What a run of tickets hands back to the simulation and the window.
 class Tickets {
@@ -530,8 +522,8 @@ private:
     std::size_t m_slot = 0;
     std::uint64_t m_blockStart = 0;  // where the block the walk is in starts
     std::size_t m_at = 0;            // where in it the next ticket starts
-    std::uint64_t m_start = 0;  // where the ticket next() returned last started
-    bool m_inDrawn = true;      // whether m_drawn holds that ticket's numbers
+    std::uint64_t m_start = 0;       // where the ticket next() returned last started
+    bool m_inDrawn = true;           // whether m_drawn holds that ticket's numbers
     std::array<Number, kMaxElements> m_drawn;
 };
 
@@ -591,7 +583,7 @@ public:
               const Numbers& draw)
         : m_stream(stream), m_blocks(std::make_unique<Blocks>(drawBlock, pick, draw))
     {
-        m_blocks->draw(m_stream, m_first);
+        drawFrom(0);
     }
 
     // The set that starts where the last one ended, for `taker`.
@@ -600,7 +592,7 @@ public:
         while (m_at >= fast::kLanes) {
             nextBlock();
         }
-        const fast::SetBlock& sets = m_blocks->group[m_block];
+        const fast::SetBlock& sets = m_blocks->group[m_slot];
         const std::size_t at = m_at;
         if (((sets.collides >> at) & 1) != 0) [[unlikely]] {
             const Settled settled = m_blocks->settle(m_stream, taker, sets, at, place());
@@ -648,16 +640,15 @@ private:
         {
         }
 
-        // Draws the group of blocks whose first starts at `first`.
-        void draw(ValueStream& stream, std::uint64_t first)
+        // Draws block `slot` anew from values on, the numbers left in it taken out first.
+        void draw(std::size_t slot, const std::uint32_t* values)
         {
-            takeOut(Pick);
-            takeOut(Draw);
-            stream.release(first);
-            const std::uint32_t* values = stream.reach(first, kGroupReach);
-            for (std::size_t b = 0; b < kBlockGroup; ++b) {
-                drawBlock(kVantor, values + b * fast::kLanes, group[b]);
+            for (const Taker taker : {Pick, Draw}) {
+                if (left[taker].block == &group[slot]) {
+                    takeOut(taker);
+                }
             }
+            drawBlock(kVantor, values, group[slot]);
         }
 
         // Settles the set at `start`, from where the kernel's rounds left it at lane `at`.
@@ -698,25 +689,45 @@ private:
         std::array<LeftIn, 2> left;    // where they still lie
     };
 
-    std::uint64_t blockStart() const { return m_first + m_block * fast::kLanes; }
+    std::uint64_t blockStart() const { return m_blockStart; }
 
-    // Moves on to the block the next set starts in, or the next group's first.
+    // Moves on to the block the next set starts in, drawing the block just walked anew as
+    // the one kBlockGroup blocks on, as ClassifiedTickets does.
     [[gnu::always_inline]] void nextBlock()
     {
         const std::uint64_t next = place();
-        if (++m_block == kBlockGroup) {
-            m_first = nextGroup(m_first, next);
-            m_block = 0;
-            m_blocks->draw(m_stream, m_first);
+        const std::uint64_t following = m_blockStart + fast::kLanes;
+        if (next - following >= fast::kLanes) {
+            drawFrom(next);  // a deep cascade took the walk past the next block
+            return;
         }
-        m_at = static_cast<std::size_t>(next - blockStart());
+        m_stream.release(following);
+        const std::uint64_t ahead = m_blockStart + kBlockGroup * fast::kLanes;
+        m_blocks->draw(m_slot, m_stream.reach(ahead, fast::kBlockReach));
+        m_slot = (m_slot + 1) % kBlockGroup;
+        m_blockStart = following;
+        m_at = static_cast<std::size_t>(next - following);
+    }
+
+    // Draws kBlockGroup blocks from `first` on, the walk at its start.
+    void drawFrom(std::uint64_t first)
+    {
+        m_stream.release(first);
+        const std::uint32_t* values = m_stream.reach(first, kGroupReach);
+        for (std::size_t b = 0; b < kBlockGroup; ++b) {
+            m_blocks->draw(b, values + b * fast::kLanes);
+        }
+        m_slot = 0;
+        m_blockStart = first;
+        m_at = 0;
     }
 
     ValueStream& m_stream;
     const std::unique_ptr<Blocks> m_blocks;
-    std::uint64_t m_first = 0;  // where the group's first block starts
-    std::size_t m_block = 0;    // the block the walk is in
-    std::size_t m_at = 0;       // where in it the next set starts
+    // The block the walk is in and the ones after it, in turn from m_slot.
+    std::size_t m_slot = 0;
+    std::uint64_t m_blockStart = 0;  // where the block the walk is in starts
+    std::size_t m_at = 0;            // where in it the next set starts
 };
 
 // The every-ticket loop of playTickets over sets a kernel has drawn: a ticket is a pick and,

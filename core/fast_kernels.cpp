@@ -344,7 +344,7 @@ HWY_INLINE M8 anyEqual(const V8 (&element)[size])
     }
     return M8{static_cast<__mmask64>(any)};
 #else
-    return anyEqualPair<size, 0, size * (size - 1) / 2>(element);
+    return anyEqualPair<size, 0, size*(size - 1) / 2>(element);
 #endif
 }
 
