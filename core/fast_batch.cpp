@@ -292,58 +292,6 @@ std::int64_t playTickets(Tickets& tickets, ValueStream& stream, std::int64_t cou
     }
 }
 
-// A game's set held in one word, element k in byte k, for the few sets the loops settle
-// themselves: drawn numbers lie below 128, so a byte's arithmetic never carries into the
-// next.
-template <fast::Game game>
-struct PackedSet {
-    static constexpr std::size_t kSize = fast::kSetSize<game>;
-    static constexpr std::uint64_t kBytes = 0x0101010101010101;
-    static_assert(kSize < 8);
-
-    // The low `count` bytes.
-    static std::uint64_t bytes(std::size_t count) { return (std::uint64_t{1} << (8 * count)) - 1; }
-
-    // firstCollision of the set: each pair (i, i + d) is found by its bit 8 i + d, so the
-    // lowest bit set is the first pair firstCollision takes.
-    static std::size_t firstCollision(std::uint64_t set)
-    {
-        std::uint64_t equal = 0;
-        for (std::size_t d = 1; d < kSize; ++d) {
-            // A byte of x is 0 where elements i and i + d are equal; adding 0x7F sets the
-            // top bit of every other byte.
-            const std::uint64_t x = set ^ (set >> (8 * d));
-            const std::uint64_t zero = ~(x + 0x7F * kBytes) & (0x80 * kBytes) & bytes(kSize - d);
-            equal |= zero >> (7 - d);
-        }
-        if (equal == 0) {
-            return kSize;
-        }
-        const int pair = std::countr_zero(equal);
-        return static_cast<std::size_t>((pair >> 3) + (pair & 7));
-    }
-
-    // The set redrawn from element `from` on, element k taking values[k - from].
-    static std::uint64_t redraw(std::uint64_t set, std::size_t from, const std::uint32_t* values)
-    {
-        // Every element but perhaps the last shares the first one's rule: those numbers are
-        // worked out for every place a redraw can take them from, and moved into place.
-        constexpr auto& rules = fast::kRules<game>;
-        static_assert(std::all_of(rules.begin(), rules.end() - 1, [](FormulaRule rule) {
-            return rule.multiplier == rules[0].multiplier && rule.rounding == rules[0].rounding;
-        }));
-        std::uint64_t shared = 0;
-        for (std::size_t i = 0; i + 1 < kSize; ++i) {
-            shared |= std::uint64_t(numberFromBits(rules[0], values[i])) << (8 * i);
-        }
-        const std::uint64_t last = numberFromBits(rules[kSize - 1], values[kSize - 1 - from]);
-        const std::uint64_t redrawn =
-            ((shared << (8 * from)) & bytes(kSize - 1)) | (last << (8 * (kSize - 1)));
-        const std::uint64_t kept = bytes(from);
-        return (set & kept) | (redrawn & ~kept);
-    }
-};
-
 // The tickets of a player whose numbers stay, in stream order, from blocks a kernel has
 // classified: the group of blocks is classified a fixed stride apart and walked through
 // here, and a ticket the kernel's rounds left colliding is settled by settleSet from there.
@@ -449,7 +397,7 @@ private:
     // but the one on whether it still collides.
     Settled settle(const Classified& c, std::size_t at, std::array<Number, kMaxElements>* numbers)
     {
-        using Packed = PackedSet<game>;
+        using Packed = fast::PackedSet<game>;
         std::uint64_t set = 0;
         for (std::size_t k = 0; k < Packed::kSize; ++k) {
             set |= std::uint64_t{c.elements[k][at]} << (8 * k);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -125,6 +126,58 @@ inline std::uint64_t drawSet(Values& values, std::array<Number, kMaxElements>& s
     }
     return settleSet<game>(values, set);
 }
+
+// A game's set held in one word, element k in byte k, for the few sets the loops settle
+// themselves: drawn numbers lie below 128, so a byte's arithmetic never carries into the
+// next.
+template <Game game>
+struct PackedSet {
+    static constexpr std::size_t kSize = kSetSize<game>;
+    static constexpr std::uint64_t kBytes = 0x0101010101010101;
+    static_assert(kSize < 8);
+
+    // The low `count` bytes.
+    static std::uint64_t bytes(std::size_t count) { return (std::uint64_t{1} << (8 * count)) - 1; }
+
+    // firstCollision of the set: each pair (i, i + d) is found by its bit 8 i + d, so the
+    // lowest bit set is the first pair firstCollision takes.
+    static std::size_t firstCollision(std::uint64_t set)
+    {
+        std::uint64_t equal = 0;
+        for (std::size_t d = 1; d < kSize; ++d) {
+            // A byte of x is 0 where elements i and i + d are equal; adding 0x7F sets the
+            // top bit of every other byte.
+            const std::uint64_t x = set ^ (set >> (8 * d));
+            const std::uint64_t zero = ~(x + 0x7F * kBytes) & (0x80 * kBytes) & bytes(kSize - d);
+            equal |= zero >> (7 - d);
+        }
+        if (equal == 0) {
+            return kSize;
+        }
+        const int pair = std::countr_zero(equal);
+        return static_cast<std::size_t>((pair >> 3) + (pair & 7));
+    }
+
+    // The set redrawn from element `from` on, element k taking values[k - from].
+    static std::uint64_t redraw(std::uint64_t set, std::size_t from, const std::uint32_t* values)
+    {
+        // Every element but perhaps the last shares the first one's rule: those numbers are
+        // worked out for every place a redraw can take them from, and moved into place.
+        constexpr auto& rules = kRules<game>;
+        static_assert(std::all_of(rules.begin(), rules.end() - 1, [](FormulaRule rule) {
+            return rule.multiplier == rules[0].multiplier && rule.rounding == rules[0].rounding;
+        }));
+        std::uint64_t shared = 0;
+        for (std::size_t i = 0; i + 1 < kSize; ++i) {
+            shared |= std::uint64_t(numberFromBits(rules[0], values[i])) << (8 * i);
+        }
+        const std::uint64_t last = numberFromBits(rules[kSize - 1], values[kSize - 1 - from]);
+        const std::uint64_t redrawn =
+            ((shared << (8 * from)) & bytes(kSize - 1)) | (last << (8 * (kSize - 1)));
+        const std::uint64_t kept = bytes(from);
+        return (set & kept) | (redrawn & ~kept);
+    }
+};
 
 // The bit each number is matched with: its own inside 1 to 63, else bit 0, which no draw
 // holds, so a number outside the game never matches.

@@ -107,6 +107,29 @@ std::vector<std::uint32_t> collidingValues(Formula formula, std::size_t count)
     return values;
 }
 
+// drawDistinct's set from values[read] on, settled in one word as the kept-numbers walk
+// settles the sets its kernel left colliding; read moves past the values it takes.
+template <fast::Game game>
+std::array<Number, kMaxElements> packedDraw(std::span<const std::uint32_t> values,
+                                            std::size_t& read)
+{
+    using Packed = fast::PackedSet<game>;
+    std::uint64_t set = 0;
+    for (std::size_t k = 0; k < Packed::kSize; ++k) {
+        set |= std::uint64_t(fast::numberAt<game>(k, values[read++])) << (8 * k);
+    }
+    for (std::size_t from = Packed::firstCollision(set); from < Packed::kSize;
+         from = Packed::firstCollision(set)) {
+        set = Packed::redraw(set, from, values.data() + read);
+        read += Packed::kSize - from;
+    }
+    std::array<Number, kMaxElements> numbers{};
+    for (std::size_t k = 0; k < Packed::kSize; ++k) {
+        numbers[k] = static_cast<Number>((set >> (8 * k)) & 0xFF);
+    }
+    return numbers;
+}
+
 template <fast::Game game>
 void expectSameDraws(std::span<const Formula> layout)
 {
@@ -142,6 +165,19 @@ void expectSameDraws(std::span<const Formula> layout)
     // Every length of cascade up to a dozen redraws came up.
     for (std::size_t read = layout.size(); read <= layout.size() + 12; ++read) {
         EXPECT_GT(setsByValuesRead[read], 0) << read << " values for one set";
+    }
+
+    // The same sets settled in one word.
+    ScriptedRandomSource again;
+    for (const std::uint32_t bits : listed) {
+        again.values.push_back(static_cast<float>(bits) * 0x1.0p-24f);
+    }
+    std::size_t read = 0;
+    while (read + 1000 < listed.size()) {
+        const std::size_t before = read;
+        drawDistinct(again, layout, expected);
+        ASSERT_EQ(expected, packedDraw<game>(listed, read)) << "after value " << before;
+        ASSERT_EQ(listed.size() - again.remaining(), read) << "after value " << before;
     }
 }
 
