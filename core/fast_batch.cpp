@@ -292,6 +292,50 @@ std::int64_t playTickets(Tickets& tickets, ValueStream& stream, std::int64_t cou
     }
 }
 
+// Where a walk is in the blocks a kernel works on kBlockGroup blocks ahead of it: a block left
+// behind is worked on anew as the one kBlockGroup blocks on, so that each kernel call falls
+// between the walks of two blocks, whose slow steps (a ticket waits for the one before it)
+// it fills.
+struct BlockWalk {
+    std::size_t slot = 0;     // which of the kBlockGroup blocks the walk is in
+    std::uint64_t start = 0;  // where that block starts
+    std::size_t at = 0;       // where in it the next ticket starts
+
+    std::uint64_t place() const { return start + at; }
+
+    // Has work(slot, values) work on the kBlockGroup blocks from `first` on, the walk at the
+    // first one's start.
+    template <typename Work>
+    void startAt(ValueStream& stream, std::uint64_t first, Work&& work)
+    {
+        stream.release(first);
+        const std::uint32_t* values = stream.reach(first, kGroupReach);
+        for (std::size_t b = 0; b < kBlockGroup; ++b) {
+            work(b, values + b * fast::kLanes);
+        }
+        slot = 0;
+        start = first;
+        at = 0;
+    }
+
+    // Moves on to the block the next ticket starts in, the one just left worked on anew.
+    template <typename Work>
+    [[gnu::always_inline]] void nextBlock(ValueStream& stream, Work&& work)
+    {
+        const std::uint64_t next = place();
+        const std::uint64_t following = start + fast::kLanes;
+        if (next - following >= fast::kLanes) {
+            startAt(stream, next, work);  // a deep cascade took the walk past the next block
+            return;
+        }
+        stream.release(following);
+        work(slot, stream.reach(start + kBlockGroup * fast::kLanes, fast::kBlockReach));
+        slot = (slot + 1) % kBlockGroup;
+        start = following;
+        at = static_cast<std::size_t>(next - following);
+    }
+};
+
 // The tickets of a player whose numbers stay, in stream order, from blocks a kernel has
 // classified: the group of blocks is classified a fixed stride apart and walked through
 // here, and a ticket the kernel's rounds left colliding is settled by settleSet from there.
@@ -306,7 +350,7 @@ public:
           m_tables(fast::playerTables(kVantor, player.data())),
           m_drawn(drawn)
     {
-        classifyFrom(0);
+        m_walk.startAt(m_stream, 0, classifier());
     }
 
     // Counts the common tickets from here on, at most `most` of them: those with fewer than
@@ -317,20 +361,20 @@ public:
     {
         std::int64_t counted = 0;
         for (;;) {
-            const Classified& c = m_group[m_slot];
-            std::size_t at = m_at;
+            const Classified& c = m_group[m_walk.slot];
+            std::size_t at = m_walk.at;
             while (at < fast::kLanes) {
                 std::size_t outcome = c.outcomes[at];
                 std::size_t length = c.lengths[at];
                 if (outcome >= kFiveMains || counted == most) [[unlikely]] {
                     // kCollides lies above the outcomes counted here too.
                     if (outcome != fast::kCollides || counted == most) {
-                        m_at = at;
+                        m_walk.at = at;
                         return counted;
                     }
                     const Settled settled = settle(c, at);
                     if (settled.outcome >= kFiveMains) {
-                        m_at = at;  // next() settles it again, for the window to see
+                        m_walk.at = at;  // next() settles it again, for the window to see
                         return counted;
                     }
                     outcome = settled.outcome;
@@ -340,7 +384,7 @@ public:
                 ++counted;
                 count(outcome);
             }
-            m_at = at;
+            m_walk.at = at;
             nextBlock();
         }
     }
@@ -348,19 +392,19 @@ public:
     // The next ticket's outcome; numbers() gives its drawn numbers.
     std::size_t next()
     {
-        while (m_at >= fast::kLanes) {
+        while (m_walk.at >= fast::kLanes) {
             nextBlock();
         }
-        const Classified& c = m_group[m_slot];
+        const Classified& c = m_group[m_walk.slot];
         m_start = place();
-        const std::size_t outcome = c.outcomes[m_at];
+        const std::size_t outcome = c.outcomes[m_walk.at];
         m_inDrawn = outcome == fast::kCollides;
         if (!m_inDrawn) {
-            m_at += c.lengths[m_at];  // settled by its position alone
+            m_walk.at += c.lengths[m_walk.at];  // settled by its position alone
             return outcome;
         }
-        const Settled settled = settle(c, m_at, &m_drawn);
-        m_at += settled.length;
+        const Settled settled = settle(c, m_walk.at, &m_drawn);
+        m_walk.at += settled.length;
         return settled.outcome;
     }
     // The drawn numbers of the ticket next() returned last.
@@ -374,7 +418,7 @@ public:
         return m_drawn;
     }
     // Where the next ticket starts.
-    std::uint64_t place() const { return blockStart() + m_at; }
+    std::uint64_t place() const { return m_walk.place(); }
 
 private:
     static constexpr bool kVantor = game == fast::Game::Vantor;
@@ -384,8 +428,6 @@ private:
         alignas(64) std::array<std::uint8_t, fast::kLanes> lengths;
         alignas(64) std::uint8_t elements[kMaxElements][fast::kLanes];
     };
-
-    std::uint64_t blockStart() const { return m_blockStart; }
 
     struct Settled {
         std::size_t outcome;
@@ -402,7 +444,7 @@ private:
         for (std::size_t k = 0; k < Packed::kSize; ++k) {
             set |= std::uint64_t{c.elements[k][at]} << (8 * k);
         }
-        const std::uint64_t start = blockStart() + at;
+        const std::uint64_t start = m_walk.start + at;
         std::uint64_t next = start + c.lengths[at];  // the value the next redraw starts with
         for (std::size_t from = Packed::firstCollision(set); from < Packed::kSize;
              from = Packed::firstCollision(set)) {
@@ -425,53 +467,25 @@ private:
         return settle(c, at, nullptr);
     }
 
-    // Moves on to the block the next ticket starts in. The block just walked is classified
-    // anew as the one kBlockGroup blocks on: each kernel call comes between the walks of two
-    // blocks, whose slow steps (a ticket waits for the one before it) it fills.
-    void nextBlock()
-    {
-        const std::uint64_t next = place();
-        const std::uint64_t following = m_blockStart + fast::kLanes;
-        if (next - following >= fast::kLanes) {
-            classifyFrom(next);  // a deep cascade took the walk past the next block
-            return;
-        }
-        m_stream.release(following);
-        const std::uint64_t ahead = m_blockStart + kBlockGroup * fast::kLanes;
-        classifyInto(m_group[m_slot], m_stream.reach(ahead, fast::kBlockReach));
-        m_slot = (m_slot + 1) % kBlockGroup;
-        m_blockStart = following;
-        m_at = static_cast<std::size_t>(next - following);
-    }
+    void nextBlock() { m_walk.nextBlock(m_stream, classifier()); }
 
-    // Classifies kBlockGroup blocks from `first` on, the walk at its start.
-    void classifyFrom(std::uint64_t first)
+    // The kernel's work on the block in a slot, from the values it starts with.
+    auto classifier()
     {
-        m_stream.release(first);
-        const std::uint32_t* values = m_stream.reach(first, kGroupReach);
-        for (std::size_t b = 0; b < kBlockGroup; ++b) {
-            classifyInto(m_group[b], values + b * fast::kLanes);
-        }
-        m_slot = 0;
-        m_blockStart = first;
-        m_at = 0;
-    }
-
-    void classifyInto(Classified& c, const std::uint32_t* values)
-    {
-        m_classify(kVantor, values, m_tables, c.outcomes.data(), c.lengths.data(), c.elements);
+        return [this](std::size_t slot, const std::uint32_t* values) {
+            Classified& c = m_group[slot];
+            m_classify(kVantor, values, m_tables, c.outcomes.data(), c.lengths.data(), c.elements);
+        };
     }
 
     ValueStream& m_stream;
     const fast::ClassifyBlock m_classify;
     const fast::PlayerTables m_tables;
-    // The block the walk is in and the ones after it, in turn from m_slot.
+    // The block the walk is in and the ones after it, in turn from m_walk.slot.
     std::array<Classified, kBlockGroup> m_group;
-    std::size_t m_slot = 0;
-    std::uint64_t m_blockStart = 0;  // where the block the walk is in starts
-    std::size_t m_at = 0;            // where in it the next ticket starts
-    std::uint64_t m_start = 0;       // where the ticket next() returned last started
-    bool m_inDrawn = true;           // whether m_drawn holds that ticket's numbers
+    BlockWalk m_walk;
+    std::uint64_t m_start = 0;  // where the ticket next() returned last started
+    bool m_inDrawn = true;      // whether m_drawn holds that ticket's numbers
     std::array<Number, kMaxElements> m_drawn;
 };
 
@@ -531,20 +545,20 @@ public:
               const Numbers& draw)
         : m_stream(stream), m_blocks(std::make_unique<Blocks>(drawBlock, pick, draw))
     {
-        drawFrom(0);
+        m_walk.startAt(m_stream, 0, drawer());
     }
 
     // The set that starts where the last one ended, for `taker`.
     [[gnu::always_inline]] Set next(Taker taker)
     {
-        while (m_at >= fast::kLanes) {
+        while (m_walk.at >= fast::kLanes) {
             nextBlock();
         }
-        const fast::SetBlock& sets = m_blocks->group[m_slot];
-        const std::size_t at = m_at;
+        const fast::SetBlock& sets = m_blocks->group[m_walk.slot];
+        const std::size_t at = m_walk.at;
         if (((sets.collides >> at) & 1) != 0) [[unlikely]] {
             const Settled settled = m_blocks->settle(m_stream, taker, sets, at, place());
-            m_at = static_cast<std::size_t>(settled.end - blockStart());
+            m_walk.at = static_cast<std::size_t>(settled.end - m_walk.start);
             return settled.set;
         }
         // Masks made here for the few sets a ticket takes cost less than widening every
@@ -556,14 +570,14 @@ public:
         if constexpr (kVantor) {
             set.mega = sets.elements[kMegaElement][at];
         }
-        m_at = at + sets.lengths[at];
+        m_walk.at = at + sets.lengths[at];
         m_blocks->left[taker] = {&sets, at};
         return set;
     }
     // The numbers of the last set `taker` took.
     const Numbers& numbers(Taker taker) { return m_blocks->numbers(taker); }
     // Where the next set starts.
-    std::uint64_t place() const { return blockStart() + m_at; }
+    std::uint64_t place() const { return m_walk.place(); }
 
 private:
     static constexpr bool kVantor = game == fast::Game::Vantor;
@@ -637,45 +651,18 @@ private:
         std::array<LeftIn, 2> left;    // where they still lie
     };
 
-    std::uint64_t blockStart() const { return m_blockStart; }
+    [[gnu::always_inline]] void nextBlock() { m_walk.nextBlock(m_stream, drawer()); }
 
-    // Moves on to the block the next set starts in, drawing the block just walked anew as
-    // the one kBlockGroup blocks on, as ClassifiedTickets does.
-    [[gnu::always_inline]] void nextBlock()
+    // The kernel's work on the block in a slot, from the values it starts with.
+    auto drawer()
     {
-        const std::uint64_t next = place();
-        const std::uint64_t following = m_blockStart + fast::kLanes;
-        if (next - following >= fast::kLanes) {
-            drawFrom(next);  // a deep cascade took the walk past the next block
-            return;
-        }
-        m_stream.release(following);
-        const std::uint64_t ahead = m_blockStart + kBlockGroup * fast::kLanes;
-        m_blocks->draw(m_slot, m_stream.reach(ahead, fast::kBlockReach));
-        m_slot = (m_slot + 1) % kBlockGroup;
-        m_blockStart = following;
-        m_at = static_cast<std::size_t>(next - following);
-    }
-
-    // Draws kBlockGroup blocks from `first` on, the walk at its start.
-    void drawFrom(std::uint64_t first)
-    {
-        m_stream.release(first);
-        const std::uint32_t* values = m_stream.reach(first, kGroupReach);
-        for (std::size_t b = 0; b < kBlockGroup; ++b) {
-            m_blocks->draw(b, values + b * fast::kLanes);
-        }
-        m_slot = 0;
-        m_blockStart = first;
-        m_at = 0;
+        return
+            [this](std::size_t slot, const std::uint32_t* values) { m_blocks->draw(slot, values); };
     }
 
     ValueStream& m_stream;
     const std::unique_ptr<Blocks> m_blocks;
-    // The block the walk is in and the ones after it, in turn from m_slot.
-    std::size_t m_slot = 0;
-    std::uint64_t m_blockStart = 0;  // where the block the walk is in starts
-    std::size_t m_at = 0;            // where in it the next set starts
+    BlockWalk m_walk;  // the block the walk is in, of the group after it
 };
 
 // The every-ticket loop of playTickets over sets a kernel has drawn: a ticket is a pick and,
