@@ -403,14 +403,19 @@ HWY_INLINE LaneSets<kSetSize<game>> drawLanes(const BlockNumbers<game>& numbers,
     }
 #endif
     // The later element of the first equal pair: pairs taken last to first, so the first
-    // one found equal is written last.
-    V8 later = hn::Set(d, static_cast<std::uint8_t>(size));
-    for (std::size_t i = size - 1; i-- > 0;) {
-        for (std::size_t j = size; j-- > i + 1;) {
-            const M8 equal = lanes.element[i] == lanes.element[j];
-            later = hn::IfThenElse(equal, hn::Set(d, static_cast<std::uint8_t>(j)), later);
-        }
+    // one found equal is written last; the earlier and the later half of the pairs apart,
+    // two shorter chains of selects, the earlier half's pair winning where it has one.
+    constexpr auto& pairs = kPairs<size>;
+    constexpr std::size_t kHalf = pairs.size() / 2;
+    const V8 none = hn::Set(d, static_cast<std::uint8_t>(size));
+    V8 laterOf[2] = {none, none};
+    for (std::size_t p = pairs.size(); p-- > 0;) {
+        const auto [i, j] = pairs[p];
+        V8& later = laterOf[p < kHalf ? 0 : 1];
+        later = hn::IfThenElse(lanes.element[i] == lanes.element[j],
+                               hn::Set(d, static_cast<std::uint8_t>(j)), later);
     }
+    const V8 later = hn::IfThenElse(laterOf[0] == none, laterOf[1], laterOf[0]);
     // The redraw: element k from the first collision (later) on takes the value at
     // p + size + (k - later). Lanes that did not collide (later == size) keep their first set.
 #if HWY_TARGET == HWY_AVX3_DL
