@@ -248,9 +248,9 @@ struct BlockNumbers {
 // Every position's number by each of the game's formulas: element k of the set drawn from
 // lane p on, when it takes the value at p + offset, is row(k)[p + offset]; given the
 // player's scores, what that number scores is scoreRow(k)[p + offset]. Looking a number's
-// score up takes a lookup in each 16-byte piece of the table: done once a position here,
-// not once an element of every lane's set (three times as often in Vantor), the AVX2 kernel
-// measured 6 % faster.
+// score up takes a lookup in each 16-byte piece of the table: done once a position here, and
+// the sets' scores summed from these rows (scoredLanes), not once an element of every lane's
+// set (three times as often in Vantor), the AVX2 kernel measured about 11 % faster.
 template <Game game>
 struct BlockNumbers {
     explicit BlockNumbers(const std::uint32_t* values, const Scores* scores = nullptr)
@@ -316,7 +316,8 @@ inline constexpr auto kPairs = [] {
 }();
 
 // Whether any of the pairs from `first` to before `last` is equal, lane by lane: joined as
-// a tree, 4 joins deep for Vantor's 15 pairs rather than 14 one after another.
+// a tree, 4 joins deep for Vantor's 15 pairs rather than 14 one after another (the AVX2
+// kernel measured about 5 % faster).
 template <std::size_t size, std::size_t first, std::size_t last>
 HWY_INLINE M8 anyEqualPair(const V8 (&element)[size])
 {
@@ -404,7 +405,8 @@ HWY_INLINE LaneSets<kSetSize<game>> drawLanes(const BlockNumbers<game>& numbers,
 #endif
     // The later element of the first equal pair: pairs taken last to first, so the first
     // one found equal is written last; the earlier and the later half of the pairs apart,
-    // two shorter chains of selects, the earlier half's pair winning where it has one.
+    // two shorter chains of selects, the earlier half's pair winning where it has one (the
+    // Vantor kernels measured about 5 % faster than with one chain).
     constexpr auto& pairs = kPairs<size>;
     constexpr std::size_t kHalf = pairs.size() / 2;
     const V8 none = hn::Set(d, static_cast<std::uint8_t>(size));
