@@ -337,8 +337,8 @@ struct BlockWalk {
 };
 
 // The tickets of a player whose numbers stay, in stream order, from blocks a kernel has
-// classified: the group of blocks is classified a fixed stride apart and walked through
-// here, and a ticket the kernel's rounds left colliding is settled by settleSet from there.
+// classified ahead of the walk (BlockWalk); a ticket the kernel's rounds left colliding is
+// settled here from there.
 template <fast::Game game>
 class ClassifiedTickets {
 public:
@@ -522,7 +522,7 @@ std::int64_t walkTickets(Tickets& tickets, ValueStream& stream, std::int64_t cou
 }
 
 // The sets a kernel draws at every position, in stream order, for a player who picks anew
-// on every ticket: the group of blocks is drawn a fixed stride apart and handed out set by
+// on every ticket: the blocks are drawn ahead of the walk (BlockWalk) and handed out set by
 // set here, and a set the kernel's rounds left colliding is settled by settleSet from there.
 // A set is handed out as masks, all the matching needs; its numbers are copied out of the
 // block only for the few tickets the window sees, or before the block is drawn anew.
