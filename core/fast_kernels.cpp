@@ -186,7 +186,7 @@ public:
 #if HWY_TARGET == HWY_AVX3_DL
         // Highway 1.0.3 looks bytes up only within 16-byte blocks (TableLookupBytes); vpermb
         // takes the whole 64-byte table in one instruction, where the blockwise lookup takes
-        // four and their selects.
+        // one for each 16-byte piece and joins them.
         return V8{_mm512_permutexvar_epi8(numbers.raw, m_table.raw)};
 #else
         // A lookup reads an index's low four bits, and gives 0 where its top bit is set: the
