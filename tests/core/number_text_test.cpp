@@ -1,0 +1,57 @@
+#include "core/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+// Grouping is exact for every 64-bit value, the extremes included, where going through a
+// double would round anything above 2^53 and overflow at the least value.
+TEST(NumberTextTest, GroupsEveryIntegerExactly)
+{
+    const struct {
+        std::int64_t value;
+        const char* text;
+    } cases[] = {
+        {0, "0"},
+        {999, "999"},
+        {1000, "1,000"},
+        {-1000, "-1,000"},
+        {-999, "-999"},
+        {41416353, "41,416,353"},
+        {9007199254740993, "9,007,199,254,740,993"},
+        {std::numeric_limits<std::int64_t>::max(), "9,223,372,036,854,775,807"},
+        {std::numeric_limits<std::int64_t>::min(), "-9,223,372,036,854,775,808"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(groupDigits(c.value), c.text) << c.value;
+    }
+    EXPECT_EQ(groupDigits(std::numeric_limits<std::uint64_t>::max()),
+              "18,446,744,073,709,551,615");
+}
+
+// A figure worked out in floating point is rounded to the nearest whole number before it is
+// grouped, and one beyond 64 bits is still written whole, not wrapped.
+TEST(NumberTextTest, RoundsFiguresBeforeGrouping)
+{
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {0.4, "0"},
+        {-0.4, "0"},
+        {2.5, "3"},
+        {-2.5, "-3"},
+        {1234567.49, "1,234,567"},
+        {9223372036854775808.0, "9,223,372,036,854,775,808"},
+        {-1e20, "-100,000,000,000,000,000,000"},
+        {std::numeric_limits<double>::infinity(), "∞"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(groupRounded(c.value), c.text) << c.value;
+    }
+}
+
+}  // namespace
