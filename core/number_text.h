@@ -18,3 +18,21 @@ std::string groupDigits(std::uint64_t value);
 // ("100,000,000,000,000,000,000"), infinities as "∞" and "-∞". The value must not be NaN:
 // each medium shows an unknown figure its own way.
 std::string groupRounded(double value);
+
+// A figure with this many decimals, its whole part grouped: "12,486.1", "5,606.49". The value
+// must be finite.
+std::string groupFixed(double value, int decimals);
+
+// Dollars without a sign, for a sentence that says which way the money went: "$5,610", and
+// to the cent for an expectation: "$630.47".
+std::string dollarsText(double value);
+std::string dollarsAndCentsText(double value);
+
+// A chance or a share of players as a sentence gives it: a whole percent from 1 % to 99 %,
+// and outside that as many figures as keep it from reading 0 % or 100 % when it is neither
+// ("0.0053 %", "99.97 %"). lottery-sim's fixed-width tables give every share to two decimals
+// instead, a column's figures lining up; that form is the table's own and lives there.
+std::string percentText(double share);
+// As percentText, with one decimal from 1 % to 10 % ("1.0 %", "7.4 %"), where a whole percent
+// would say too little of a lifetime's chances.
+std::string sharePercentText(double share);

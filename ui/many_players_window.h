@@ -2,20 +2,18 @@
 
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QPen>
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/lifetime_law.h"
 #include "core/players.h"
 #include "core/players_law.h"
 
-class QChart;
+class ManyPlayersChart;
+class PlayersRunModel;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -25,18 +23,20 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
-class QTableWidget;
+class QTableView;
 class QTimer;
-class QValueAxis;
+class QVBoxLayout;
+class SharesTableModel;
+class SummaryTableModel;
 struct PlayersSummary;
-struct Spread;
 
 // frmManyPlayers: many players, each playing the main window's way of play from a fresh
 // start to its own jackpot, on worker threads of the lowest priority so that the main window keeps
 // its pace. Shows how many tickets, years and dollars the jackpots took, beside the exact
 // odds, and where the main window's own run stands among them. For a lifetime, each player
 // instead plays so many years (or until a budget is spent), and the window shows where their
-// money ended: the share of players by net, beside the exact law where it has one.
+// money ended: the share of players by net, beside the exact law where it has one. The run
+// lives in a PlayersRunModel and the tables in their models; the window lays them out.
 class ManyPlayersWindow final : public QDialog {
     Q_OBJECT
 
@@ -81,26 +81,27 @@ public:
     bool running() const;
     // Every player finished so far, in player order.
     std::vector<PlayerResult> results() const;
+    PlayersRunModel* runModel() const { return m_model; }
 
-    QTableWidget* summaryTable() const { return m_summary; }
-    QTableWidget* sharesTable() const { return m_shares; }
-    // The lifetime's plain sentences, as the window shows them.
-    QString lifetimeText() const;
+    QTableView* summaryTable() const { return m_summary; }
+    QTableView* sharesTable() const { return m_shares; }
     // The exact law of the lifetime run shown, once worked out.
-    const std::optional<LifetimeLaw>& lifetimeLawShown() const { return m_lifetimeLaw; }
+    const std::optional<LifetimeLaw>& lifetimeLawShown() const;
     // The whole summary as tab-separated lines under their headings: what Copy puts on the
     // clipboard.
-    QString summaryAsText() const;
+    QString summaryAsText();
     // The summary as CSV of plain numbers, under "#" lines naming the program, the way of
     // play, the seed and the players.
-    QByteArray summaryCsv() const;
+    QByteArray summaryCsv();
     // One row a finished player, in player order, with the columns of lottery-sim --csv; the
     // numbers in screen order.
     QByteArray playersCsv() const;
     // A ticket's numbers as the main window shows them, left to right: "3 14 22 35 40".
     QString ticketText(const std::array<Number, kMaxElements>& numbers) const;
-    QLineSeries* simulatedSeries() const { return m_simulated; }
-    QLineSeries* exactSeries() const { return m_exact; }
+    QLineSeries* simulatedSeries() const;
+    QLineSeries* exactSeries() const;
+    // Follows the main window's run while the window is shown, and idles while it is not.
+    QTimer* refreshTimer() const { return m_timer; }
 
 public slots:
     // Escape closes the window as Ctrl+W and the window manager do: the run stops.
@@ -108,55 +109,44 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
-    void poll();
+    // Each makes a part of the window, in reading order.
+    void makeRunControls(QVBoxLayout* layout);
+    QWidget* makeHorizon();
+    void makeMeasure();
+    void makeTables();
+    QLayout* makeSaves();
+    void refresh();
+    void showProgress(bool fresh);
+    void showEnded();
     void showResults();
     void showChart();
     void showYourRun();
     void showLifetime(const PlayersSummary& summary);
-    void showLifetimeChart();
-    // The players' curve's pen and name: dashed while players still play, a band for a lifetime.
-    void styleSimulated();
-    // Fills a row of the summary with a spread's figures, in the columns shown.
-    void fillRow(int row, const Spread& spread, QString (*format)(double));
     // Lays the summary (and the players table) out for the mode shown.
     void layOutTables();
     void showMode();
     void refreshWay();
     // What the status line says of the finished players: "played their 40 years".
     QString finishedText(bool past) const;
-    // Works out the lifetime law of the run off the GUI thread; the answer comes back queued.
-    void startLaw(const PlayersSetup& setup);
-    void takeLaw(int generation, const std::shared_ptr<const LifetimeLaw>& law,
-                 const QString& error);
+    // The way the run shown plays, as its lines begin: "Each player plays one quick pick, ...".
+    QString wayText(const PlayersSetup& setup) const;
 
     const Simulation& m_sim;
     const GameRules& m_rules;
     QWidget* m_mainWindow;
     std::string m_game;
     std::vector<std::size_t> m_screenOrder;
-    PlayersSetup m_setup;  // of the run shown
-    std::unique_ptr<PlayersRun> m_run;
-    std::optional<JackpotLaw> m_law;
+    PlayersRunModel* m_model = nullptr;
+    SummaryTableModel* m_summaryModel = nullptr;
+    SharesTableModel* m_sharesModel = nullptr;
     // The law of the main window's own run, and what it was worked out for.
     std::optional<JackpotLaw> m_runLaw;
     std::string m_runLawKey;
-    std::int64_t m_ticketsPerWeek = 1;
-    std::int64_t m_playersInRun = 0;
-    std::vector<PlayerResult> m_finished;  // in the order players finished
-    std::vector<double> m_sortedTickets;
-    std::vector<double> m_sortedNets;
-    // The lifetime law of the run shown; while it is worked out, m_lawPending.
-    std::optional<LifetimeLaw> m_lifetimeLaw;
-    QString m_lawError;
-    bool m_lawPending = false;
-    int m_lawGeneration = 0;
-    // One thread a law under way, by generation; each is joined when its answer arrives, the
-    // rest when the window goes (a law takes at most about a second).
-    std::map<int, std::jthread> m_lawThreads;
     bool m_tablesLifetime = false;  // the mode the tables are laid out for
-    double m_netChartFrom = 0;      // the net at the lifetime chart's left edge
     bool m_fresh = false;           // players finished since the figures were last shown
     QElapsedTimer m_sinceShown;
     qint64 m_showCost = 0;  // milliseconds the last redraw took
@@ -175,17 +165,10 @@ private:
     QLabel* m_status = nullptr;
     QComboBox* m_measure = nullptr;
     QWidget* m_measureRow = nullptr;
-    QChart* m_chart = nullptr;
-    QWidget* m_chartView = nullptr;
-    QLineSeries* m_simulated = nullptr;
-    QLineSeries* m_exact = nullptr;
-    QLineSeries* m_zero = nullptr;
-    QPen m_exactPen;  // the theme's pen for the exact curve  // the line at net 0, between ahead
-                      // and behind
-    QValueAxis* m_xAxis = nullptr;
-    QTableWidget* m_summary = nullptr;
+    ManyPlayersChart* m_chart = nullptr;
+    QTableView* m_summary = nullptr;
     QLabel* m_lifetime = nullptr;
-    QTableWidget* m_shares = nullptr;
+    QTableView* m_shares = nullptr;
     QLabel* m_yourRun = nullptr;
     QTimer* m_timer = nullptr;
 };

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -105,11 +105,17 @@ std::vector<PlayerResult> enginePlayers(const GameRules& rules, const PlayersSet
     return run.results();
 }
 
-QStringList rowTexts(const QTableWidget* table, int row)
+// A cell's text as the table shows it.
+QString cell(const QTableView* table, int row, int column)
+{
+    return table->model()->index(row, column).data().toString();
+}
+
+QStringList rowTexts(const QTableView* table, int row)
 {
     QStringList texts;
-    for (int c = 0; c < table->columnCount(); ++c) {
-        texts << table->item(row, c)->text();
+    for (int c = 0; c < table->model()->columnCount(); ++c) {
+        texts << cell(table, row, c);
     }
     return texts;
 }
@@ -173,15 +179,15 @@ private slots:
         QVERIFY(players->results() == expected);
 
         QCOMPARE(players->findChild<QProgressBar*>(QStringLiteral("barProgress"))->value(), 40);
-        const QTableWidget* summary = players->summaryTable();
+        const QTableView* summary = players->summaryTable();
         std::int64_t fewest = expected.front().tickets;
         std::int64_t sooner = 0;
         for (const PlayerResult& r : expected) {
             fewest = std::min(fewest, r.tickets);
             sooner += r.tickets < 30 ? 1 : 0;
         }
-        QCOMPARE(summary->item(ManyPlayersWindow::kTickets, 0)->text(), QString::number(fewest));
-        QVERIFY(!summary->item(ManyPlayersWindow::kExactTickets, 2)->text().isEmpty());
+        QCOMPARE(cell(summary, ManyPlayersWindow::kTickets, 0), QString::number(fewest));
+        QVERIFY(!cell(summary, ManyPlayersWindow::kExactTickets, 2).isEmpty());
         // Every one of these Tindra players won the jackpot within a few dozen tickets: each
         // came out ahead, and the net (spent less won) says so with a minus.
         std::int64_t mostNet = expected.front().money.net;
@@ -189,7 +195,7 @@ private slots:
             mostNet = std::max(mostNet, r.money.net);
         }
         QVERIFY(mostNet < 0);
-        QCOMPARE(summary->item(ManyPlayersWindow::kNet, 5)->text(),
+        QCOMPARE(cell(summary, ManyPlayersWindow::kNet, 5),
                  QLocale(QLocale::English, QLocale::UnitedStates).toString(mostNet));
         QVERIFY(players->simulatedSeries()->count() > 40);
         QVERIFY(players->exactSeries()->count() > 100);
@@ -353,14 +359,20 @@ private slots:
         ManyPlayersWindow* players = openManyPlayers(*window);
         auto* years = players->findChild<QSpinBox*>(QStringLiteral("spnYears"));
         auto* budget = players->findChild<QSpinBox*>(QStringLiteral("spnBudget"));
-        const QTableWidget* summary = players->summaryTable();
+        const QTableView* summary = players->summaryTable();
         const auto shownAs = [&](bool lifetime) {
             QCOMPARE(players->showsLifetime(), lifetime);
-            QCOMPARE(summary->columnCount(), lifetime ? 8 : 6);
-            QCOMPARE(summary->rowCount(), lifetime ? int{ManyPlayersWindow::kLifeRowCount}
+            QCOMPARE(summary->model()->columnCount(), lifetime ? 8 : 6);
+            QCOMPARE(summary->model()->rowCount(), lifetime ? int{ManyPlayersWindow::kLifeRowCount}
                                                    : int{ManyPlayersWindow::kRowCount});
-            QCOMPARE(summary->horizontalHeaderItem(1)->text(),
-                     lifetime ? QStringLiteral("1%") : QStringLiteral("10%"));
+            QStringList headings;
+            for (int c = 0; c < summary->model()->columnCount(); ++c) {
+                headings << summary->model()->headerData(c, Qt::Horizontal).toString();
+            }
+            const QStringList expected =
+                lifetime ? QStringList{"Least", "1%", "10%", "Median", "Mean", "90%", "99%", "Most"}
+                         : QStringList{"Least", "10%", "Median", "Mean", "90%", "Most"};
+            QCOMPARE(headings, expected);
             QCOMPARE(players->sharesTable()->isVisibleTo(players), lifetime);
             QCOMPARE(
                 players->findChild<QLabel*>(QStringLiteral("lblLifetime"))->isVisibleTo(players),
@@ -482,31 +494,30 @@ private slots:
                          qPrintable(text));
             }
 
-            const QTableWidget* table = players->summaryTable();
+            const QTableView* table = players->summaryTable();
             const Spread& net = summary.net;
             QCOMPARE(rowTexts(table, ManyPlayersWindow::kLifeNet),
                      (QStringList{grouped(net.min), grouped(net.p1), grouped(net.p10),
                                   grouped(net.median), grouped(net.mean), grouped(net.p90),
                                   grouped(net.p99), grouped(net.max)}));
-            QCOMPARE(table->item(ManyPlayersWindow::kLifeSpent, 7)->text(),
+            QCOMPARE(cell(table, ManyPlayersWindow::kLifeSpent, 7),
                      grouped(summary.spent.max));
             if (c.horizon.kind == HorizonKind::Years) {
                 // Every player played the same tickets: 52 weeks a year at 3 a week.
-                QCOMPARE(table->item(ManyPlayersWindow::kLifeTickets, 0)->text(),
+                QCOMPARE(cell(table, ManyPlayersWindow::kLifeTickets, 0),
                          grouped(156.0 * static_cast<double>(c.horizon.amount)));
-                QCOMPARE(table->item(ManyPlayersWindow::kLifeYears, 7)->text(),
+                QCOMPARE(cell(table, ManyPlayersWindow::kLifeYears, 7),
                          QStringLiteral("%1.0").arg(c.horizon.amount));
             } else {
                 // A budget is spent to the dollar: free replays add tickets, not dollars.
-                QCOMPARE(table->item(ManyPlayersWindow::kLifeSpent, 0)->text(),
+                QCOMPARE(cell(table, ManyPlayersWindow::kLifeSpent, 0),
                          grouped(static_cast<double>(c.horizon.amount)));
             }
-            const QTableWidget* shares = players->sharesTable();
+            const QTableView* shares = players->sharesTable();
             QCOMPARE(
-                shares->item(ManyPlayersWindow::kAhead, ManyPlayersWindow::kSharePlayers)->text(),
+                cell(shares, ManyPlayersWindow::kAhead, ManyPlayersWindow::kSharePlayers),
                 grouped(static_cast<double>(summary.ahead)));
-            QCOMPARE(shares->item(ManyPlayersWindow::kWithJackpot, ManyPlayersWindow::kSharePlayers)
-                         ->text(),
+            QCOMPARE(cell(shares, ManyPlayersWindow::kWithJackpot, ManyPlayersWindow::kSharePlayers),
                      grouped(static_cast<double>(summary.withJackpot)));
         }
     }
@@ -536,7 +547,7 @@ private slots:
             QCOMPARE(law.hasDistribution(), !c.everyGame);
             QCOMPARE(law.jackpotChanceExact, !c.everyGame);
             const QString text = caption(players, "lblLifetime");
-            const QTableWidget* table = players->summaryTable();
+            const QTableView* table = players->summaryTable();
             QVERIFY(players->simulatedSeries()->count() > 10);
             QCOMPARE(players->simulatedSeries()->at(0).y(), 0.0);
             if (law.hasDistribution()) {
@@ -544,14 +555,14 @@ private slots:
                 QVERIFY(players->exactSeries()->count() > 10);
                 // The exact curve climbs to every player within the chart's span.
                 QVERIFY(players->exactSeries()->points().constLast().y() > 99.9);
-                QCOMPARE(table->item(ManyPlayersWindow::kLifeExactNet, 3)->text(),
+                QCOMPARE(cell(table, ManyPlayersWindow::kLifeExactNet, 3),
                          grouped(static_cast<double>(law.quantile(0.5))));
                 QVERIFY2(text.contains(QStringLiteral("the chance of ending ahead is ")),
                          qPrintable(text));
             } else {
                 QVERIFY(!players->exactSeries()->isVisible());
                 QVERIFY2(text.contains(QString::fromStdString(law.why)), qPrintable(text));
-                QCOMPARE(table->item(ManyPlayersWindow::kLifeExactNet, 3)->text(),
+                QCOMPARE(cell(table, ManyPlayersWindow::kLifeExactNet, 3),
                          QStringLiteral("–"));
             }
             if (law.tickets > 0) {
@@ -559,7 +570,7 @@ private slots:
                     text.contains(law.jackpotChanceExact ? QStringLiteral("(the exact chance: ")
                                                          : QStringLiteral("(by the odds about ")),
                     qPrintable(text));
-                QCOMPARE(table->item(ManyPlayersWindow::kLifeExactNet, 4)->text(),
+                QCOMPARE(cell(table, ManyPlayersWindow::kLifeExactNet, 4),
                          grouped(law.net));
             }
         }
