@@ -78,6 +78,7 @@ void onTimerTick(Simulation& sim, const GameRules& rules, RandomSource& source,
     bool drawDue = true;
     if (mode != PlayMode::NumbersInPlace) {
         drawDistinct(source, traits.layout, sim.playerNumbers);
+        sim.numbersFrom = NumbersFrom::QuickPick;
         for (std::size_t i = 0; i < traits.numberBoxes.size(); ++i) {
             showFigure(surface, traits.numberBoxes[i], sim.playerNumbers[i]);
         }
@@ -202,6 +203,7 @@ void playOwnNumbers(Simulation& sim, const GameRules& rules, WindowSurface& surf
     if (bonus) {
         sim.playerNumbers[kMegaElement] = *bonus;
     }
+    sim.numbersFrom = NumbersFrom::OwnNumbers;
 
     surface.setText(TextBox::txtText8, kOneTicketPerWeek);
     surface.setTimerEnabled(true);
@@ -223,6 +225,7 @@ void pause(Simulation& sim, WindowSurface& surface)
 void clear(Simulation& sim, const GameRules& rules, WindowSurface& surface)
 {
     std::fill_n(sim.playerNumbers.begin(), kMainElements, Number{0});
+    sim.numbersFrom = NumbersFrom::Unchosen;
     sim.pickCounter = 0;
     sim.mainMatches = 0;
     sim.tally = {};

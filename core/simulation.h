@@ -12,6 +12,13 @@
 #include "random_source.h"
 #include "window_surface.h"
 
+// Where the numbers in playerNumbers came from.
+enum class NumbersFrom : std::uint8_t {
+    Unchosen,    // held since the start or Clear: main numbers 0
+    QuickPick,   // made by a tick's quick pick
+    OwnNumbers,  // typed in and taken by Play Own Numbers
+};
+
 // Everything a main window knows about the running simulation. Counts and money are
 // 64-bit so that no run, however fast or long, wraps a figure.
 struct Simulation {
@@ -27,6 +34,8 @@ struct Simulation {
     // Sets in drawing (and box) order; a Vantor set holds its Mega number at kMegaElement.
     std::array<Number, kMaxElements> playerNumbers{};
     std::array<Number, kMaxElements> drawnNumbers{};
+    // What a refused Play Own Numbers leaves in play, and what the windows name.
+    NumbersFrom numbersFrom = NumbersFrom::Unchosen;
     int mainMatches = 0;
     std::array<std::int64_t, 6> tally{};  // tally[n]: tickets with exactly n matches, n >= 1
 
