@@ -244,7 +244,7 @@ std::string horizonText(const PlayersSetup& setup)
     return perWeek + " until their jackpot";
 }
 
-std::string wayText(const PlayersSetup& setup, std::string_view ticket)
+std::string wayText(const PlayersSetup& setup, std::string_view ticket, bool numbersChosen)
 {
     const std::string perWeek = perWeekText(ticketsPerWeekOf(setup.ticketsPerWeek));
     switch (setup.way) {
@@ -254,6 +254,10 @@ std::string wayText(const PlayersSetup& setup, std::string_view ticket)
             return "Each player plays a quick pick every game, " + perWeek;
         case WayOfPlay::OwnNumbers:
             break;
+    }
+    if (!numbersChosen) {
+        return "Each player plays the main window's numbers " + std::string(ticket) +
+               ", which were never chosen, " + perWeek;
     }
     return "Each player plays your numbers " + std::string(ticket) + ", " + perWeek;
 }

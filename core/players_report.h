@@ -74,8 +74,9 @@ std::string perWeekText(std::int64_t ticketsPerWeek);
 std::string horizonText(const PlayersSetup& setup);
 
 // What each player of the setup plays: "Each player plays your numbers 3 14 22 35 40, 1 ticket
-// a week". `ticket` is the ticket's text as the medium orders its numbers.
-std::string wayText(const PlayersSetup& setup, std::string_view ticket);
+// a week". `ticket` is the ticket's text as the medium orders its numbers; own numbers not
+// chosen are those a main window holds when none were ever taken (0 0 0 0 0).
+std::string wayText(const PlayersSetup& setup, std::string_view ticket, bool numbersChosen = true);
 
 // A text as a whole sentence: trimmed, a capital first, a stop last.
 std::string wholeSentence(std::string_view text);

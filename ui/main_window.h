@@ -12,6 +12,7 @@
 #include "ui/control_table.h"
 #include "ui/game_actions.h"
 #include "ui/game_status_bar.h"
+#include "ui/many_players.h"
 
 class FormZoom;
 class GameForm;
@@ -62,6 +63,8 @@ signals:
     void cleared();
     // The run started or stopped.
     void runningChanged(bool running);
+    // The way of play, the ticket or the tickets a week may have changed.
+    void playChanged(const MainWindowPlay& play);
 
 private:
     // main_window_menus.cpp

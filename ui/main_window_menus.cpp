@@ -10,6 +10,7 @@
 #include "ui/form_zoom.h"
 #include "ui/game_form.h"
 #include "ui/main_window.h"
+#include "ui/many_players.h"
 #include "ui/many_players_window.h"
 #include "ui/remembered_windows.h"
 #include "ui/statistics.h"
@@ -53,15 +54,16 @@ void MainWindow::buildMenus()
     m_windows->add(QStringLiteral("statistics"), help->actions().constLast(),
                    [statistics] { return statistics->window(); });
     const GameTraits& traits = m_rules->traits();
-    ManyPlayersWindow::install(
+    ManyPlayers* manyPlayers = ManyPlayers::install(
         help, this, m_sim, *m_rules,
         QString::fromUtf8(m_table.gameName.data(), static_cast<qsizetype>(m_table.gameName.size()))
             .toLower()
             .toStdString(),
         screenOrder(m_table,
                     traits.numberBoxes.first(std::min(traits.numberBoxes.size(), kMegaElement))));
+    connect(this, &MainWindow::playChanged, manyPlayers, &ManyPlayers::follow);
     m_windows->add(QStringLiteral("manyPlayers"), help->actions().constLast(),
-                   [this] { return findChild<ManyPlayersWindow*>(); });
+                   [manyPlayers] { return manyPlayers->window(); });
     help->addSeparator();
     help->addAction(a.about);
     connect(a.about, &QAction::triggered, this, [this] { m_info->displayAbout(); });

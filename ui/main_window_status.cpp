@@ -24,6 +24,7 @@ void MainWindow::updateStatus()
             break;
     }
     m_status->showWay(way, getText(TextBox::txtText8));
+    emit playChanged({ticketInPlay(m_sim, traits), getText(TextBox::txtText8)});
     m_status->showNote(way == Way::OwnNumbers
                            ? GameStatusBar::noteOnNumbers(
                                  std::span(m_sim.playerNumbers).first(traits.numberBoxes.size()),

@@ -368,43 +368,32 @@ QLayout* ManyPlayersWindow::makeSaves()
     return saveRow;
 }
 
-void ManyPlayersWindow::install(QMenu* menu, QWidget* mainWindow, const Simulation& sim,
-                                const GameRules& rules, std::string game,
-                                std::vector<std::size_t> screenOrder)
+void ManyPlayersWindow::setMainWindowPlay(const MainWindowPlay& play)
 {
-    QAction* action = menu->addAction(tr("Many &Players"));
-    action->setObjectName(QStringLiteral("mnuHelpManyPlayers"));
-    connect(action, &QAction::triggered, mainWindow, [mainWindow, &sim, &rules, game, screenOrder] {
-        auto* window = mainWindow->findChild<ManyPlayersWindow*>();
-        if (!window) {
-            window = new ManyPlayersWindow(sim, rules, mainWindow, game, screenOrder);
-            placeBesideControls(window, mainWindow);
-        }
-        if (!window->running()) {
-            window->refreshWay();
-        }
-        window->show();
-        window->raise();
-        window->activateWindow();
-    });
+    m_play = play;
+    if (!running()) {
+        refreshWay();
+    }
 }
 
 PlayersSetup ManyPlayersWindow::setupFromMainWindow() const
 {
     PlayersSetup setup;
-    if (const auto* box = m_mainWindow->findChild<QLineEdit*>(QStringLiteral("txtText8"))) {
-        setup.ticketsPerWeek = box->text().toStdString();
-    }
-    // The caption says which command set the run going. Own numbers stay in place until
-    // Clear, which keeps the caption but makes the next run a quick pick.
-    const auto* caption = m_mainWindow->findChild<QLabel*>(QStringLiteral("lblQuickPick"));
-    const bool ownNumbersInPlace = m_sim.pickCounter >= 2;
-    if (m_sim.everyGameMode) {
-        setup.way = WayOfPlay::EveryGame;
-    } else if (ownNumbersInPlace && caption &&
-               caption->text().toStdString() == captions::kOwnNumbers) {
-        setup.way = WayOfPlay::OwnNumbers;
-        setup.ownNumbers = m_sim.playerNumbers;
+    setup.ticketsPerWeek = m_play.ticketsPerWeek;
+    switch (m_play.ticket.kind) {
+        case TicketKind::PickDue:
+        case TicketKind::QuickPick:
+            break;  // each player makes a quick pick of their own and plays it on
+        case TicketKind::EveryTicket:
+            setup.way = WayOfPlay::EveryGame;
+            break;
+        case TicketKind::OwnNumbers:
+        case TicketKind::Unchosen:
+            // The numbers the main window plays, chosen or not: one that can never win is
+            // refused until the jackpot, with the reason, and played within a horizon.
+            setup.way = WayOfPlay::OwnNumbers;
+            setup.ownNumbers = m_play.ticket.numbers;
+            break;
     }
     return setup;
 }
@@ -420,7 +409,8 @@ void ManyPlayersWindow::start()
         return;
     }
     PlayersSetup setup = setupFromMainWindow();
-    m_way->setText(wayText(setup));
+    m_wayChosen = m_play.ticket.kind != TicketKind::Unchosen;
+    m_way->setText(wayText(setup, m_wayChosen));
     bool seedRead = false;
     setup.seed = m_seed->text().toULongLong(&seedRead);
     if (!seedRead) {
@@ -503,9 +493,9 @@ QString ManyPlayersWindow::ticketText(const std::array<Number, kMaxElements>& nu
                              m_screenOrder));
 }
 
-QString ManyPlayersWindow::wayText(const PlayersSetup& setup) const
+QString ManyPlayersWindow::wayText(const PlayersSetup& setup, bool numbersChosen) const
 {
-    return text(::wayText(setup, ticketText(setup.ownNumbers).toStdString()));
+    return text(::wayText(setup, ticketText(setup.ownNumbers).toStdString(), numbersChosen));
 }
 
 QString ManyPlayersWindow::summaryAsText()
@@ -533,7 +523,7 @@ QByteArray ManyPlayersWindow::summaryCsv()
                           main ? main->programTitle() : QString(),
                           QString::fromUtf8(kReleaseVersion.data(),
                                             static_cast<qsizetype>(kReleaseVersion.size()))),
-                      QStringLiteral("# %1").arg(hasRun ? wayText(setup) : m_way->text()),
+                      QStringLiteral("# %1").arg(hasRun ? wayText(setup, m_wayChosen) : m_way->text()),
                       QStringLiteral("# seed %1, players %2 to %3; %4 of them finished")
                           .arg(setup.seed)
                           .arg(setup.first)
@@ -712,7 +702,7 @@ bool ManyPlayersWindow::showsLifetime() const
 void ManyPlayersWindow::refreshWay()
 {
     const PlayersSetup setup = setupFromMainWindow();
-    const QString way = wayText(setup);
+    const QString way = wayText(setup, m_play.ticket.kind != TicketKind::Unchosen);
     if (m_way->text() != way) {
         m_way->setText(way);
     }

@@ -11,6 +11,7 @@
 #include "core/lifetime_law.h"
 #include "core/players.h"
 #include "core/players_law.h"
+#include "ui/many_players.h"
 
 class ManyPlayersChart;
 class PlayersRunModel;
@@ -18,7 +19,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QLineSeries;
-class QMenu;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
@@ -63,11 +63,8 @@ public:
                       std::string game, std::vector<std::size_t> screenOrder = {});
     ~ManyPlayersWindow() override;
 
-    // Adds "Many Players" to the menu; the window is made on first use.
-    static void install(QMenu* menu, QWidget* mainWindow, const Simulation& sim,
-                        const GameRules& rules, std::string game,
-                        std::vector<std::size_t> screenOrder = {});
-
+    // What the main window plays, pushed whenever it changes: the next run plays the same.
+    void setMainWindowPlay(const MainWindowPlay& play);
     // The way the main window plays now, as the players will play it.
     PlayersSetup setupFromMainWindow() const;
     // How long each player of the next run plays, as the window's choice stands.
@@ -132,14 +129,16 @@ private:
     void refreshWay();
     // What the status line says of the finished players: "played their 40 years".
     QString finishedText(bool past) const;
-    // The way the run shown plays, as its lines begin: "Each player plays one quick pick, ...".
-    QString wayText(const PlayersSetup& setup) const;
+    // The way a run plays, as its lines begin: "Each player plays one quick pick, ...".
+    QString wayText(const PlayersSetup& setup, bool numbersChosen) const;
 
     const Simulation& m_sim;
     const GameRules& m_rules;
     QWidget* m_mainWindow;
     std::string m_game;
     std::vector<std::size_t> m_screenOrder;
+    MainWindowPlay m_play;
+    bool m_wayChosen = true;  // the run shown plays numbers chosen, or none yet
     PlayersRunModel* m_model = nullptr;
     SummaryTableModel* m_summaryModel = nullptr;
     SharesTableModel* m_sharesModel = nullptr;

@@ -25,7 +25,10 @@ PlayersRunModel::PlayersRunModel(const GameRules& rules, QObject* parent)
 
 PlayersRunModel::~PlayersRunModel()
 {
-    m_run.reset();
+    if (m_run) {
+        m_run->cancel();
+        m_run->wait();
+    }
     m_lawThreads.clear();
 }
 
@@ -42,7 +45,7 @@ std::optional<std::string> PlayersRunModel::start(const PlayersSetup& setup)
         // Ended, and not yet taken in: its players stay those of the run shown till now.
         finish();
     }
-    m_run = std::make_unique<PlayersRun>(m_rules, setup);
+    m_run = std::make_shared<PlayersRun>(m_rules, setup);
     m_law = JackpotLaw::of(m_rules, setup);
     m_setup = setup;
     m_ticketsPerWeek = ticketsPerWeekOf(setup.ticketsPerWeek);

@@ -25,7 +25,7 @@ class PlayersRunModel final : public QObject {
 
 public:
     explicit PlayersRunModel(const GameRules& rules, QObject* parent = nullptr);
-    // Stops the players and joins the law's threads: both read the rules.
+    // Stops the players and joins the law's threads before it goes: both read the rules.
     ~PlayersRunModel() override;
 
     // Starts the players of this setup, or says why it cannot be played: a ticket that can
@@ -34,6 +34,8 @@ public:
     // Stops the players and takes every one finished; returns once they have stopped.
     void stop();
     bool running() const { return m_run && !m_run->done(); }
+    // The run playing, for a watcher that must see it end; nothing once it has ended.
+    std::shared_ptr<const PlayersRun> run() const { return m_run; }
 
     // Whether any run was started, and the figures below are those of the last.
     bool hasRun() const { return m_law.has_value(); }
@@ -82,7 +84,7 @@ private:
 
     const GameRules& m_rules;
     PlayersSetup m_setup;  // of the run shown
-    std::unique_ptr<PlayersRun> m_run;
+    std::shared_ptr<PlayersRun> m_run;  // while it plays
     std::optional<JackpotLaw> m_law;
     std::int64_t m_ticketsPerWeek = 1;
     std::int64_t m_ticketsPlayed = 0;

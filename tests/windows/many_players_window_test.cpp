@@ -13,6 +13,7 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <fstream>
@@ -27,6 +28,7 @@
 #include "tindra/tindra_window.h"
 #include "ui/command_line.h"
 #include "ui/many_players_window.h"
+#include "ui/players_run_model.h"
 #include "ui/statistics_window.h"
 #include "vantor/vantor_window.h"
 #include "window_driver.h"
@@ -638,8 +640,138 @@ private slots:
         ManyPlayersWindow* players = openManyPlayers(*window);
         startPlayers(players, 50, QStringLiteral("3"));
         QVERIFY(players->running());
+        // Held here, the run outlives the windows: only stopping it ends it.
+        const std::shared_ptr<const PlayersRun> run = players->runModel()->run();
+        QVERIFY(run && !run->done());
         QTest::qWait(100);
         window.reset();
+        QVERIFY(run->done());
+        QVERIFY(run->cancelled());
+        const std::int64_t played = run->ticketsPlayed();
+        QTest::qWait(50);
+        QCOMPARE(run->ticketsPlayed(), played);
+    }
+
+    // A refused Play Own Numbers leaves the main window playing the numbers it holds, which
+    // were never chosen and can never win: Many Players names that ticket, refuses it until the
+    // jackpot with the reason, and plays exactly it within a horizon.
+    void playsTheTicketTheMainWindowPlays()
+    {
+        QStringList messages;
+        MainWindow::setMessageBoxHook(
+            [&messages](QWidget*, const QString&, const QString& text) { messages << text; });
+        const auto window = makeWindow(false);
+        playOwnNumbers(*window, {"1", "2", "3", "4", "x"});
+        QCOMPARE(messages.size(), 1);
+        click(window.get(), "cmdPlay");
+        window->onTimerTick();
+        window->timer()->stop();
+        MainWindow::setMessageBoxHook(nullptr);
+        QVERIFY(window->simulation().pickCounter >= 2);
+
+        ManyPlayersWindow* players = openManyPlayers(*window);
+        const QString way = caption(players, "lblWay");
+        QVERIFY2(way.contains(QStringLiteral("the main window's numbers 0 0 0 0 0, which were "
+                                             "never chosen, 1 ticket a week")),
+                 qPrintable(way));
+        startPlayers(players, 4, QStringLiteral("6"));
+        QVERIFY(!players->running());
+        QVERIFY2(status(players).startsWith(
+                     QStringLiteral("This ticket can never win the jackpot: 0 is never drawn")),
+                 qPrintable(status(players)));
+
+        chooseHorizon(players, {HorizonKind::Budget, 100});
+        startPlayers(players, 4, QStringLiteral("6"));
+        QTRY_VERIFY_WITH_TIMEOUT(!players->running() && status(players).startsWith("Done"), 60000);
+        const auto played = players->results();
+        QCOMPARE(played.size(), std::size_t{4});
+        for (const PlayerResult& r : played) {
+            QCOMPARE((std::array<Number, 5>{r.numbers[0], r.numbers[1], r.numbers[2],
+                                            r.numbers[3], r.numbers[4]}),
+                     (std::array<Number, 5>{}));
+            QCOMPARE(r.jackpots, std::int64_t{0});
+        }
+        QVERIFY(caption(players, "lblWay").contains(QStringLiteral("never chosen")));
+    }
+
+    // Save Players writes the tickets a week the game played: at 0 or fewer it draws on every
+    // ticket, as at one, and lottery-sim reads the window's own file back.
+    void savedPlayersReadBackAtAnyTicketsAWeek()
+    {
+        for (const char* perWeek : {"0", "-3", "", "2"}) {
+            const auto window = makeWindow(false);
+            type(window.get(), "txtText8", QString::fromLatin1(perWeek));
+            ManyPlayersWindow* players = openManyPlayers(*window);
+            chooseHorizon(players, {HorizonKind::Budget, 50});
+            startPlayers(players, 3, QStringLiteral("4"));
+            QTRY_VERIFY_WITH_TIMEOUT(!players->running() && status(players).startsWith("Done"),
+                                     60000);
+            QTemporaryDir folder;
+            const QString answer = folder.filePath(QStringLiteral("players.csv"));
+            StatisticsWindow::setSaveFileHook(
+                [&](QWidget*, const QString&, const QString&, const QString&) { return answer; });
+            click(players, "cmdSavePlayers");
+            StatisticsWindow::setSaveFileHook(nullptr);
+            std::ifstream in(answer.toStdString());
+            PlayersCsv read;
+            try {
+                read = readPlayersCsv(in);
+            } catch (const std::exception& refused) {
+                QFAIL(qPrintable(QStringLiteral("%1 a week: %2").arg(perWeek, refused.what())));
+            }
+            QCOMPARE(read.run.ticketsPerWeek, std::string_view(perWeek) == "2" ? 2 : 1);
+            QCOMPARE(read.rows.size(), std::size_t{3});
+        }
+    }
+
+    // The window's timers run only while there is something to follow: shut, it wakes the
+    // program no more, whether a run was going or not.
+    void timersIdleWhileTheWindowIsShut()
+    {
+        const auto active = [](const ManyPlayersWindow* players) {
+            const auto timers = players->findChildren<QTimer*>();
+            return std::count_if(timers.begin(), timers.end(),
+                                 [](const QTimer* timer) { return timer->isActive(); });
+        };
+        const auto window = makeWindow(false);
+        ManyPlayersWindow* players = openManyPlayers(*window);
+        QVERIFY(active(players) > 0);
+        players->close();
+        QCOMPARE(active(players), 0);
+        openManyPlayers(*window);
+        chooseHorizon(players, {HorizonKind::Budget, 100'000'000});
+        startPlayers(players, 50, QStringLiteral("3"));
+        QVERIFY(players->running());
+        QVERIFY(active(players) > 0);
+        players->close();
+        QCOMPARE(active(players), 0);
+        openManyPlayers(*window);
+        QVERIFY(active(players) > 0);
+        players->hide();
+        QCOMPARE(active(players), 0);
+    }
+
+    // Players a worker was still handing over when the run ended are taken all the same:
+    // taking them as they finish may miss some, never the end of the run.
+    void theLastPlayersAreNeverLost()
+    {
+        const auto window = makeWindow(false);
+        ManyPlayersWindow* players = openManyPlayers(*window);
+        // The worst a worker busy handing a player over can do: every look comes back empty.
+        players->runModel()->setTakeFinished([](PlayersRun&) {
+            return std::vector<PlayerResult>{};
+        });
+        chooseHorizon(players, {HorizonKind::Budget, 200});
+        startPlayers(players, 6, QStringLiteral("9"));
+        QTRY_VERIFY_WITH_TIMEOUT(!players->running() && status(players).startsWith("Done"), 60000);
+        PlayersSetup setup;
+        setup.seed = 9;
+        setup.players = 6;
+        setup.horizon = {HorizonKind::Budget, 200};
+        QVERIFY(players->results() == enginePlayers(TindraRules(), setup));
+        QCOMPARE(players->findChild<QProgressBar*>(QStringLiteral("barProgress"))->value(), 6);
+        QVERIFY(status(players).startsWith(
+            QStringLiteral("Done: all 6 players have spent their $200; ")));
     }
 
     // --seed takes a whole number within 64 bits; --help and --version are recognised; any
