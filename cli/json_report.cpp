@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/players_csv.h"
+#include "core/players_report.h"
 #include "core/version.h"
 
 namespace {
@@ -52,13 +53,33 @@ nlohmann::ordered_json spreadJson(const Spread& s, int decimals)
             {"p90", rounded(s.p90, decimals)},       {"max", rounded(s.max, decimals)}};
 }
 
-nlohmann::ordered_json withExact(nlohmann::ordered_json spread, const Spread& exact, int decimals)
+// The exact odds' figures beside a spread until the jackpot: the ones the law gives.
+nlohmann::ordered_json exactJson(const Spread& exact, int decimals)
 {
-    spread["exact"] = {{"p10", rounded(exact.p10, decimals)},
-                       {"median", rounded(exact.median, decimals)},
-                       {"mean", rounded(exact.mean, decimals)},
-                       {"p90", rounded(exact.p90, decimals)}};
-    return spread;
+    return {{"p10", rounded(exact.p10, decimals)},
+            {"median", rounded(exact.median, decimals)},
+            {"mean", rounded(exact.mean, decimals)},
+            {"p90", rounded(exact.p90, decimals)}};
+}
+
+// The summary's rows under their measures, the exact odds' beside the players' own: an
+// interpolated percentile or a mean of whole tickets or dollars to a tenth, years to a
+// hundredth.
+void addSpreads(nlohmann::ordered_json& json, const PlayersSummary& summary,
+                const LifetimeLaw* law)
+{
+    const bool lifetime = law != nullptr;
+    for (const SpreadRow& row : summaryRows(summary, law, lifetime)) {
+        const int decimals = row.measure == Measure::Years ? 2 : 1;
+        nlohmann::ordered_json& figures = json[measureKey(row.measure)];
+        if (!row.exact) {
+            figures = lifetime ? fullSpreadJson(row.spread, decimals)
+                               : spreadJson(row.spread, decimals);
+        } else {
+            figures["exact"] = lifetime ? fullSpreadJson(row.spread, decimals)
+                                        : exactJson(row.spread, decimals);
+        }
+    }
 }
 
 // A lifetime run's figures: the horizon, the spreads with the net's beside the exact law, the
@@ -66,25 +87,18 @@ nlohmann::ordered_json withExact(nlohmann::ordered_json spread, const Spread& ex
 void addLifetimeJson(nlohmann::ordered_json& json, const Report& report,
                      const PlayersSummary& summary, const LifetimeLaw& law)
 {
-    constexpr int kDollars = 1;  // an interpolated percentile or a mean of whole dollars
     const Horizon& horizon = report.setup.horizon;
     json["horizon"] = {{"kind", horizonName(horizon.kind)}, {"amount", horizon.amount}};
-    json["tickets"] = fullSpreadJson(summary.tickets, kDollars);
-    json["years"] = fullSpreadJson(summary.years, 2);
-    json["spent"] = fullSpreadJson(summary.spent, kDollars);
-    json["won"] = fullSpreadJson(summary.won, kDollars);
-    json["net"] = fullSpreadJson(summary.net, kDollars);
-    json["net"]["exact"] = fullSpreadJson(exactNet(law), kDollars);
+    addSpreads(json, summary, &law);
     if (!law.hasDistribution()) {
         json["net"]["exactWhy"] = law.why;
     }
     const auto keys = {"ahead", "withJackpot", "moreThanOneJackpot"};
     auto key = keys.begin();
-    for (const LifetimeShare& share : lifetimeShares(summary, law)) {
+    for (const ShareRow& share : lifetimeShares(summary, &law)) {
         const ShareInterval interval = wilsonInterval(share.players, summary.players);
         json[*key++] = {{"players", share.players},
-                        {"share", significant(static_cast<double>(share.players) /
-                                              static_cast<double>(summary.players))},
+                        {"share", significant(share.share)},
                         {"interval95", {significant(interval.low), significant(interval.high)}},
                         {"exact", significant(share.exact)}};
     }
@@ -104,8 +118,6 @@ void printJsonReport(std::ostream& out, const Report& report, const PlayersSumma
                      const LifetimeLaw* law)
 {
     const PlayersSetup& setup = report.setup;
-    constexpr int kTickets = 1;  // an interpolated percentile or a mean of whole tickets
-    constexpr int kYears = 2;
     nlohmann::ordered_json json;
     json["version"] = kReleaseVersion;
     json["game"] = report.game;
@@ -129,12 +141,7 @@ void printJsonReport(std::ostream& out, const Report& report, const PlayersSumma
         addLifetimeJson(json, report, summary, *law);
     } else {
         json["exactOddsApproximate"] = !summary.exact;
-        json["tickets"] =
-            withExact(spreadJson(summary.tickets, kTickets), summary.exactTickets, kTickets);
-        json["years"] = withExact(spreadJson(summary.years, kYears), summary.exactYears, kYears);
-        json["spent"] = spreadJson(summary.spent, kTickets);
-        json["won"] = spreadJson(summary.won, kTickets);
-        json["net"] = spreadJson(summary.net, kTickets);
+        addSpreads(json, summary, nullptr);
     }
     json["ticketsPlayed"] = report.ticketsPlayed;
     if (report.files == 0) {

@@ -1,43 +1,23 @@
 #include "cli/text_report.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cmath>
 #include <iomanip>
 #include <sstream>
 
+#include "core/number_text.h"
 #include "core/players_csv.h"
+#include "core/players_report.h"
 #include "core/version.h"
 
 namespace {
 
+// A figure grouped as everywhere ("-1,234,567"); an unknown one is "-", plain ASCII, where the
+// window's cells show a dash of their own.
 std::string grouped(double value)
 {
-    if (std::isnan(value)) {
-        return "-";
-    }
-    const auto whole = static_cast<long long>(std::llround(value));
-    std::string digits = std::to_string(whole < 0 ? -whole : whole);
-    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) {
-        digits.insert(static_cast<std::size_t>(at), ",");
-    }
-    return (whole < 0 ? "-" : "") + digits;
-}
-
-std::string ticketText(std::size_t elements, const std::array<Number, kMaxElements>& numbers)
-{
-    std::string text;
-    for (std::size_t i = 0; i < std::min(elements, kMegaElement); ++i) {
-        if (i > 0) {
-            text += ' ';
-        }
-        text += std::to_string(numbers[i]);
-    }
-    if (elements > kMegaElement) {
-        text += ", Mega " + std::to_string(numbers[kMegaElement]);
-    }
-    return text;
+    return std::isnan(value) ? "-" : groupRounded(value);
 }
 
 // The last line: the tickets played, and how fast for a run just played.
@@ -63,6 +43,26 @@ void printRepeatedNumberNote(std::ostream& out, const Report& report)
     }
 }
 
+// A summary row's name in the table's first column.
+std::string_view rowName(const SpreadRow& row)
+{
+    if (row.exact) {
+        return "  exact odds";
+    }
+    switch (row.measure) {
+        case Measure::Spent:
+            return "spent $";
+        case Measure::Won:
+            return "won $";
+        case Measure::Net:
+            return "net $";
+        case Measure::Tickets:
+        case Measure::Years:
+            break;
+    }
+    return measureKey(row.measure);
+}
+
 void printTable(std::ostream& out, const Report& report, const PlayersSummary& summary)
 {
     out << runHeader(report);
@@ -83,26 +83,21 @@ void printTable(std::ostream& out, const Report& report, const PlayersSummary& s
         out << std::setw(kColumn) << heading;
     }
     out << '\n';
-    const auto row = [&](std::string_view name, const Spread& s, auto format) {
-        out << std::left << std::setw(kName) << name << std::right;
-        for (const double value : {s.min, s.p10, s.median, s.mean, s.p90, s.max}) {
-            out << std::setw(kColumn) << format(value);
+    for (const SpreadRow& row : summaryRows(summary, nullptr, false)) {
+        out << std::left << std::setw(kName) << rowName(row) << std::right;
+        for (const double value : spreadColumns(row.spread, false)) {
+            out << std::setw(kColumn)
+                << (row.measure == Measure::Years ? fixed(value, 1) : grouped(value));
         }
         out << '\n';
-    };
-    const auto years = [](double v) { return fixed(v, 1); };
-    row("tickets", summary.tickets, grouped);
-    row("  exact odds", summary.exactTickets, grouped);
-    row("years", summary.years, years);
-    row("  exact odds", summary.exactYears, years);
-    row("spent $", summary.spent, grouped);
-    row("won $", summary.won, grouped);
-    row("net $", summary.net, grouped);
+    }
     printTickets(out, report);
 }
 
 // A share of players as a percentage, with the figures that matter however small it is, and
-// however near certain without being certain.
+// however near certain without being certain. The table's own form: two decimals from 1 % to
+// 99 %, so that a column's figures line up, where a sentence (percentText) rounds to a whole
+// percent.
 std::string percent(double share)
 {
     if (std::isnan(share)) {
@@ -119,6 +114,19 @@ std::string percent(double share)
     const int decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(distance))) + 1, 2, 9);
     const std::string text = fixed(value, decimals);
     return (text.starts_with("100") ? "more than " + fixed(99.999999999, 9) : text) + " %";
+}
+
+std::string_view shareName(ShareKind kind)
+{
+    switch (kind) {
+        case ShareKind::Ahead:
+            return "ended ahead";
+        case ShareKind::WithJackpot:
+            return "won a jackpot";
+        case ShareKind::MoreThanOne:
+            break;
+    }
+    return "won more than one";
 }
 
 // A sentence to follow a colon.
@@ -167,7 +175,7 @@ void printLifetimeTable(std::ostream& out, const Report& report, const PlayersSu
     };
     name("net $ (spent - won)");
     out << std::setw(kColumn) << "simulated" << std::setw(kColumn) << "exact" << '\n';
-    const Spread exact = exactNet(law);
+    const Spread exact = exactNetSpread(&law);
     const Spread& net = summary.net;
     const std::pair<const char*, std::pair<double, double>> rows[] = {
         {"  least", {net.min, exact.min}},  {"  1 %", {net.p1, exact.p1}},
@@ -189,14 +197,13 @@ void printLifetimeTable(std::ostream& out, const Report& report, const PlayersSu
     constexpr int kInterval = 24;
     out << std::setw(kColumn) << "players" << std::setw(kColumn) << "share" << std::setw(kInterval)
         << "95 % interval" << std::setw(kColumn) << "exact" << '\n';
-    for (const LifetimeShare& share : lifetimeShares(summary, law)) {
+    for (const ShareRow& share : lifetimeShares(summary, &law)) {
         const ShareInterval interval = wilsonInterval(share.players, summary.players);
-        name(share.name);
+        name(shareName(share.kind));
         out << std::setw(kColumn) << grouped(static_cast<double>(share.players))
-            << std::setw(kColumn)
-            << percent(static_cast<double>(share.players) / static_cast<double>(summary.players))
-            << std::setw(kInterval) << percent(interval.low) + " - " + percent(interval.high)
-            << std::setw(kColumn) << percent(share.exact) << '\n';
+            << std::setw(kColumn) << percent(share.share) << std::setw(kInterval)
+            << percent(interval.low) + " - " + percent(interval.high) << std::setw(kColumn)
+            << percent(share.exact) << '\n';
     }
     if (!law.jackpotChanceExact) {
         out << "the exact chance of a jackpot is about that: " << lowerFirst(law.jackpotNote)
@@ -265,10 +272,9 @@ std::string runHeader(const Report& report)
     std::ostringstream out;
     out << "lottery-sim " << kReleaseVersion << ": " << report.game << ", " << wayName(setup.way);
     if (setup.way == WayOfPlay::OwnNumbers) {
-        out << " (" << ticketText(report.elements, setup.ownNumbers) << ")";
+        out << " (" << ticketText(std::span(setup.ownNumbers).first(report.elements)) << ")";
     }
-    out << ", " << report.ticketsPerWeek << (report.ticketsPerWeek == 1 ? " ticket" : " tickets")
-        << " a week";
+    out << ", " << perWeekText(report.ticketsPerWeek);
     if (setup.horizon.kind != HorizonKind::Jackpot) {
         out << ", " << horizonPhrase(setup.horizon);
     }
