@@ -338,7 +338,9 @@ void ManyPlayersWindow::showYourRun()
                                               static_cast<double>(all))),
                              grouped(all));
         }
-        if (setup.way != WayOfPlay::EveryGame && repeatsANumber(m_rules, ticket)) {
+        // Numbers never drawn win nothing at all, repeated or not.
+        if (setup.way != WayOfPlay::EveryGame && m_play.ticket.canWinJackpot &&
+            repeatsANumber(m_rules, ticket)) {
             line += QStringLiteral(". ") + sentence(kRepeatedNumberNote);
         }
     }

@@ -674,6 +674,9 @@ private slots:
         QVERIFY2(way.contains(QStringLiteral("the main window's numbers 0 0 0 0 0, which were "
                                              "never chosen, 1 ticket a week")),
                  qPrintable(way));
+        // Numbers never drawn win nothing, though they repeat: no word of repeats winning more.
+        QTRY_VERIFY(caption(players, "lblYourRun").startsWith(QStringLiteral("Your run: ")));
+        QVERIFY(!caption(players, "lblYourRun").contains(QStringLiteral("repeats")));
         startPlayers(players, 4, QStringLiteral("6"));
         QVERIFY(!players->running());
         QVERIFY2(status(players).startsWith(
