@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -57,16 +58,30 @@ std::string groupRounded(double value)
 
 std::string groupFixed(double value, int decimals)
 {
-    assert(std::isfinite(value));
-    char text[400];
-    std::snprintf(text, sizeof text, "%.*f", decimals, std::abs(value));
-    const std::string fixed = text;
-    const std::size_t point = fixed.find('.');
-    const std::string whole = point == std::string::npos ? fixed : fixed.substr(0, point);
-    const std::string fraction = point == std::string::npos ? "" : fixed.substr(point);
-    // A value that rounds to zero keeps no sign: "-0.0" says nothing "0.0" does not.
-    const bool negative = std::signbit(value) && fixed.find_first_not_of("0.") != std::string::npos;
-    return grouped(whole, negative) + fraction;
+    assert(std::isfinite(value) && decimals >= 0 && decimals < 100);
+    // The value's exact decimal expansion (every double has a finite one, printf writes it
+    // whole), rounded here with ties away from zero, as the windows have always shown them:
+    // 30.25 years is "30.3", where printf's own rounding would give "30.2".
+    std::vector<char> buffer(1500);
+    std::snprintf(buffer.data(), buffer.size(), "%.1100f", std::abs(value));
+    std::string digits = buffer.data();
+    const std::size_t point = digits.find('.');
+    std::string kept = digits.substr(0, point) + digits.substr(point + 1, decimals);
+    if (digits[point + 1 + static_cast<std::size_t>(decimals)] >= '5') {
+        std::size_t i = kept.size();
+        while (i > 0 && kept[i - 1] == '9') {
+            kept[--i] = '0';
+        }
+        if (i == 0) {
+            kept.insert(kept.begin(), '1');
+        } else {
+            ++kept[i - 1];
+        }
+    }
+    const std::size_t whole = kept.size() - static_cast<std::size_t>(decimals);
+    const bool negative = value < 0;
+    return grouped(kept.substr(0, whole), negative) +
+           (decimals > 0 ? "." + kept.substr(whole) : "");
 }
 
 std::string dollarsText(double value)

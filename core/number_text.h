@@ -19,8 +19,8 @@ std::string groupDigits(std::uint64_t value);
 // each medium shows an unknown figure its own way.
 std::string groupRounded(double value);
 
-// A figure with this many decimals, its whole part grouped: "12,486.1", "5,606.49". The value
-// must be finite.
+// A figure with this many decimals (0 to 99), its whole part grouped: "12,486.1", "5,606.49";
+// a tie rounds away from zero (30.25 years is "30.3"). The value must be finite.
 std::string groupFixed(double value, int decimals);
 
 // Dollars without a sign, for a sentence that says which way the money went: "$5,610", and

@@ -35,7 +35,8 @@ TEST(PlayersReportTest, PercentagesKeepTheFiguresThatMatter)
 }
 
 // Dollars in a sentence carry no sign (the words say which way the money went), grouped, to
-// the cent where they are an expectation; years and cents keep their decimals grouped.
+// the cent where they are an expectation; years and cents keep their decimals grouped, each
+// rounded from the figure's exact value.
 TEST(PlayersReportTest, DollarsAndDecimals)
 {
     EXPECT_EQ(dollarsText(-46079.4), "$46,079");
@@ -45,6 +46,11 @@ TEST(PlayersReportTest, DollarsAndDecimals)
     EXPECT_EQ(groupFixed(12486.06, 1), "12,486.1");
     EXPECT_EQ(groupFixed(-1234567.891, 2), "-1,234,567.89");
     EXPECT_EQ(groupFixed(0.04, 1), "0.0");
+    // A tie rounds away from zero, as the window has always shown 1,573 tickets at one a week.
+    EXPECT_EQ(groupFixed(30.25, 1), "30.3");
+    EXPECT_EQ(groupFixed(0.15, 1), "0.1");  // 0.15 is a shade below the tie
+    EXPECT_EQ(groupFixed(999.95, 1), "1,000.0");  // and 999.95 a shade above
+    EXPECT_EQ(groupFixed(999999.5, 0), "1,000,000");
 }
 
 // A ticket reads left to right in the order the window shows its numbers, the Mega number
