@@ -7,22 +7,16 @@
 #include <iomanip>
 #include <sstream>
 
+#include "core/number_text.h"
 #include "core/players_csv.h"
 #include "core/version.h"
 
 namespace {
 
+// A figure that need not be whole (a mean, a percentile), grouped; "-" where there is none.
 std::string grouped(double value)
 {
-    if (std::isnan(value)) {
-        return "-";
-    }
-    const auto whole = static_cast<long long>(std::llround(value));
-    std::string digits = std::to_string(whole < 0 ? -whole : whole);
-    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) {
-        digits.insert(static_cast<std::size_t>(at), ",");
-    }
-    return (whole < 0 ? "-" : "") + digits;
+    return std::isnan(value) ? "-" : groupRounded(value);
 }
 
 std::string ticketText(std::size_t elements, const std::array<Number, kMaxElements>& numbers)
@@ -43,7 +37,7 @@ std::string ticketText(std::size_t elements, const std::array<Number, kMaxElemen
 // The last line: the tickets played, and how fast for a run just played.
 void printTickets(std::ostream& out, const Report& report)
 {
-    out << '\n' << grouped(static_cast<double>(report.ticketsPlayed)) << " tickets";
+    out << '\n' << groupDigits(report.ticketsPlayed) << " tickets";
     if (report.files == 0) {
         out << " in " << fixed(report.seconds, 1) << " s ("
             << fixed(
@@ -137,15 +131,15 @@ std::string lifetimeLines(const Report& report, const LifetimeLaw& law)
     std::string line;
     if (horizon.kind == HorizonKind::Budget) {
         const bool replays = law.tickets > static_cast<double>(horizon.amount) + 0.5;
-        line = "each player plays until $" + grouped(static_cast<double>(horizon.amount)) +
+        line = "each player plays until $" + groupDigits(horizon.amount) +
                " is spent, jackpots or not: " + grouped(law.tickets) + " tickets" +
                (replays ? " on average by the exact odds, the free replays among them" : "");
     } else {
         const std::int64_t tickets = horizonTickets(report.setup).value_or(0);
-        line = "each player plays " + grouped(static_cast<double>(tickets)) + " tickets";
+        line = "each player plays " + groupDigits(tickets) + " tickets";
         if (horizon.kind != HorizonKind::Tickets) {
-            line += " (" + grouped(static_cast<double>(tickets / report.ticketsPerWeek)) +
-                    " weeks at " + grouped(static_cast<double>(report.ticketsPerWeek)) + " a week)";
+            line += " (" + groupDigits(tickets / report.ticketsPerWeek) + " weeks at " +
+                    groupDigits(report.ticketsPerWeek) + " a week)";
         }
         line += ", jackpots or not";
     }
@@ -192,8 +186,7 @@ void printLifetimeTable(std::ostream& out, const Report& report, const PlayersSu
     for (const LifetimeShare& share : lifetimeShares(summary, law)) {
         const ShareInterval interval = wilsonInterval(share.players, summary.players);
         name(share.name);
-        out << std::setw(kColumn) << grouped(static_cast<double>(share.players))
-            << std::setw(kColumn)
+        out << std::setw(kColumn) << groupDigits(share.players) << std::setw(kColumn)
             << percent(static_cast<double>(share.players) / static_cast<double>(summary.players))
             << std::setw(kInterval) << percent(interval.low) + " - " + percent(interval.high)
             << std::setw(kColumn) << percent(share.exact) << '\n';
@@ -239,8 +232,7 @@ std::string fixed(double value, int decimals)
 std::string horizonPhrase(const Horizon& horizon)
 {
     const auto counted = [&](const char* one, const char* many) {
-        return "for " + grouped(static_cast<double>(horizon.amount)) + " " +
-               (horizon.amount == 1 ? one : many);
+        return "for " + groupDigits(horizon.amount) + " " + (horizon.amount == 1 ? one : many);
     };
     switch (horizon.kind) {
         case HorizonKind::Tickets:
@@ -250,7 +242,7 @@ std::string horizonPhrase(const Horizon& horizon)
         case HorizonKind::Years:
             return counted("year", "years");
         case HorizonKind::Budget:
-            return "until $" + grouped(static_cast<double>(horizon.amount)) + " is spent";
+            return "until $" + groupDigits(horizon.amount) + " is spent";
         case HorizonKind::Jackpot:
             break;
     }
