@@ -491,6 +491,10 @@ public:
             throw LineFault(number, problem);
         }
         const std::int64_t player = read.result.player;
+        if (m_rangeAt != 0 && player - m_range.first >= m_range.players) {
+            throw LineFault(number, "player " + std::to_string(player) + " is beyond players " +
+                                        rangeText() + " of line " + std::to_string(m_rangeAt));
+        }
         if (m_rangeAt != 0 && player != m_next) {
             throw LineFault(number, "player " + std::to_string(player) + " where player " +
                                         std::to_string(m_next) + " comes (players " + rangeText() +

@@ -64,8 +64,8 @@ std::vector<Seat> seats(std::span<const PlayersShard> shards)
     if (all.empty()) {
         throw fault("the files hold no players");
     }
-    std::sort(all.begin(), all.end(),
-              [](const Seat& a, const Seat& b) { return a.player < b.player; });
+    std::stable_sort(all.begin(), all.end(),
+                     [](const Seat& a, const Seat& b) { return a.player < b.player; });
     const auto name = [&](const Seat& s) { return shards[s.file].name; };
     for (std::size_t i = 1; i < all.size(); ++i) {
         const Seat& a = all[i - 1];
