@@ -404,6 +404,10 @@ std::string rowProblem(const PlayersCsvRun& run, const PlayerResult& r, std::siz
         __builtin_sub_overflow(r.money.spent, r.money.won, &net) || net != r.money.net) {
         return "net is not spent - won";
     }
+    // A ticket costs a dollar in every game, a free replay nothing.
+    if (r.money.spent > r.tickets) {
+        return "more dollars spent than tickets played";
+    }
     std::int64_t tallied = 0;
     for (const std::int64_t tally : r.tally) {
         if (__builtin_add_overflow(tallied, tally, &tallied) || tallied > r.tickets) {

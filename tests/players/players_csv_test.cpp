@@ -189,7 +189,7 @@ TEST(PlayersCsvTest, HostileFilesAreRefusedWithTheirLine)
         {kHeader + row("-1"), "line 2: bad player"},
         {kHeader + row("4", "300,13212,-12911"), "line 2: net is not spent - won"},
         {kHeader + row("4", "-300,13212,-13512"), "line 2: bad spent"},
-        {kHeader + row("4", maxInt + ",0," + maxInt), nullptr, 1},
+        {kHeader + row("4", maxInt + ",0," + maxInt), "line 2: more dollars spent than tickets"},
         {kHeader + row("4", "0,1," + maxInt), "line 2: net is not spent - won"},
         {kHeader + row("4", "300,13212,-12912", "-321,-107,0"), "line 2: bad tickets"},
         {kHeader + row("4", "300,13212,-12912", "9223372036854775808,107,2"),
@@ -200,7 +200,7 @@ TEST(PlayersCsvTest, HostileFilesAreRefusedWithTheirLine)
         {kHeader + row("4", "300,13212,-12912", "321,107,2.5"), "line 2: years are not"},
         {kHeader + row("4", "300,13212,-12912", "321,106,2.038462"), "line 2: weeks are not"},
         {kHeader + row("4", "0,0,0", "0,0,0"), "line 2: a player to the jackpot plays a ticket"},
-        {kHeader + row("4", "300,13212,-12912", "20,6,0"), "line 2: more tickets tallied"},
+        {kHeader + row("4", "20,13212,-13192", "20,6,0"), "line 2: more tickets tallied"},
         {kHeader + "4,12,12,12,30,30,321,107,2.057692,300,13212,-12912,0,21,1,0,1,vantor,own,3,"
                    "77\n",
          "line 2: the numbers are not vantor's"},
