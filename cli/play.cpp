@@ -94,6 +94,11 @@ void checkTogether(PlayOptions& o)
     if (setup.first > std::numeric_limits<std::int64_t>::max() - setup.players) {
         throw UsageError("--first plus --players is too large");
     }
+    if (o.runPlayers > 0 && setup.first + setup.players > o.runPlayers) {
+        throw UsageError("players " + std::to_string(setup.first) + " to " +
+                         std::to_string(setup.first + setup.players - 1) +
+                         " are not among the --of " + std::to_string(o.runPlayers));
+    }
     if (o.numbers && !o.wayGiven) {
         setup.way = WayOfPlay::OwnNumbers;
     }
@@ -179,8 +184,10 @@ std::string replayCommand(const PlayOptions& options)
         command +=
             " " + horizonOption(setup.horizon.kind) + " " + std::to_string(setup.horizon.amount);
     }
+    const std::string of =
+        options.runPlayers > 0 ? " --of " + std::to_string(options.runPlayers) : "";
     command += " --per-week " + setup.ticketsPerWeek + " --first " + std::to_string(setup.first) +
-               " --players " + std::to_string(setup.players) + " --seed " +
+               of + " --players " + std::to_string(setup.players) + " --seed " +
                std::to_string(setup.seed);
     if (options.csv) {
         command += " --csv " + shellWord(printableName(*options.csv));
@@ -192,12 +199,13 @@ std::string replayCommand(const PlayOptions& options)
 }
 
 // The CSV into `write`, a chunk at a time; false once `write` fails or a signal came.
-bool writeRows(const Report& report, std::span<const PlayerResult> rows, const CliContext& context,
-               const std::function<bool(std::string_view)>& write)
+bool writeRows(const Report& report, std::int64_t runPlayers, std::span<const PlayerResult> rows,
+               const CliContext& context, const std::function<bool(std::string_view)>& write)
 {
     const PlayersCsvRun run{report.game, report.setup.way, report.ticketsPerWeek, report.setup.seed,
                             report.setup.horizon};
-    std::string chunk = playersCsvHeader(report.elements, report.setup.horizon.kind);
+    std::string chunk = playersCsvHeader(report.elements, run,
+                                         {report.setup.first, report.setup.players, runPlayers});
     for (const PlayerResult& row : rows) {
         appendPlayersCsvRow(chunk, report.elements, run, row);
         if (chunk.size() >= (std::size_t{1} << 20)) {
@@ -216,14 +224,14 @@ bool writeCsv(const PlayOptions& options, const Report& report, std::span<const 
 {
     if (*options.csv == "-") {
         // Checked as every other output: a failure ends in checkedOutput's message.
-        return writeRows(report, rows, context, [&](std::string_view chunk) {
+        return writeRows(report, options.runPlayers, rows, context, [&](std::string_view chunk) {
             return static_cast<bool>(
                 context.out.write(chunk.data(), static_cast<std::streamsize>(chunk.size())));
         });
     }
     OutputFile file(*options.csv);
     const bool ok = file.open() &&
-                    writeRows(report, rows, context,
+                    writeRows(report, options.runPlayers, rows, context,
                               [&](std::string_view chunk) { return file.write(chunk); }) &&
                     file.commit();
     if (!ok && file.failed()) {
@@ -316,6 +324,9 @@ void setupPlay(CLI::App& app, Command& chosen)
     app.add_option("--first", o.setup.first, "number of the first player (default 0)")
         ->type_name("K")
         ->check(wholeNumber<std::int64_t>("--first", 0, kMax));
+    app.add_option("--of", o.runPlayers, "players of the whole run, when this is a shard of it")
+        ->type_name("T")
+        ->check(wholeNumber<std::int64_t>("--of", 1, kMax));
     app.add_option("--seed", o.setup.seed, "seed of the run (default: a random one)")
         ->type_name("S")
         ->check(wholeNumber<std::uint64_t>("--seed", 0, std::numeric_limits<std::uint64_t>::max()));

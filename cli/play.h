@@ -21,6 +21,7 @@ struct PlayOptions {
     std::optional<std::vector<Number>> numbers;
     std::optional<std::string> csv;
     bool json = false;
+    std::int64_t runPlayers = 0;  // --of: the whole run's players, 0 when not a shard
 };
 
 // The option group of the horizons (--years, --weeks, --tickets, --budget).

@@ -1,6 +1,5 @@
 #include "cli/summary.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -8,7 +7,7 @@
 
 #include "cli/report.h"
 #include "cli/text_report.h"
-#include "core/players_csv.h"
+#include "core/players_shards.h"
 
 namespace {
 
@@ -18,118 +17,79 @@ struct SummaryOptions {
     std::string playOption;  // an option of play given with the command, if any
 };
 
-std::string describe(const PlayersCsv& file)
+std::string describe(const PlayersCsvRun& run)
 {
-    const std::string horizon = file.run.horizon.kind == HorizonKind::Jackpot
+    const std::string horizon = run.horizon.kind == HorizonKind::Jackpot
                                     ? std::string()
-                                    : ", " + horizonPhrase(file.run.horizon);
-    return file.run.game + ", " + std::string(wayName(file.run.way)) + ", " +
-           std::to_string(file.run.ticketsPerWeek) + " a week" + horizon + ", seed " +
-           std::to_string(file.run.seed);
+                                    : ", " + horizonPhrase(run.horizon);
+    return run.game + ", " + std::string(wayName(run.way)) + ", " +
+           std::to_string(run.ticketsPerWeek) + " a week" + horizon + ", seed " +
+           std::to_string(run.seed);
 }
 
-int summarizeFiles(const SummaryOptions& options, const CliContext& context)
+// One file, "-" standard input, as read; std::runtime_error with the message when it cannot
+// be read or is not one a run writes.
+PlayersShard readShard(const std::string& name, const CliContext& context)
 {
-    struct Player {
-        std::int64_t number;
-        std::size_t file;
-        std::size_t row;
-    };
-    std::vector<PlayersCsv> files;
-    std::vector<Player> players;
-    for (const std::string& name : options.files) {
-        const std::string shown = printableName(name);
-        std::ifstream opened;
-        if (name != "-") {
-            opened.open(name);
-            if (!opened) {
-                context.err << "lottery-sim: cannot read " << shown << ": " << std::strerror(errno)
-                            << '\n';
-                return kExitFailure;
-            }
-        }
-        try {
-            files.push_back(readPlayersCsv(name == "-" ? std::cin : opened));
-        } catch (const std::runtime_error& error) {
-            context.err << "lottery-sim: " << shown << ": " << error.what() << '\n';
-            return kExitFailure;
-        }
-        const PlayersCsv& file = files.back();
-        if (!file.rows.empty() && !files.front().rows.empty() &&
-            (file.run != files.front().run || file.elements != files.front().elements)) {
-            context.err << "lottery-sim: " << shown << " is from another run (" << describe(file)
-                        << ") than " << printableName(options.files.front()) << " ("
-                        << describe(files.front()) << ")\n";
-            return kExitFailure;
-        }
-        for (std::size_t row = 0; row < file.rows.size(); ++row) {
-            players.push_back({file.rows[row].player, files.size() - 1, row});
+    const std::string shown = printableName(name);
+    std::ifstream opened;
+    if (name != "-") {
+        opened.open(name);
+        if (!opened) {
+            throw std::runtime_error("cannot read " + shown + ": " + std::strerror(errno));
         }
     }
-    const auto firstFull = std::find_if(files.begin(), files.end(),
-                                        [](const PlayersCsv& f) { return !f.rows.empty(); });
-    if (firstFull == files.end()) {
-        context.err << "lottery-sim: the files hold no players\n";
-        return kExitFailure;
+    try {
+        return {shown, readPlayersCsv(name == "-" ? std::cin : opened, context.interrupted)};
+    } catch (const PlayersCsvStopped&) {
+        throw;
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(shown + ": " + error.what());
     }
-    std::sort(players.begin(), players.end(),
-              [](const Player& a, const Player& b) { return a.number < b.number; });
-    const auto nameOf = [&](const Player& p) { return printableName(options.files[p.file]); };
-    for (std::size_t i = 1; i < players.size(); ++i) {
-        const Player& a = players[i - 1];
-        const Player& b = players[i];
-        if (b.number == a.number) {
-            context.err << "lottery-sim: player " << a.number << " is in " << nameOf(a)
-                        << (a.file == b.file ? " twice" : " and in " + nameOf(b)) << '\n';
-            return kExitFailure;
-        }
-        if (b.number != a.number + 1) {
-            context.err << "lottery-sim: "
-                        << (b.number == a.number + 2
-                                ? "player " + std::to_string(a.number + 1) + " is"
-                                : "players " + std::to_string(a.number + 1) + " to " +
-                                      std::to_string(b.number - 1) + " are")
-                        << " missing, between " << nameOf(a) << " and " << nameOf(b) << '\n';
-            return kExitFailure;
-        }
-    }
-    std::vector<PlayerResult> rows;
-    rows.reserve(players.size());
-    for (const Player& p : players) {
-        rows.push_back(files[p.file].rows[p.row]);
-    }
+}
+
+Report reportOf(const MergedPlayers& merged, std::size_t files)
+{
     Report report;
-    report.game = firstFull->run.game;
-    report.elements = firstFull->elements;
-    if ((report.game == "vantor") != (report.elements > kMegaElement)) {
-        context.err << "lottery-sim: " << printableName(options.files[players.front().file])
-                    << ": the numbers are not " << report.game << "'s\n";
+    report.game = merged.run.game;
+    report.elements = merged.elements;
+    report.setup.way = merged.run.way;
+    report.setup.seed = merged.run.seed;
+    report.setup.horizon = merged.run.horizon;
+    report.setup.first = merged.rows.front().player;
+    report.setup.players = static_cast<std::int64_t>(merged.rows.size());
+    report.ticketsPerWeek = merged.run.ticketsPerWeek;
+    report.setup.ticketsPerWeek = std::to_string(report.ticketsPerWeek);
+    if (report.setup.way == WayOfPlay::OwnNumbers) {
+        report.setup.ownNumbers = merged.rows.front().numbers;
+    }
+    report.ticketsPlayed = merged.ticketsPlayed;
+    report.files = files;
+    return report;
+}
+
+int runSummary(const SummaryOptions& options, const CliContext& context)
+{
+    try {
+        std::vector<PlayersShard> shards;
+        for (const std::string& name : options.files) {
+            shards.push_back(readShard(name, context));
+        }
+        const MergedPlayers merged = mergePlayersShards(shards, describe);
+        shards.clear();
+        if (interrupted(context)) {
+            throw PlayersCsvStopped();
+        }
+        printSummary(context.out, options.json, reportOf(merged, options.files.size()),
+                     merged.rows);
+        return kExitOk;
+    } catch (const PlayersCsvStopped&) {
+        context.err << "lottery-sim: interrupted; nothing summed up\n";
+        return interruptedStatus(context);
+    } catch (const std::runtime_error& error) {
+        context.err << "lottery-sim: " << error.what() << '\n';
         return kExitFailure;
     }
-    report.setup.way = firstFull->run.way;
-    report.setup.seed = firstFull->run.seed;
-    report.setup.horizon = firstFull->run.horizon;
-    report.setup.first = rows.front().player;
-    report.setup.players = static_cast<std::int64_t>(rows.size());
-    report.ticketsPerWeek = firstFull->run.ticketsPerWeek;
-    report.setup.ticketsPerWeek = std::to_string(report.ticketsPerWeek);
-    report.files = options.files.size();
-    if (report.setup.way == WayOfPlay::OwnNumbers) {
-        report.setup.ownNumbers = rows.front().numbers;
-        const auto other = std::find_if(rows.begin(), rows.end(), [&](const PlayerResult& r) {
-            return r.numbers != rows.front().numbers;
-        });
-        if (other != rows.end()) {
-            context.err << "lottery-sim: player " << other->player
-                        << " played other own numbers than player " << rows.front().player << '\n';
-            return kExitFailure;
-        }
-    }
-    for (const PlayerResult& r : rows) {
-        report.ticketsPlayed += r.tickets;
-    }
-    printSummary(context.out, options.json, report, rows);
-    return kExitOk;
 }
 
 }  // namespace
@@ -161,7 +121,7 @@ void setupSummary(CLI::App& app, Command& chosen)
             if (options->files.empty()) {
                 throw UsageError("summary of which files?");
             }
-            return summarizeFiles(*options, context);
+            return runSummary(*options, context);
         };
     });
 }

@@ -13,8 +13,8 @@
 
 namespace {
 
-// A figure grouped as everywhere ("-1,234,567"); an unknown one is "-", plain ASCII, where the
-// window's cells show a dash of their own.
+// A figure that need not be whole (a mean, a percentile), grouped as everywhere; an unknown
+// one is "-", plain ASCII, where the window's cells show a dash of their own.
 std::string grouped(double value)
 {
     return std::isnan(value) ? "-" : groupRounded(value);
@@ -23,7 +23,7 @@ std::string grouped(double value)
 // The last line: the tickets played, and how fast for a run just played.
 void printTickets(std::ostream& out, const Report& report)
 {
-    out << '\n' << grouped(static_cast<double>(report.ticketsPlayed)) << " tickets";
+    out << '\n' << groupDigits(report.ticketsPlayed) << " tickets";
     if (report.files == 0) {
         out << " in " << fixed(report.seconds, 1) << " s ("
             << fixed(
@@ -145,15 +145,15 @@ std::string lifetimeLines(const Report& report, const LifetimeLaw& law)
     std::string line;
     if (horizon.kind == HorizonKind::Budget) {
         const bool replays = law.tickets > static_cast<double>(horizon.amount) + 0.5;
-        line = "each player plays until $" + grouped(static_cast<double>(horizon.amount)) +
+        line = "each player plays until $" + groupDigits(horizon.amount) +
                " is spent, jackpots or not: " + grouped(law.tickets) + " tickets" +
                (replays ? " on average by the exact odds, the free replays among them" : "");
     } else {
         const std::int64_t tickets = horizonTickets(report.setup).value_or(0);
-        line = "each player plays " + grouped(static_cast<double>(tickets)) + " tickets";
+        line = "each player plays " + groupDigits(tickets) + " tickets";
         if (horizon.kind != HorizonKind::Tickets) {
-            line += " (" + grouped(static_cast<double>(tickets / report.ticketsPerWeek)) +
-                    " weeks at " + grouped(static_cast<double>(report.ticketsPerWeek)) + " a week)";
+            line += " (" + groupDigits(tickets / report.ticketsPerWeek) + " weeks at " +
+                    groupDigits(report.ticketsPerWeek) + " a week)";
         }
         line += ", jackpots or not";
     }
@@ -200,8 +200,8 @@ void printLifetimeTable(std::ostream& out, const Report& report, const PlayersSu
     for (const ShareRow& share : lifetimeShares(summary, &law)) {
         const ShareInterval interval = wilsonInterval(share.players, summary.players);
         name(shareName(share.kind));
-        out << std::setw(kColumn) << grouped(static_cast<double>(share.players))
-            << std::setw(kColumn) << percent(share.share) << std::setw(kInterval)
+        out << std::setw(kColumn) << groupDigits(share.players) << std::setw(kColumn)
+            << percent(share.share) << std::setw(kInterval)
             << percent(interval.low) + " - " + percent(interval.high) << std::setw(kColumn)
             << percent(share.exact) << '\n';
     }
@@ -246,8 +246,7 @@ std::string fixed(double value, int decimals)
 std::string horizonPhrase(const Horizon& horizon)
 {
     const auto counted = [&](const char* one, const char* many) {
-        return "for " + grouped(static_cast<double>(horizon.amount)) + " " +
-               (horizon.amount == 1 ? one : many);
+        return "for " + groupDigits(horizon.amount) + " " + (horizon.amount == 1 ? one : many);
     };
     switch (horizon.kind) {
         case HorizonKind::Tickets:
@@ -257,7 +256,7 @@ std::string horizonPhrase(const Horizon& horizon)
         case HorizonKind::Years:
             return counted("year", "years");
         case HorizonKind::Budget:
-            return "until $" + grouped(static_cast<double>(horizon.amount)) + " is spent";
+            return "until $" + groupDigits(horizon.amount) + " is spent";
         case HorizonKind::Jackpot:
             break;
     }

@@ -12,6 +12,14 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 mkdir "$scratch/bin" "$scratch/work" "$scratch/got"
 ln -s "$program" "$scratch/bin/lottery-sim"
+# Run as root, the commands run as nobody, as a user would run them: what they read and
+# write is theirs alone. The scratch folder is this script's own.
+as_user=()
+if [[ $(id -u) == 0 ]] && command -v setpriv >/dev/null; then
+    chmod 755 "$scratch" "$scratch/bin"
+    chmod 777 "$scratch/work"
+    as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+fi
 
 mask() {
     sed -E -e 's/lottery-sim [0-9]+\.[0-9]+\.[0-9]+[^ :]*/lottery-sim VERSION/' \
@@ -27,7 +35,8 @@ while IFS= read -r command; do
     number=$((number + 1))
     name=$(printf '%02d.txt' "$number")
     (cd "$scratch/work" &&
-        PATH="$scratch/bin:$PATH" bash -c "$command" >"$scratch/out" 2>"$scratch/err" </dev/null)
+        PATH="$scratch/bin:$PATH" "${as_user[@]}" bash -c "$command" >"$scratch/out" \
+            2>"$scratch/err" </dev/null)
     status=$?
     {
         printf '$ %s\n--- stdout\n' "$command"
