@@ -126,10 +126,10 @@ QByteArray ManyPlayersWindow::playersCsv() const
     const std::size_t elements = m_rules.traits().layout.size();
     const std::size_t mains = std::min(elements, kMegaElement);
     const PlayersSetup& setup = m_model->setup();
-    // The game draws on every ticket at no tickets a week or fewer, as at one: the file says
-    // what was played, which lottery-sim reads back.
-    const std::int64_t perWeek = std::max<std::int64_t>(1, m_model->ticketsPerWeek());
-    const PlayersCsvRun run{m_game, setup.way, perWeek, setup.seed, setup.horizon};
+    // The tickets a week as the box reads them: the core's writer says them as the game played
+    // them (an empty box or 0 as one a week), so that lottery-sim reads the file back.
+    const PlayersCsvRun run{m_game, setup.way, m_model->ticketsPerWeek(), setup.seed,
+                            setup.horizon};
     std::string rows = playersCsvHeader(elements, setup.horizon.kind);
     for (PlayerResult r : results()) {
         if (m_screenOrder.size() == mains) {

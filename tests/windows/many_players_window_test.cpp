@@ -697,8 +697,9 @@ private slots:
         QVERIFY(caption(players, "lblWay").contains(QStringLiteral("never chosen")));
     }
 
-    // Save Players writes the tickets a week the game played: at 0 or fewer it draws on every
-    // ticket, as at one, and lottery-sim reads the window's own file back.
+    // Save Players writes the tickets a week the game played (an empty box or 0 plays one a
+    // week, a negative number counts its weeks below 0), and lottery-sim reads the window's
+    // own file back.
     void savedPlayersReadBackAtAnyTicketsAWeek()
     {
         for (const char* perWeek : {"0", "-3", "", "2"}) {
@@ -722,7 +723,11 @@ private slots:
             } catch (const std::exception& refused) {
                 QFAIL(qPrintable(QStringLiteral("%1 a week: %2").arg(perWeek, refused.what())));
             }
-            QCOMPARE(read.run.ticketsPerWeek, std::string_view(perWeek) == "2" ? 2 : 1);
+            // Negative, the game counts its weeks below 0, and the file says so.
+            const std::int64_t played = std::string_view(perWeek) == "2"    ? 2
+                                        : std::string_view(perWeek) == "-3" ? -3
+                                                                            : 1;
+            QCOMPARE(read.run.ticketsPerWeek, played);
             QCOMPARE(read.rows.size(), std::size_t{3});
         }
     }
