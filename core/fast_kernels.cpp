@@ -684,11 +684,9 @@ std::vector<std::int64_t> vectorTargets()
 
 Kernels dispatchedKernels()
 {
-    // As the first HWY_DYNAMIC_DISPATCH would; until then the tables point to Highway's
-    // choosers, not to kernels.
-    if (!hwy::GetChosenTarget().IsInitialized()) {
-        hwy::GetChosenTarget().Update(hwy::SupportedTargets());
-    }
+    // The first HWY_DYNAMIC_DISPATCH makes Highway choose; until then the tables hold its
+    // choosers, not kernels.
+    HWY_DYNAMIC_DISPATCH(compiledFor)();
     return kernelsAt(hwy::GetChosenTarget());
 }
 
