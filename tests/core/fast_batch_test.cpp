@@ -553,8 +553,8 @@ TEST_P(FastKernelTest, VectorKernelMatchesTheScalarReference)
     }
 }
 
-// Not HWY_TARGET_INSTANTIATE_TEST_SUITE_P: this file is compiled for one target, so its
-// HWY_TARGETS are not the kernels'.
+// Not HWY_TARGET_INSTANTIATE_TEST_SUITE_P: it lists this file's HWY_TARGETS, Highway's
+// defaults, which leave out AVX-512 with VBMI and keep SSSE3 and SSE4, not the kernels'.
 INSTANTIATE_TEST_SUITE_P(Targets, FastKernelTest, testing::ValuesIn(fast::vectorTargets()),
                          hwy::TestParamTargetName);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FastKernelTest);
