@@ -39,6 +39,79 @@ std::string_view takeDigits(std::string_view text, std::size_t& pos)
 constexpr std::int64_t kExponentClamp = 100000;
 constexpr std::uint64_t kMagnitudeLimit = std::uint64_t{1} << 63;  // |INT64_MIN|
 
+// An exponent after the mantissa ("e-3"), clamped far beyond any digit count; 0 without one,
+// nothing for an "e" without digits.
+std::optional<std::int64_t> exponentAt(std::string_view text, std::size_t& pos)
+{
+    std::int64_t exponent = 0;
+    if (pos >= text.size() || (text[pos] != 'e' && text[pos] != 'E')) {
+        return exponent;
+    }
+    ++pos;
+    bool negativeExponent = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        negativeExponent = text[pos] == '-';
+        ++pos;
+    }
+    const std::string_view exponentDigits = takeDigits(text, pos);
+    if (exponentDigits.empty()) {
+        return std::nullopt;
+    }
+    for (const char c : exponentDigits) {
+        if (exponent < kExponentClamp) {
+            exponent = exponent * 10 + (c - '0');
+        }
+    }
+    return negativeExponent ? -exponent : exponent;
+}
+
+// The whole part and the fraction's side of one half of the mantissa's digits, the decimal
+// point moved by `exponent`; false beyond the magnitude a DecimalNumber holds.
+bool valueOf(std::string_view integerDigits, std::string_view fractionDigits, std::int64_t exponent,
+             DecimalNumber& number)
+{
+    // The mantissa's digits read as one string; the decimal point sits after `point` of them.
+    const auto intCount = static_cast<std::int64_t>(integerDigits.size());
+    const auto digitCount = intCount + static_cast<std::int64_t>(fractionDigits.size());
+    const auto digitAt = [&](std::int64_t k) -> int {
+        if (k < 0 || k >= digitCount) {
+            return 0;
+        }
+        return k < intCount ? integerDigits[static_cast<std::size_t>(k)] - '0'
+                            : fractionDigits[static_cast<std::size_t>(k - intCount)] - '0';
+    };
+    const std::int64_t point = intCount + exponent;
+
+    for (std::int64_t k = 0; k < point; ++k) {
+        const auto digit = static_cast<std::uint64_t>(digitAt(k));
+        if (number.whole > (kMagnitudeLimit - digit) / 10) {
+            return false;
+        }
+        number.whole = number.whole * 10 + digit;
+    }
+
+    // Compare what is left after the point with one half; a point left of the mantissa
+    // puts zeros first, which digitAt gives for negative positions.
+    const int first = digitAt(point);
+    bool restNonZero = false;
+    for (std::int64_t k = std::max<std::int64_t>(point + 1, 0); k < digitCount && !restNonZero;
+         ++k) {
+        restNonZero = digitAt(k) != 0;
+    }
+    const bool nonZero = first != 0 || restNonZero;
+    using Fraction = DecimalNumber::Fraction;
+    if (!nonZero) {
+        number.fraction = Fraction::None;
+    } else if (first > 5 || (first == 5 && restNonZero)) {
+        number.fraction = Fraction::AboveHalf;
+    } else if (first == 5) {
+        number.fraction = Fraction::Half;
+    } else {
+        number.fraction = Fraction::BelowHalf;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<DecimalNumber> parseDecimal(std::string_view text)
@@ -59,71 +132,12 @@ std::optional<DecimalNumber> parseDecimal(std::string_view text)
     if (integerDigits.empty() && fractionDigits.empty()) {
         return std::nullopt;
     }
-
-    std::int64_t exponent = 0;
-    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
-        ++pos;
-        bool negativeExponent = false;
-        if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-            negativeExponent = text[pos] == '-';
-            ++pos;
-        }
-        const std::string_view exponentDigits = takeDigits(text, pos);
-        if (exponentDigits.empty()) {
-            return std::nullopt;
-        }
-        for (const char c : exponentDigits) {
-            if (exponent < kExponentClamp) {
-                exponent = exponent * 10 + (c - '0');
-            }
-        }
-        if (negativeExponent) {
-            exponent = -exponent;
-        }
-    }
-    if (pos != text.size()) {
+    const std::optional<std::int64_t> exponent = exponentAt(text, pos);
+    if (!exponent || pos != text.size() ||
+        !valueOf(integerDigits, fractionDigits, *exponent, number)) {
         return std::nullopt;
     }
-
-    // The mantissa's digits read as one string; the decimal point sits after `point` of them.
-    const auto intCount = static_cast<std::int64_t>(integerDigits.size());
-    const auto digitCount = intCount + static_cast<std::int64_t>(fractionDigits.size());
-    const auto digitAt = [&](std::int64_t k) -> int {
-        if (k < 0 || k >= digitCount) {
-            return 0;
-        }
-        return k < intCount ? integerDigits[static_cast<std::size_t>(k)] - '0'
-                            : fractionDigits[static_cast<std::size_t>(k - intCount)] - '0';
-    };
-    const std::int64_t point = intCount + exponent;
-
-    for (std::int64_t k = 0; k < point; ++k) {
-        const auto digit = static_cast<std::uint64_t>(digitAt(k));
-        if (number.whole > (kMagnitudeLimit - digit) / 10) {
-            return std::nullopt;
-        }
-        number.whole = number.whole * 10 + digit;
-    }
-
-    // Compare what is left after the point with one half; a point left of the mantissa
-    // puts zeros first, which digitAt gives for negative positions.
-    const int first = digitAt(point);
-    bool restNonZero = false;
-    for (std::int64_t k = std::max<std::int64_t>(point + 1, 0); k < digitCount && !restNonZero; ++k) {
-        restNonZero = digitAt(k) != 0;
-    }
-    const bool nonZero = first != 0 || restNonZero;
-    using Fraction = DecimalNumber::Fraction;
-    if (!nonZero) {
-        number.fraction = Fraction::None;
-    } else if (first > 5 || (first == 5 && restNonZero)) {
-        number.fraction = Fraction::AboveHalf;
-    } else if (first == 5) {
-        number.fraction = Fraction::Half;
-    } else {
-        number.fraction = Fraction::BelowHalf;
-    }
-    if (number.whole == 0 && number.fraction == Fraction::None) {
+    if (number.whole == 0 && number.fraction == DecimalNumber::Fraction::None) {
         number.negative = false;  // "-0" is zero
     }
     return number;

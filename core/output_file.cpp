@@ -72,6 +72,55 @@ struct Target {
     mode_t mode = 0;       // an existing file's mode
 };
 
+// A file still to be made at `path`: its folder must exist; the name itself is free.
+Target newFileTarget(const std::string& path)
+{
+    Target target;
+    if (path.ends_with('/')) {
+        target.error = EISDIR;
+        return target;
+    }
+    char* folder = ::realpath(folderOf(path).c_str(), nullptr);
+    if (folder == nullptr) {
+        target.error = errno;
+        return target;
+    }
+    target.path = std::string(folder) + (std::strcmp(folder, "/") == 0 ? "" : "/") + nameOf(path);
+    std::free(folder);
+    return target;
+}
+
+// What an existing `path` (no symlink, `info` its stat) is as a target; `system` for one
+// reached through /dev or /proc, written in place.
+Target existingTarget(const std::string& path, const struct stat& info, bool system)
+{
+    Target target;
+    if (S_ISDIR(info.st_mode)) {
+        target.error = EISDIR;
+        return target;
+    }
+    if (::access(path.c_str(), W_OK) != 0) {
+        target.error = errno;
+        return target;
+    }
+    if (!S_ISREG(info.st_mode) || system) {
+        target.direct = true;
+        target.path = path;
+        target.regular = S_ISREG(info.st_mode);
+        return target;
+    }
+    char* real = ::realpath(path.c_str(), nullptr);
+    if (real == nullptr) {
+        target.error = errno;
+        return target;
+    }
+    target.path = real;
+    std::free(real);
+    target.regular = true;
+    target.mode = info.st_mode & 07777;
+    return target;
+}
+
 Target resolve(const std::string& given)
 {
     Target target;
@@ -102,20 +151,7 @@ Target resolve(const std::string& given)
                 target.error = errno;
                 return target;
             }
-            // A new file: its folder must exist; the name itself is free.
-            if (path.ends_with('/')) {
-                target.error = EISDIR;
-                return target;
-            }
-            char* folder = ::realpath(folderOf(path).c_str(), nullptr);
-            if (folder == nullptr) {
-                target.error = errno;
-                return target;
-            }
-            target.path =
-                std::string(folder) + (std::strcmp(folder, "/") == 0 ? "" : "/") + nameOf(path);
-            std::free(folder);
-            return target;
+            return newFileTarget(path);
         }
         if (!S_ISLNK(info.st_mode)) {
             break;
@@ -134,30 +170,7 @@ Target resolve(const std::string& given)
         path = next.starts_with('/') ? next : folderOf(path) + "/" + next;
         system = system || isSystemPath(path);
     }
-    if (S_ISDIR(info.st_mode)) {
-        target.error = EISDIR;
-        return target;
-    }
-    if (::access(path.c_str(), W_OK) != 0) {
-        target.error = errno;
-        return target;
-    }
-    if (!S_ISREG(info.st_mode) || system) {
-        target.direct = true;
-        target.path = path;
-        target.regular = S_ISREG(info.st_mode);
-        return target;
-    }
-    char* real = ::realpath(path.c_str(), nullptr);
-    if (real == nullptr) {
-        target.error = errno;
-        return target;
-    }
-    target.path = real;
-    std::free(real);
-    target.regular = true;
-    target.mode = info.st_mode & 07777;
-    return target;
+    return existingTarget(path, info, system);
 }
 
 // A regular target also needs its folder writable, for the temporary file.

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
 #include "conversions.h"
+#include "players_law.h"
 
 namespace {
 
@@ -60,7 +63,13 @@ struct Column {
     int index = 0;
 };
 
-template <auto Member>
+// A count no run makes negative: players, tickets, money spent or won, tallies, jackpots.
+constexpr std::int64_t kCount = 0;
+// Weeks are negative at a negative number of tickets a week, as the game counts them; net
+// money is negative for a player ahead.
+constexpr std::int64_t kAny = std::numeric_limits<std::int64_t>::min();
+
+template <auto Member, std::int64_t kLow = kCount>
 Column integerColumn(std::string name)
 {
     return {std::move(name),
@@ -68,11 +77,11 @@ Column integerColumn(std::string name)
                 appendInteger(out, r.*Member);
             },
             [](std::string_view field, PlayersCsvRun&, PlayerResult& r, int) {
-                return parsed(field, r.*Member);
+                return parsed(field, r.*Member) && r.*Member >= kLow;
             }};
 }
 
-template <auto Member>
+template <auto Member, std::int64_t kLow = kCount>
 Column moneyColumn(std::string name)
 {
     return {std::move(name),
@@ -80,7 +89,7 @@ Column moneyColumn(std::string name)
                 appendInteger(out, r.money.*Member);
             },
             [](std::string_view field, PlayersCsvRun&, PlayerResult& r, int) {
-                return parsed(field, r.money.*Member);
+                return parsed(field, r.money.*Member) && r.money.*Member >= kLow;
             }};
 }
 
@@ -106,23 +115,24 @@ std::vector<Column> columnsFor(std::size_t elements, bool horizon)
         columns.push_back(number("mega", static_cast<int>(kMegaElement)));
     }
     columns.push_back(integerColumn<&PlayerResult::tickets>("tickets"));
-    columns.push_back(integerColumn<&PlayerResult::weeks>("weeks"));
+    columns.push_back(integerColumn<&PlayerResult::weeks, kAny>("weeks"));
     columns.push_back({"years",
                        [](std::string& out, const PlayersCsvRun&, const PlayerResult& r, int) {
                            out += FigureText(r.years).view();
                        },
                        [](std::string_view field, PlayersCsvRun&, PlayerResult& r, int) {
-                           return parsed(field, r.years);
+                           return parsed(field, r.years) && std::isfinite(r.years) && r.years >= 0;
                        }});
     columns.push_back(moneyColumn<&Money::spent>("spent"));
     columns.push_back(moneyColumn<&Money::won>("won"));
-    columns.push_back(moneyColumn<&Money::net>("net"));
+    columns.push_back(moneyColumn<&Money::net, kAny>("net"));
     for (int n = 1; n <= 5; ++n) {
         columns.push_back({"tally" + std::to_string(n),
                            [](std::string& out, const PlayersCsvRun&, const PlayerResult& r,
                               int i) { appendInteger(out, r.tally[static_cast<std::size_t>(i)]); },
                            [](std::string_view field, PlayersCsvRun&, PlayerResult& r, int i) {
-                               return parsed(field, r.tally[static_cast<std::size_t>(i)]);
+                               const auto at = static_cast<std::size_t>(i);
+                               return parsed(field, r.tally[at]) && r.tally[at] >= 0;
                            },
                            n});
     }
@@ -151,10 +161,14 @@ std::vector<Column> columnsFor(std::size_t elements, bool horizon)
                        }});
     columns.push_back({"tickets_per_week",
                        [](std::string& out, const PlayersCsvRun& run, const PlayerResult&, int) {
-                           appendInteger(out, run.ticketsPerWeek);
+                           appendInteger(out, playersCsvTicketsPerWeek(run.ticketsPerWeek));
                        },
                        [](std::string_view field, PlayersCsvRun& run, PlayerResult&, int) {
-                           return parsed(field, run.ticketsPerWeek) && run.ticketsPerWeek >= 1;
+                           std::int32_t perWeek = 0;  // as the box reads it: 32 bits
+                           const bool ok = parsed(field, perWeek);
+                           // Files of earlier versions say 0 for a week played as one ticket.
+                           run.ticketsPerWeek = playersCsvTicketsPerWeek(perWeek);
+                           return ok;
                        }});
     columns.push_back({"seed",
                        [](std::string& out, const PlayersCsvRun& run, const PlayerResult&, int) {
@@ -173,16 +187,15 @@ std::vector<Column> columnsFor(std::size_t elements, bool horizon)
                        [](std::string_view field, PlayersCsvRun& run, PlayerResult&, int) {
                            const auto kind = horizonNamed(field);
                            run.horizon.kind = kind.value_or(HorizonKind::Jackpot);
-                           return kind.has_value();
+                           // The horizon columns are those of a run played for one.
+                           return kind.has_value() && *kind != HorizonKind::Jackpot;
                        }});
     columns.push_back({"horizon_amount",
                        [](std::string& out, const PlayersCsvRun& run, const PlayerResult&, int) {
                            appendInteger(out, run.horizon.amount);
                        },
                        [](std::string_view field, PlayersCsvRun& run, PlayerResult&, int) {
-                           return parsed(field, run.horizon.amount) &&
-                                  (run.horizon.amount >= 1 ||
-                                   run.horizon.kind == HorizonKind::Jackpot);
+                           return parsed(field, run.horizon.amount) && run.horizon.amount >= 1;
                        }});
     return columns;
 }
@@ -242,55 +255,352 @@ void appendPlayersCsvRow(std::string& out, std::size_t elements, const PlayersCs
     out += '\n';
 }
 
-PlayersCsv readPlayersCsv(std::istream& in)
-{
-    PlayersCsv file;
-    std::string line;
-    if (!std::getline(in, line)) {
-        throw std::runtime_error("line 1: empty, not a lottery-sim CSV");
+namespace {
+
+// A line that is not what a writer writes: its number, and why.
+struct LineFault : std::runtime_error {
+    LineFault(std::int64_t number, const std::string& what) : std::runtime_error(what), line(number)
+    {
     }
-    std::vector<Column> columns;
-    bool horizonColumns = false;
+    std::int64_t line;
+};
+
+// A file's lines, each without its end (LF, or CRLF from a spreadsheet) and the first without
+// a UTF-8 byte-order mark; a line longer than any row refused before it is held whole.
+class LineReader {
+public:
+    LineReader(std::istream& in, const std::atomic<bool>* stop) : m_in(*in.rdbuf()), m_stop(stop) {}
+
+    std::optional<std::string_view> next()
+    {
+        if (m_stop != nullptr && m_stop->load(std::memory_order_relaxed)) {
+            throw PlayersCsvStopped();
+        }
+        m_line.clear();
+        int c = 0;
+        while ((c = m_in.sbumpc()) != std::char_traits<char>::eof() && c != '\n') {
+            if (m_line.size() == kPlayersCsvMaxLine) {
+                throw std::runtime_error("line " + std::to_string(m_number + 1) + ": longer than " +
+                                         std::to_string(kPlayersCsvMaxLine) +
+                                         " bytes, not a lottery-sim CSV row");
+            }
+            m_line.push_back(static_cast<char>(c));
+        }
+        if (c != '\n' && m_line.empty()) {
+            return std::nullopt;
+        }
+        ++m_number;
+        std::string_view line = m_line;
+        if (m_number == 1 && line.starts_with("\xEF\xBB\xBF")) {
+            line.remove_prefix(3);
+        }
+        if (line.ends_with('\r')) {
+            line.remove_suffix(1);
+        }
+        return line;
+    }
+
+    std::int64_t number() const { return m_number; }
+
+private:
+    std::streambuf& m_in;
+    const std::atomic<bool>* m_stop;
+    std::string m_line;
+    std::int64_t m_number = 0;
+};
+
+// The columns that name the run, repeated on every row and on each "#" line.
+std::vector<Column> runColumns(const std::vector<Column>& columns)
+{
+    const auto game = std::find_if(columns.begin(), columns.end(),
+                                   [](const Column& c) { return c.name == "game"; });
+    return {game, columns.end()};
+}
+
+std::vector<Column> columnsOfHeader(std::string_view header, PlayersCsv& file)
+{
     for (const std::size_t elements : {kMegaElement, kMaxElements}) {
         for (const bool horizon : {false, true}) {
-            if (line == headerOf(columnsFor(elements, horizon))) {
-                columns = columnsFor(elements, horizon);
+            std::vector<Column> columns = columnsFor(elements, horizon);
+            if (header == headerOf(columns)) {
                 file.elements = elements;
-                horizonColumns = horizon;
+                file.horizonColumns = horizon;
+                return columns;
             }
         }
     }
-    if (columns.empty()) {
-        throw std::runtime_error("line 1: not the header of a lottery-sim CSV");
-    }
-    for (std::int64_t number = 2; std::getline(in, line); ++number) {
-        const auto fault = [&](const std::string& what) {
-            return std::runtime_error("line " + std::to_string(number) + ": " + what);
-        };
-        PlayersCsvRun run;
-        PlayerResult result;
-        // A run played until the jackpot: each player won it once.
-        result.jackpots = horizonColumns ? 0 : 1;
-        std::size_t start = 0;
-        for (std::size_t c = 0; c < columns.size(); ++c) {
-            const std::size_t comma = line.find(',', start);
-            if ((comma == std::string::npos) != (c + 1 == columns.size())) {
-                throw fault("has not " + std::to_string(columns.size()) + " fields");
-            }
-            const std::string_view field = std::string_view(line).substr(
-                start, comma == std::string::npos ? std::string::npos : comma - start);
-            if (!columns[c].read(field, run, result, columns[c].index)) {
-                throw fault("bad " + columns[c].name);
-            }
-            start = comma + 1;
+    throw std::runtime_error("line 1: not the header of a lottery-sim CSV");
+}
+
+// The fields of a line, split at commas; as many as `count` or a fault.
+std::vector<std::string_view> fieldsOf(std::int64_t number, std::string_view line,
+                                       std::size_t count)
+{
+    std::vector<std::string_view> fields;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = line.find(',', start);
+        fields.push_back(
+            line.substr(start, comma == std::string_view::npos ? comma : comma - start));
+        if (comma == std::string_view::npos || fields.size() > count) {
+            break;
         }
-        if (file.rows.empty()) {
+        start = comma + 1;
+    }
+    if (fields.size() != count) {
+        throw LineFault(number, "has not " + std::to_string(count) + " fields");
+    }
+    return fields;
+}
+
+struct RowRead {
+    PlayersCsvRun run;
+    PlayerResult result;
+};
+
+struct RangeRead {
+    PlayersCsvRun run;
+    PlayersCsvRange range;
+};
+
+// Why a row's tickets or money are not what the run's horizon plays; empty if they are.
+std::string horizonProblemOf(const PlayersCsvRun& run, const PlayerResult& r)
+{
+    PlayersSetup setup;
+    setup.ticketsPerWeek = std::to_string(run.ticketsPerWeek);
+    setup.horizon = run.horizon;
+    if (const auto problem = horizonProblem(setup)) {
+        return "a horizon no run plays: " + *problem;
+    }
+    if (const auto tickets = horizonTickets(setup); tickets && *tickets != r.tickets) {
+        return "the horizon plays " + std::to_string(*tickets) + " tickets, not " +
+               std::to_string(r.tickets);
+    }
+    if (run.horizon.kind == HorizonKind::Budget && r.money.spent > run.horizon.amount) {
+        return "more spent than the budget";
+    }
+    return {};
+}
+
+// Why a row's fields, each within its range, are not what a run writes; empty if they are.
+std::string rowProblem(const PlayersCsvRun& run, const PlayerResult& r, std::size_t elements,
+                       bool horizonColumns)
+{
+    if ((run.game == "vantor") != (elements > kMegaElement)) {
+        return "the numbers are not " + run.game + "'s";
+    }
+    if (!horizonColumns && r.tickets < 1) {
+        return "a player to the jackpot plays a ticket at least, not " + std::to_string(r.tickets);
+    }
+    if (r.weeks != r.tickets / run.ticketsPerWeek) {
+        return "weeks are not the tickets over the tickets a week";
+    }
+    // Years are written to seven digits: compared as the writer writes them.
+    float years = 0;
+    const std::string_view written = FigureText(yearsAfter(r.tickets, run.ticketsPerWeek)).view();
+    if (!parsed(written, years) || r.years != years) {
+        return "years are not the weeks over 52";
+    }
+    if (std::int64_t net = 0;
+        __builtin_sub_overflow(r.money.spent, r.money.won, &net) || net != r.money.net) {
+        return "net is not spent - won";
+    }
+    // A ticket costs a dollar in every game, a free replay nothing.
+    if (r.money.spent > r.tickets) {
+        return "more dollars spent than tickets played";
+    }
+    std::int64_t tallied = 0;
+    for (const std::int64_t tally : r.tally) {
+        if (__builtin_add_overflow(tallied, tally, &tallied) || tallied > r.tickets) {
+            return "more tickets tallied than played";
+        }
+    }
+    return horizonColumns ? horizonProblemOf(run, r) : std::string();
+}
+
+RowRead readRow(std::int64_t number, std::string_view line, const std::vector<Column>& columns,
+                const PlayersCsv& file)
+{
+    const std::vector<std::string_view> fields = fieldsOf(number, line, columns.size());
+    RowRead read;
+    // A run played until the jackpot: each player won it once.
+    read.result.jackpots = file.horizonColumns ? 0 : 1;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        if (!columns[c].read(fields[c], read.run, read.result, columns[c].index)) {
+            throw LineFault(number, "bad " + columns[c].name);
+        }
+    }
+    return read;
+}
+
+// A "#" line: "#first=K,players=N", ",run_players=T" for a shard of a bigger run, then the
+// run's columns as key=value.
+RangeRead readRangeLine(std::int64_t number, std::string_view line,
+                        const std::vector<Column>& columns)
+{
+    const std::vector<Column> run = runColumns(columns);
+    const bool shard = line.find(",run_players=") != std::string_view::npos;
+    const std::vector<std::string_view> fields =
+        fieldsOf(number, line.substr(1), run.size() + (shard ? 3 : 2));
+    std::size_t at = 0;
+    const auto value = [&](std::string_view key) {
+        const std::string_view field = fields[at++];
+        if (!field.starts_with(key) || field.substr(key.size(), 1) != "=") {
+            throw LineFault(number, "not '" + std::string(key) + "=' where it comes");
+        }
+        return field.substr(key.size() + 1);
+    };
+    RangeRead read;
+    PlayersCsvRange& range = read.range;
+    const auto count = [&](std::string_view key, std::int64_t& to, std::int64_t low) {
+        if (!parsed(value(key), to) || to < low) {
+            throw LineFault(number, "bad " + std::string(key));
+        }
+    };
+    count("first", range.first, 0);
+    count("players", range.players, 1);
+    if (range.first > std::numeric_limits<std::int64_t>::max() - range.players) {
+        throw LineFault(number, "bad players");
+    }
+    if (shard) {
+        count("run_players", range.runPlayers, range.first + range.players);
+    }
+    PlayerResult unused;
+    for (const Column& column : run) {
+        if (!column.read(value(column.name), read.run, unused, column.index)) {
+            throw LineFault(number, "bad " + column.name);
+        }
+    }
+    return read;
+}
+
+// What holds across a file's lines: one run, and each "#" line's players in order after it.
+class FileChecks {
+public:
+    void range(std::int64_t number, const RangeRead& read, PlayersCsv& file)
+    {
+        end();
+        sameRun(number, read.run, file);
+        file.ranges.push_back(read.range);
+        m_rangeAt = number;
+        m_range = read.range;
+        m_next = read.range.first;
+    }
+
+    void row(std::int64_t number, const RowRead& read, PlayersCsv& file)
+    {
+        sameRun(number, read.run, file);
+        const std::string problem =
+            rowProblem(read.run, read.result, file.elements, file.horizonColumns);
+        if (!problem.empty()) {
+            throw LineFault(number, problem);
+        }
+        const std::int64_t player = read.result.player;
+        if (m_rangeAt != 0 && player - m_range.first >= m_range.players) {
+            throw LineFault(number, "player " + std::to_string(player) + " is beyond players " +
+                                        rangeText() + " of line " + std::to_string(m_rangeAt));
+        }
+        if (m_rangeAt != 0 && player != m_next) {
+            throw LineFault(number, "player " + std::to_string(player) + " where player " +
+                                        std::to_string(m_next) + " comes (players " + rangeText() +
+                                        " of line " + std::to_string(m_rangeAt) + ")");
+        }
+        m_next = player + 1;
+        file.rows.push_back(read.result);
+    }
+
+    // The rows of the last "#" line are all there.
+    void end()
+    {
+        if (m_rangeAt != 0 && m_next != m_range.first + m_range.players) {
+            throw LineFault(m_rangeAt,
+                            "says players " + rangeText() + ", yet " +
+                                (m_next == m_range.first
+                                     ? std::string("no rows follow")
+                                     : "its rows end after player " + std::to_string(m_next - 1)));
+        }
+        m_rangeAt = 0;
+    }
+
+private:
+    void sameRun(std::int64_t number, const PlayersCsvRun& run, PlayersCsv& file)
+    {
+        if (m_describedAt == 0) {
             file.run = run;
+            file.described = true;
+            m_describedAt = number;
         } else if (!(run == file.run)) {
-            throw fault(
-                "from another run than line 2 (game, way, tickets a week, seed or horizon)");
+            throw LineFault(number, "from another run than line " + std::to_string(m_describedAt) +
+                                        " (game, way, tickets a week, seed or horizon)");
         }
-        file.rows.push_back(result);
+    }
+
+    std::string rangeText() const
+    {
+        return std::to_string(m_range.first) + " to " +
+               std::to_string(m_range.first + m_range.players - 1);
+    }
+
+    std::int64_t m_describedAt = 0;
+    std::int64_t m_rangeAt = 0;  // the "#" line whose players come, if any
+    PlayersCsvRange m_range;
+    std::int64_t m_next = 0;
+};
+
+}  // namespace
+
+std::string playersCsvHeader(std::size_t elements, const PlayersCsvRun& run,
+                             const PlayersCsvRange& range)
+{
+    const std::vector<Column> columns =
+        columnsFor(elements, run.horizon.kind != HorizonKind::Jackpot);
+    std::string text = headerOf(columns) + "\n#first=";
+    appendInteger(text, range.first);
+    text += ",players=";
+    appendInteger(text, range.players);
+    if (range.runPlayers > 0) {
+        text += ",run_players";
+        text += '=';
+        appendInteger(text, range.runPlayers);
+    }
+    for (const Column& column : runColumns(columns)) {
+        text += ',' + column.name + '=';
+        column.write(text, run, PlayerResult{}, column.index);
+    }
+    return text + '\n';
+}
+
+std::int64_t playersCsvTicketsPerWeek(std::int64_t ticketsPerWeek)
+{
+    return ticketsPerWeek == 0 ? 1 : ticketsPerWeek;
+}
+
+PlayersCsv readPlayersCsv(std::istream& in, const std::atomic<bool>* stop)
+{
+    LineReader lines(in, stop);
+    const auto header = lines.next();
+    if (!header) {
+        throw std::runtime_error("line 1: empty, not a lottery-sim CSV");
+    }
+    PlayersCsv file;
+    const std::vector<Column> columns = columnsOfHeader(*header, file);
+    FileChecks checks;
+    std::int64_t empty = 0;  // the first empty line, which only the end of the file may follow
+    try {
+        while (const auto line = lines.next()) {
+            const std::int64_t number = lines.number();
+            if (line->empty()) {
+                empty = empty == 0 ? number : empty;
+            } else if (empty != 0) {
+                throw LineFault(empty, "empty, among the rows");
+            } else if (line->starts_with('#')) {
+                checks.range(number, readRangeLine(number, *line, columns), file);
+            } else {
+                checks.row(number, readRow(number, *line, columns, file), file);
+            }
+        }
+        checks.end();
+    } catch (const LineFault& fault) {
+        throw std::runtime_error("line " + std::to_string(fault.line) + ": " + fault.what());
     }
     if (in.bad()) {
         throw std::runtime_error("cannot be read");

@@ -53,6 +53,14 @@ std::vector<std::string> lines(const std::string& text)
     return all;
 }
 
+// A CSV's header and rows, without its "#" lines (which players follow, of which run).
+std::vector<std::string> csvLines(const std::string& text)
+{
+    std::vector<std::string> all = lines(text);
+    std::erase_if(all, [](const std::string& line) { return line.starts_with('#'); });
+    return all;
+}
+
 class LotterySimTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -184,7 +192,7 @@ TEST_F(LotterySimTest, ShardsConcatenateToOneRun)
 {
     const Outcome whole = run(with(kQuickGame, {"--players", "30", "--csv", file("all.csv")}));
     ASSERT_EQ(whole.status, kExitOk) << whole.err;
-    const auto all = lines(slurp(file("all.csv")));
+    const auto all = csvLines(slurp(file("all.csv")));
     ASSERT_EQ(all.size(), 31u);
     EXPECT_EQ(all[0],
               "player,n1,n2,n3,n4,n5,tickets,weeks,years,spent,won,net,tally1,tally2,tally3,"
@@ -197,7 +205,10 @@ TEST_F(LotterySimTest, ShardsConcatenateToOneRun)
         const Outcome shard = run(with(kQuickGame, {"--first", first, "--players", players,
                                                     "--threads", "2", "--csv", file(name)}));
         ASSERT_EQ(shard.status, kExitOk) << shard.err;
-        const auto rows = lines(slurp(file(name)));
+        EXPECT_EQ(lines(slurp(file(name))).at(1),
+                  std::string("#first=") + first + ",players=" + players +
+                      ",game=tindra,way=own,tickets_per_week=1,seed=77");
+        const auto rows = csvLines(slurp(file(name)));
         EXPECT_EQ(rows[0], all[0]);
         shards.insert(shards.end(), rows.begin() + 1, rows.end());
     }
@@ -249,7 +260,7 @@ TEST_F(LotterySimTest, PlayersAheadShowANegativeNet)
     EXPECT_NE(table.out.find(" -"), std::string::npos) << table.out;
     EXPECT_NE(table.out.find(std::string(kRepeatedNumberNote)), std::string::npos);
     EXPECT_NE(table.out.find("exact wait for the jackpot: mean "), std::string::npos);
-    const auto rows = lines(slurp(file("ahead.csv")));
+    const auto rows = csvLines(slurp(file("ahead.csv")));
     ASSERT_EQ(rows.size(), 11u);
     const auto header = rows[0];
     ASSERT_NE(header.find(",spent,won,net,"), std::string::npos);
@@ -312,7 +323,7 @@ TEST_F(LotterySimTest, LifetimeRunsSumUpThePlayersRows)
               "tindra, own (12 12 12 30 30), 2 tickets a week, for 1 year");
     EXPECT_EQ(lines(table.out).at(0), lines(table.err).at(0));
 
-    const auto rows = lines(slurp(file("life.csv")));
+    const auto rows = csvLines(slurp(file("life.csv")));
     ASSERT_EQ(rows.size(), 301u);
     EXPECT_EQ(rows[0],
               "player,n1,n2,n3,n4,n5,tickets,weeks,years,spent,won,net,tally1,tally2,tally3,"
@@ -446,7 +457,7 @@ struct CsvTarget {
 TEST_F(LotterySimTest, CsvTargets)
 {
     namespace fs = std::filesystem;
-    const auto rowsOf = [](const std::string& text) { return lines(text).size(); };
+    const auto rowsOf = [](const std::string& text) { return csvLines(text).size(); };
     const CsvTarget cases[] = {
         {"new file",
          [](const fs::path& d) { return (d / "new.csv").string(); },
@@ -577,7 +588,7 @@ TEST_F(LotterySimTest, CsvToStandardOutput)
 {
     const Outcome outcome = run(with(kQuickGame, {"--players", "4", "--csv", "-"}));
     ASSERT_EQ(outcome.status, kExitOk) << outcome.err;
-    const auto rows = lines(outcome.out);
+    const auto rows = csvLines(outcome.out);
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[0].rfind("player,", 0), 0u);
     EXPECT_NE(outcome.err.find("\ntickets "), std::string::npos);
@@ -699,7 +710,7 @@ TEST_F(LotterySimTest, SummaryRefusesBadShards)
          file("weeks.csv") +
              " is from another run (tindra, own, 1 a week, for 104 weeks, seed 77)"},
         {{"other.csv"}, file("other.csv") + ": line 1: not the header of a lottery-sim CSV"},
-        {{"cut.csv"}, file("cut.csv") + ": line 9: has not 21 fields"},
+        {{"cut.csv"}, file("cut.csv") + ": line 10: has not 21 fields"},
         {{"none.csv"}, "cannot read " + file("none.csv") + ": No such file or directory"},
     };
     for (const Bad& c : cases) {
@@ -814,5 +825,40 @@ TEST_F(LotterySimTest, StandardOutputFailuresFail)
                       std::string::npos)
                 << slurp(errFile);
         }
+    }
+}
+
+// Counts and amounts are grouped from their integers, exact to the last digit of 64 bits: a
+// double holds 53 bits, and 2^63 - 1 came out as "--9,223,372,036,854,775,808".
+TEST_F(LotterySimTest, AmountsAreGroupedExactly)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"9223372036854775807", "for 9,223,372,036,854,775,807 tickets"},
+        {"9007199254740993", "for 9,007,199,254,740,993 tickets"},
+    };
+    for (const auto& [amount, phrase] : cases) {
+        SCOPED_TRACE(amount);
+        const Outcome outcome =
+            run({"tindra", "--tickets", amount, "--players", "1", "--seed", "1"}, true);
+        EXPECT_EQ(outcome.status, kExitInterrupted);
+        EXPECT_NE(outcome.err.find(phrase), std::string::npos) << outcome.err;
+    }
+}
+
+// Ctrl+C or SIGTERM stops a summary as it stops a run: 128 + the signal, nothing printed.
+TEST_F(LotterySimTest, SummaryStopsOnSignals)
+{
+    ASSERT_EQ(run(with(kQuickGame, {"--players", "5", "--csv", file("rows.csv")})).status, kExitOk);
+    for (const int signal : {0, SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        std::ostringstream out;
+        std::ostringstream err;
+        const std::atomic<bool> interrupted{true};
+        const std::atomic<int> stopSignal{signal};
+        const int status = runLotterySim(std::vector<std::string>{"summary", file("rows.csv")},
+                                         {out, err, false, &interrupted, &stopSignal});
+        EXPECT_EQ(status, signal == 0 ? kExitInterrupted : 128 + signal);
+        EXPECT_EQ(out.str(), "");
+        EXPECT_NE(err.str().find("interrupted"), std::string::npos) << err.str();
     }
 }

@@ -1,0 +1,144 @@
+#include "cli/json_report.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+
+#include "core/players_csv.h"
+#include "core/version.h"
+
+namespace {
+
+// A figure rounded to what it means; null where there is none.
+nlohmann::ordered_json rounded(double value, int decimals)
+{
+    if (!std::isfinite(value)) {
+        return nullptr;
+    }
+    const double scale = std::pow(10.0, decimals);
+    const double result = std::round(value * scale) / scale;
+    if (std::abs(result) < 9e15 && result == std::trunc(result)) {
+        return static_cast<std::int64_t>(result);
+    }
+    return result;
+}
+
+// A chance, to six significant digits.
+nlohmann::ordered_json significant(double value)
+{
+    if (!std::isfinite(value)) {
+        return nullptr;
+    }
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%.6g", value);
+    return std::strtod(text.data(), nullptr);
+}
+
+// Every figure of a spread, the 1st and 99th percentiles with the others.
+nlohmann::ordered_json fullSpreadJson(const Spread& s, int decimals)
+{
+    return {{"min", rounded(s.min, decimals)},   {"p1", rounded(s.p1, decimals)},
+            {"p10", rounded(s.p10, decimals)},   {"median", rounded(s.median, decimals)},
+            {"mean", rounded(s.mean, decimals)}, {"p90", rounded(s.p90, decimals)},
+            {"p99", rounded(s.p99, decimals)},   {"max", rounded(s.max, decimals)}};
+}
+
+nlohmann::ordered_json spreadJson(const Spread& s, int decimals)
+{
+    return {{"min", rounded(s.min, decimals)},       {"p10", rounded(s.p10, decimals)},
+            {"median", rounded(s.median, decimals)}, {"mean", rounded(s.mean, decimals)},
+            {"p90", rounded(s.p90, decimals)},       {"max", rounded(s.max, decimals)}};
+}
+
+nlohmann::ordered_json withExact(nlohmann::ordered_json spread, const Spread& exact, int decimals)
+{
+    spread["exact"] = {{"p10", rounded(exact.p10, decimals)},
+                       {"median", rounded(exact.median, decimals)},
+                       {"mean", rounded(exact.mean, decimals)},
+                       {"p90", rounded(exact.p90, decimals)}};
+    return spread;
+}
+
+// A lifetime run's figures: the horizon, the spreads with the net's beside the exact law, the
+// shares of players with their intervals and exact chances, the expected money.
+void addLifetimeJson(nlohmann::ordered_json& json, const Report& report,
+                     const PlayersSummary& summary, const LifetimeLaw& law)
+{
+    constexpr int kDollars = 1;  // an interpolated percentile or a mean of whole dollars
+    const Horizon& horizon = report.setup.horizon;
+    json["horizon"] = {{"kind", horizonName(horizon.kind)}, {"amount", horizon.amount}};
+    json["tickets"] = fullSpreadJson(summary.tickets, kDollars);
+    json["years"] = fullSpreadJson(summary.years, 2);
+    json["spent"] = fullSpreadJson(summary.spent, kDollars);
+    json["won"] = fullSpreadJson(summary.won, kDollars);
+    json["net"] = fullSpreadJson(summary.net, kDollars);
+    json["net"]["exact"] = fullSpreadJson(exactNet(law), kDollars);
+    if (!law.hasDistribution()) {
+        json["net"]["exactWhy"] = law.why;
+    }
+    const auto keys = {"ahead", "withJackpot", "moreThanOneJackpot"};
+    auto key = keys.begin();
+    for (const LifetimeShare& share : lifetimeShares(summary, law)) {
+        const ShareInterval interval = wilsonInterval(share.players, summary.players);
+        json[*key++] = {{"players", share.players},
+                        {"share", significant(static_cast<double>(share.players) /
+                                              static_cast<double>(summary.players))},
+                        {"interval95", {significant(interval.low), significant(interval.high)}},
+                        {"exact", significant(share.exact)}};
+    }
+    json["withJackpot"]["exactIsApproximate"] = !law.jackpotChanceExact;
+    if (!law.jackpotChanceExact) {
+        json["withJackpot"]["note"] = law.jackpotNote;
+    }
+    json["expected"] = {{"tickets", significant(law.tickets)},
+                        {"spent", significant(law.spent)},
+                        {"won", significant(law.won)},
+                        {"net", significant(law.net)}};
+}
+
+}  // namespace
+
+void printJsonReport(std::ostream& out, const Report& report, const PlayersSummary& summary,
+                     const LifetimeLaw* law)
+{
+    const PlayersSetup& setup = report.setup;
+    constexpr int kTickets = 1;  // an interpolated percentile or a mean of whole tickets
+    constexpr int kYears = 2;
+    nlohmann::ordered_json json;
+    json["version"] = kReleaseVersion;
+    json["game"] = report.game;
+    json["way"] = wayName(setup.way);
+    if (setup.way == WayOfPlay::OwnNumbers) {
+        json["numbers"] = std::vector<Number>(
+            setup.ownNumbers.begin(),
+            setup.ownNumbers.begin() + static_cast<std::ptrdiff_t>(report.elements));
+    }
+    json["ticketsPerWeek"] = report.ticketsPerWeek;
+    json["seed"] = setup.seed;
+    json["first"] = setup.first;
+    json["players"] = summary.players;
+    if (report.files > 0) {
+        json["files"] = report.files;
+    } else {
+        json["threads"] = report.threads;
+    }
+    json["ticketChance"] = significant(summary.ticketChance);
+    if (law) {
+        addLifetimeJson(json, report, summary, *law);
+    } else {
+        json["exactOddsApproximate"] = !summary.exact;
+        json["tickets"] =
+            withExact(spreadJson(summary.tickets, kTickets), summary.exactTickets, kTickets);
+        json["years"] = withExact(spreadJson(summary.years, kYears), summary.exactYears, kYears);
+        json["spent"] = spreadJson(summary.spent, kTickets);
+        json["won"] = spreadJson(summary.won, kTickets);
+        json["net"] = spreadJson(summary.net, kTickets);
+    }
+    json["ticketsPlayed"] = report.ticketsPlayed;
+    if (report.files == 0) {
+        json["seconds"] = rounded(report.seconds, 2);
+    }
+    out << json.dump(2) << '\n';
+}

@@ -1,0 +1,405 @@
+#include "cli/play.h"
+
+#include <algorithm>
+#include <chrono>
+#include <iomanip>
+#include <limits>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include "cli/report.h"
+#include "cli/text_report.h"
+#include "core/output_file.h"
+#include "core/players_csv.h"
+#include "core/players_law.h"
+
+namespace {
+
+std::vector<Number> numberList(std::string_view text)
+{
+    std::vector<Number> numbers;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = text.find(',', start);
+        const std::string_view part = text.substr(start, comma - start);
+        const std::string problem =
+            integerProblem<Number>("--numbers", part, std::numeric_limits<Number>::min(),
+                                   std::numeric_limits<Number>::max());
+        if (!problem.empty()) {
+            throw UsageError(problem);
+        }
+        numbers.push_back(static_cast<Number>(std::stoi(std::string(part))));
+        if (comma == std::string_view::npos) {
+            return numbers;
+        }
+        start = comma + 1;
+    }
+}
+
+// The options that play each player for a horizon instead of until the jackpot; at most one.
+void declareHorizons(CLI::App& app, PlayOptions& o)
+{
+    struct HorizonOption {
+        HorizonKind kind;
+        const char* value;
+        const char* help;
+    };
+    constexpr HorizonOption kOptions[] = {
+        {HorizonKind::Years, "Y", "play each player for Y years, jackpots or not"},
+        {HorizonKind::Weeks, "W", "play each player for W weeks, jackpots or not"},
+        {HorizonKind::Tickets, "N", "play each player for N tickets, jackpots or not"},
+        {HorizonKind::Budget, "D", "play each player until D dollars are spent on tickets"},
+    };
+    constexpr auto kLow = std::numeric_limits<std::int64_t>::min();
+    constexpr auto kHigh = std::numeric_limits<std::int64_t>::max();
+    const CLI::Option* before = app.get_options().back();
+    CLI::Option_group* group = app.add_option_group(std::string(kHorizonGroup));
+    group->require_option(0, 1);
+    if (const auto help = std::dynamic_pointer_cast<HelpFormatter>(app.get_formatter())) {
+        help->listAfter(before, group);
+    }
+    for (const HorizonOption& option : kOptions) {
+        const std::string name = horizonOption(option.kind);
+        const HorizonKind kind = option.kind;
+        // Any whole number parses; horizonProblem says what a horizon cannot be.
+        const auto parses = [name](std::string& text) {
+            std::int64_t value{};
+            const auto end = text.data() + text.size();
+            if (std::from_chars(text.data(), end, value).ec == std::errc::result_out_of_range) {
+                return name + " is too large, not " + printableName(text);
+            }
+            return integerProblem<std::int64_t>(name, text, kLow, kHigh);
+        };
+        group
+            ->add_option_function<std::string>(
+                name,
+                [&o, kind](const std::string& amount) {
+                    o.setup.horizon = {kind, std::stoll(amount)};
+                },
+                option.help)
+            ->option_text(option.value)
+            ->check(CLI::Validator(parses, ""));
+    }
+}
+
+// What no single option's check can see: the options together, and the game they need.
+void checkTogether(PlayOptions& o)
+{
+    if (o.game.empty()) {
+        throw UsageError("which game: vantor or tindra?");
+    }
+    PlayersSetup& setup = o.setup;
+    setup.ticketsPerWeek = std::to_string(o.ticketsPerWeek);
+    if (setup.first > std::numeric_limits<std::int64_t>::max() - setup.players) {
+        throw UsageError("--first plus --players is too large");
+    }
+    if (o.runPlayers > 0 && setup.first + setup.players > o.runPlayers) {
+        throw UsageError("players " + std::to_string(setup.first) + " to " +
+                         std::to_string(setup.first + setup.players - 1) +
+                         " are not among the --of " + std::to_string(o.runPlayers));
+    }
+    if (o.numbers && !o.wayGiven) {
+        setup.way = WayOfPlay::OwnNumbers;
+    }
+    if (setup.way == WayOfPlay::OwnNumbers) {
+        const std::size_t wanted = o.game == "vantor" ? 6 : 5;
+        if (!o.numbers) {
+            throw UsageError("--way own needs --numbers");
+        }
+        if (o.numbers->size() != wanted) {
+            throw UsageError("--numbers takes " + std::to_string(wanted) + " numbers for " +
+                             o.game + ", not " + std::to_string(o.numbers->size()));
+        }
+        std::copy(o.numbers->begin(), o.numbers->end(), setup.ownNumbers.begin());
+    } else if (o.numbers) {
+        throw UsageError("--numbers goes with --way own only");
+    }
+    if (const auto problem = horizonProblem(setup)) {
+        throw UsageError(*problem);
+    }
+}
+
+std::string clock(double seconds)
+{
+    if (!std::isfinite(seconds)) {
+        return "?";
+    }
+    const auto s = static_cast<long long>(seconds);
+    std::ostringstream text;
+    if (s >= 3600) {
+        text << s / 3600 << ':' << std::setw(2) << std::setfill('0') << s / 60 % 60;
+    } else {
+        text << s / 60;
+    }
+    text << ':' << std::setw(2) << std::setfill('0') << s % 60;
+    return text.str();
+}
+
+void showProgress(std::ostream& err, const PlayersRun& run, double seconds)
+{
+    constexpr int kWidth = 24;
+    const auto players = run.setup().players;
+    const auto done = run.playersDone();
+    const auto filled = static_cast<int>(kWidth * done / players);
+    const double left =
+        done > 0 ? seconds * static_cast<double>(players - done) / static_cast<double>(done)
+                 : std::numeric_limits<double>::infinity();
+    err << "\r[" << std::string(static_cast<std::size_t>(filled), '#')
+        << std::string(static_cast<std::size_t>(kWidth - filled), '.') << "] " << done << '/'
+        << players << " players, "
+        << fixed(static_cast<double>(run.ticketsPlayed()) / std::max(seconds, 1e-9) / 1e6, 1)
+        << " M tickets/s, " << clock(left) << " left\x1b[K" << std::flush;
+}
+
+// `text` as one word of a POSIX shell command.
+std::string shellWord(std::string_view text)
+{
+    if (!text.empty() &&
+        text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                               "0123456789,._/:=+-") == std::string_view::npos) {
+        return std::string(text);
+    }
+    std::string word = "'";
+    for (const char c : text) {
+        word += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return word + "'";
+}
+
+// The command that plays the run again, the same to the last figure.
+std::string replayCommand(const PlayOptions& options)
+{
+    const PlayersSetup& setup = options.setup;
+    std::string command =
+        "lottery-sim " + options.game + " --way " + std::string(wayName(setup.way));
+    if (setup.way == WayOfPlay::OwnNumbers) {
+        std::string list;
+        for (const Number n : *options.numbers) {
+            list += (list.empty() ? "" : ",") + std::to_string(n);
+        }
+        command += " --numbers " + list;
+    }
+    if (setup.horizon.kind != HorizonKind::Jackpot) {
+        command +=
+            " " + horizonOption(setup.horizon.kind) + " " + std::to_string(setup.horizon.amount);
+    }
+    const std::string of =
+        options.runPlayers > 0 ? " --of " + std::to_string(options.runPlayers) : "";
+    command += " --per-week " + setup.ticketsPerWeek + " --first " + std::to_string(setup.first) +
+               of + " --players " + std::to_string(setup.players) + " --seed " +
+               std::to_string(setup.seed);
+    if (options.csv) {
+        command += " --csv " + shellWord(printableName(*options.csv));
+    }
+    if (options.json) {
+        command += " --json";
+    }
+    return command;
+}
+
+// The CSV into `write`, a chunk at a time; false once `write` fails or a signal came.
+bool writeRows(const Report& report, std::int64_t runPlayers, std::span<const PlayerResult> rows,
+               const CliContext& context, const std::function<bool(std::string_view)>& write)
+{
+    const PlayersCsvRun run{report.game, report.setup.way, report.ticketsPerWeek, report.setup.seed,
+                            report.setup.horizon};
+    std::string chunk = playersCsvHeader(report.elements, run,
+                                         {report.setup.first, report.setup.players, runPlayers});
+    for (const PlayerResult& row : rows) {
+        appendPlayersCsvRow(chunk, report.elements, run, row);
+        if (chunk.size() >= (std::size_t{1} << 20)) {
+            if (interrupted(context) || !write(chunk)) {
+                return false;
+            }
+            chunk.clear();
+        }
+    }
+    return !interrupted(context) && write(chunk);
+}
+
+// Writes the players' rows; false with the reason on standard error when it cannot.
+bool writeCsv(const PlayOptions& options, const Report& report, std::span<const PlayerResult> rows,
+              const CliContext& context)
+{
+    if (*options.csv == "-") {
+        // Checked as every other output: a failure ends in checkedOutput's message.
+        return writeRows(report, options.runPlayers, rows, context, [&](std::string_view chunk) {
+            return static_cast<bool>(
+                context.out.write(chunk.data(), static_cast<std::streamsize>(chunk.size())));
+        });
+    }
+    OutputFile file(*options.csv);
+    const bool ok = file.open() &&
+                    writeRows(report, options.runPlayers, rows, context,
+                              [&](std::string_view chunk) { return file.write(chunk); }) &&
+                    file.commit();
+    if (!ok && file.failed()) {
+        context.err << "lottery-sim: " << file.error() << '\n';
+    }
+    return ok;  // an interrupted output is left unfinished: the file stays as it was
+}
+
+int play(const PlayOptions& options, const CliContext& context)
+{
+    const std::unique_ptr<GameRules> rules = rulesOf(options.game);
+    if (const auto reason = impossibleSetup(*rules, options.setup)) {
+        throw UsageError(*reason);
+    }
+    // A bad target fails before hours of work; the file itself is written at the end.
+    if (options.csv) {
+        if (const auto problem = outputFileProblem(*options.csv)) {
+            context.err << "lottery-sim: " << *problem << '\n';
+            return kExitFailure;
+        }
+    }
+    Report report{options.game,
+                  rules->traits().layout.size(),
+                  options.setup,
+                  ticketsPerWeekOf(options.setup.ticketsPerWeek),
+                  0,
+                  threadsFor(options.setup),
+                  0,
+                  0};
+    // Named before the first player starts, so that an interrupted run can be repeated.
+    context.err << runHeader(report) << std::flush;
+
+    const auto started = std::chrono::steady_clock::now();
+    const auto elapsed = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    };
+    PlayersRun run(*rules, options.setup);
+    while (!run.done()) {
+        if (interrupted(context)) {
+            run.cancel();
+            break;
+        }
+        if (context.progressBar) {
+            showProgress(context.err, run, elapsed());
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    run.wait();
+    if (context.progressBar) {
+        context.err << "\r\x1b[K" << std::flush;
+    }
+    const std::vector<PlayerResult> rows =
+        run.cancelled() ? std::vector<PlayerResult>{} : run.results();
+    report.ticketsPlayed = run.ticketsPlayed();
+    report.seconds = elapsed();
+    const bool written =
+        run.cancelled() || !options.csv || writeCsv(options, report, rows, context);
+    if (run.cancelled() || interrupted(context)) {
+        context.err << "lottery-sim: interrupted after " << run.playersDone() << " of "
+                    << options.setup.players << " players; nothing written\n"
+                    << "lottery-sim: to play it again: " << replayCommand(options) << '\n';
+        return interruptedStatus(context);
+    }
+    // The figures are printed even when the file could not be written: the work is not lost.
+    // Rows on standard output leave it to them alone, the figures going to standard error.
+    const bool rowsOnOut = options.csv == "-";
+    printSummary(rowsOnOut ? context.err : context.out, options.json, report, rows);
+    return written ? kExitOk : kExitFailure;
+}
+
+}  // namespace
+
+void setupPlay(CLI::App& app, Command& chosen)
+{
+    constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+    const auto options = std::make_shared<PlayOptions>();
+    PlayOptions& o = *options;
+    app.add_option("game", o.game, "the game: vantor or tindra")
+        ->type_name("")
+        ->check(checkedBy(
+            [](const std::string& game) {
+                if (game != "vantor" && game != "tindra") {
+                    throw UsageError("the game is vantor or tindra, not " + typed(game));
+                }
+            },
+            ""));
+    app.add_option("--players", o.setup.players, "how many players, 1 to 10,000,000 (default 100)")
+        ->type_name("N")
+        ->check(wholeNumber<std::int64_t>("--players", 1, kMaxPlayers));
+    app.add_option("--first", o.setup.first, "number of the first player (default 0)")
+        ->type_name("K")
+        ->check(wholeNumber<std::int64_t>("--first", 0, kMax));
+    app.add_option("--of", o.runPlayers, "players of the whole run, when this is a shard of it")
+        ->type_name("T")
+        ->check(wholeNumber<std::int64_t>("--of", 1, kMax));
+    app.add_option("--seed", o.setup.seed, "seed of the run (default: a random one)")
+        ->type_name("S")
+        ->check(wholeNumber<std::uint64_t>("--seed", 0, std::numeric_limits<std::uint64_t>::max()));
+    app.add_option("--threads", o.setup.threads, "worker threads, 1 to 4096 (default: one a core)")
+        ->type_name("T")
+        ->check(wholeNumber<unsigned>("--threads", 1, 4096));
+    app.add_option_function<std::string>(
+           "--way",
+           [&o](const std::string& way) {
+               o.setup.way = wayNamed(way).value_or(WayOfPlay::QuickPick);
+           },
+           "quick-pick (default), every-game or own")
+        ->type_name("W")
+        ->check(checkedBy(
+            [](const std::string& way) {
+                if (!wayNamed(way)) {
+                    throw UsageError("--way is quick-pick, every-game or own, not " + typed(way));
+                }
+            },
+            ""));
+    app.add_option("--per-week", o.ticketsPerWeek, "tickets a week, 1 to 2,147,483,647 (default 1)")
+        ->type_name("N")
+        ->check(
+            wholeNumber<std::int32_t>("--per-week", 1, std::numeric_limits<std::int32_t>::max()));
+    app.add_option_function<std::string>(
+           "--numbers", [&o](const std::string& list) { o.numbers = numberList(list); },
+           "own numbers: five, and Vantor's Mega number sixth")
+        ->type_name("LIST")
+        ->check(checkedBy([](const std::string& list) { numberList(list); }, ""));
+    app.add_option_function<std::string>(
+           "--csv", [&o](const std::string& path) { o.csv = path; },
+           "one row a player, written at the end; - for standard output")
+        ->type_name("FILE")
+        ->check(checkedBy(
+            [](const std::string& path) {
+                if (path.empty()) {
+                    throw UsageError("--csv needs a file name");
+                }
+            },
+            ""));
+    declareHorizons(app, o);
+    app.add_flag("--json", o.json, "the summary as JSON");
+    // Play is what runs when no command was named; a command's own callback has run first.
+    app.callback([&app, &chosen, options] {
+        options->seedGiven = app.count("--seed") > 0;
+        options->wayGiven = app.count("--way") > 0;
+        if (!chosen) {
+            chosen = [options](const CliContext& context) { return runPlay(*options, context); };
+        }
+    });
+}
+
+int runPlay(PlayOptions options, const CliContext& context)
+{
+    checkTogether(options);
+    if (!options.seedGiven) {
+        std::random_device entropy;
+        options.setup.seed = (std::uint64_t{entropy()} << 32) ^ entropy();
+    }
+    return play(options, context);
+}
+
+std::optional<std::string> horizonClash(const CLI::App& app)
+{
+    std::vector<std::string> given;
+    for (const CLI::Option* option :
+         app.get_option_group(std::string(kHorizonGroup))->get_options()) {
+        if (option->count() > 0) {
+            given.push_back(option->get_name());
+        }
+    }
+    if (given.size() < 2) {
+        return std::nullopt;
+    }
+    return given[0] + " excludes " + given[1];
+}

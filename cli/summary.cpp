@@ -1,0 +1,127 @@
+#include "cli/summary.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+
+#include "cli/report.h"
+#include "cli/text_report.h"
+#include "core/players_shards.h"
+
+namespace {
+
+struct SummaryOptions {
+    bool json = false;
+    std::vector<std::string> files;
+    std::string playOption;  // an option of play given with the command, if any
+};
+
+std::string describe(const PlayersCsvRun& run)
+{
+    const std::string horizon = run.horizon.kind == HorizonKind::Jackpot
+                                    ? std::string()
+                                    : ", " + horizonPhrase(run.horizon);
+    return run.game + ", " + std::string(wayName(run.way)) + ", " +
+           std::to_string(run.ticketsPerWeek) + " a week" + horizon + ", seed " +
+           std::to_string(run.seed);
+}
+
+// One file, "-" standard input, as read; std::runtime_error with the message when it cannot
+// be read or is not one a run writes.
+PlayersShard readShard(const std::string& name, const CliContext& context)
+{
+    const std::string shown = printableName(name);
+    std::ifstream opened;
+    if (name != "-") {
+        opened.open(name);
+        if (!opened) {
+            throw std::runtime_error("cannot read " + shown + ": " + std::strerror(errno));
+        }
+    }
+    try {
+        return {shown, readPlayersCsv(name == "-" ? std::cin : opened, context.interrupted)};
+    } catch (const PlayersCsvStopped&) {
+        throw;
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(shown + ": " + error.what());
+    }
+}
+
+Report reportOf(const MergedPlayers& merged, std::size_t files)
+{
+    Report report;
+    report.game = merged.run.game;
+    report.elements = merged.elements;
+    report.setup.way = merged.run.way;
+    report.setup.seed = merged.run.seed;
+    report.setup.horizon = merged.run.horizon;
+    report.setup.first = merged.rows.front().player;
+    report.setup.players = static_cast<std::int64_t>(merged.rows.size());
+    report.ticketsPerWeek = merged.run.ticketsPerWeek;
+    report.setup.ticketsPerWeek = std::to_string(report.ticketsPerWeek);
+    if (report.setup.way == WayOfPlay::OwnNumbers) {
+        report.setup.ownNumbers = merged.rows.front().numbers;
+    }
+    report.ticketsPlayed = merged.ticketsPlayed;
+    report.files = files;
+    return report;
+}
+
+int runSummary(const SummaryOptions& options, const CliContext& context)
+{
+    try {
+        std::vector<PlayersShard> shards;
+        for (const std::string& name : options.files) {
+            shards.push_back(readShard(name, context));
+        }
+        const MergedPlayers merged = mergePlayersShards(shards, describe);
+        shards.clear();
+        if (interrupted(context)) {
+            throw PlayersCsvStopped();
+        }
+        printSummary(context.out, options.json, reportOf(merged, options.files.size()),
+                     merged.rows);
+        return kExitOk;
+    } catch (const PlayersCsvStopped&) {
+        context.err << "lottery-sim: interrupted; nothing summed up\n";
+        return interruptedStatus(context);
+    } catch (const std::runtime_error& error) {
+        context.err << "lottery-sim: " << error.what() << '\n';
+        return kExitFailure;
+    }
+}
+
+}  // namespace
+
+void setupSummary(CLI::App& app, Command& chosen)
+{
+    const auto options = std::make_shared<SummaryOptions>();
+    CLI::App* summary = app.add_subcommand("summary", "the summary of a run's CSV shards");
+    summary->formatter(app.get_formatter());
+    summary->allow_extras();
+    summary->add_flag("--json", options->json, "the summary as JSON");
+    summary
+        ->add_option("FILE", options->files, "CSV files of one run's shards, - for standard input")
+        ->type_name("")
+        ->expected(-1);
+    summary->callback([&app, &chosen, options] {
+        // --json may come before the command too; no other option of play goes with it.
+        for (const CLI::Option* option : optionsOf(app)) {
+            if (option->count() > 0 && option->get_name() != "--json" &&
+                options->playOption.empty()) {
+                options->playOption = option->get_name();
+            }
+        }
+        options->json = options->json || app.count("--json") > 0;
+        chosen = [options](const CliContext& context) {
+            if (!options->playOption.empty()) {
+                throw UsageError("summary takes files and --json only, not " + options->playOption);
+            }
+            if (options->files.empty()) {
+                throw UsageError("summary of which files?");
+            }
+            return runSummary(*options, context);
+        };
+    });
+}

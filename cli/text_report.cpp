@@ -1,0 +1,285 @@
+#include "cli/text_report.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <iomanip>
+#include <sstream>
+
+#include "core/number_text.h"
+#include "core/players_csv.h"
+#include "core/version.h"
+
+namespace {
+
+// A figure that need not be whole (a mean, a percentile), grouped; "-" where there is none.
+std::string grouped(double value)
+{
+    return std::isnan(value) ? "-" : groupRounded(value);
+}
+
+std::string ticketText(std::size_t elements, const std::array<Number, kMaxElements>& numbers)
+{
+    std::string text;
+    for (std::size_t i = 0; i < std::min(elements, kMegaElement); ++i) {
+        if (i > 0) {
+            text += ' ';
+        }
+        text += std::to_string(numbers[i]);
+    }
+    if (elements > kMegaElement) {
+        text += ", Mega " + std::to_string(numbers[kMegaElement]);
+    }
+    return text;
+}
+
+// The last line: the tickets played, and how fast for a run just played.
+void printTickets(std::ostream& out, const Report& report)
+{
+    out << '\n' << groupDigits(report.ticketsPlayed) << " tickets";
+    if (report.files == 0) {
+        out << " in " << fixed(report.seconds, 1) << " s ("
+            << fixed(
+                   static_cast<double>(report.ticketsPlayed) / std::max(report.seconds, 1e-9) / 1e6,
+                   1)
+            << " million a second)";
+    }
+    out << '\n';
+}
+
+void printRepeatedNumberNote(std::ostream& out, const Report& report)
+{
+    const PlayersSetup& setup = report.setup;
+    if (setup.way == WayOfPlay::OwnNumbers &&
+        repeatsANumber(*rulesOf(report.game), setup.ownNumbers)) {
+        out << kRepeatedNumberNote << '\n';
+    }
+}
+
+void printTable(std::ostream& out, const Report& report, const PlayersSummary& summary)
+{
+    out << runHeader(report);
+    const PlayersSetup& setup = report.setup;
+    out << "exact wait for the jackpot: mean " << grouped(summary.exactTickets.mean)
+        << " tickets, median " << grouped(summary.exactTickets.median) << " tickets"
+        << (setup.way == WayOfPlay::QuickPick ? " (each quick pick with its own odds)\n" : "\n");
+    if (!summary.exact) {
+        out << "the exact-odds rows take the tickets of one week, which share its draw, as "
+               "independent: no share of players moves by 1 in 10 million\n";
+    }
+    printRepeatedNumberNote(out, report);
+    out << '\n';
+    constexpr int kName = 14;
+    constexpr int kColumn = 13;
+    out << std::left << std::setw(kName) << "" << std::right;
+    for (const char* heading : {"min", "10%", "median", "mean", "90%", "max"}) {
+        out << std::setw(kColumn) << heading;
+    }
+    out << '\n';
+    const auto row = [&](std::string_view name, const Spread& s, auto format) {
+        out << std::left << std::setw(kName) << name << std::right;
+        for (const double value : {s.min, s.p10, s.median, s.mean, s.p90, s.max}) {
+            out << std::setw(kColumn) << format(value);
+        }
+        out << '\n';
+    };
+    const auto years = [](double v) { return fixed(v, 1); };
+    row("tickets", summary.tickets, grouped);
+    row("  exact odds", summary.exactTickets, grouped);
+    row("years", summary.years, years);
+    row("  exact odds", summary.exactYears, years);
+    row("spent $", summary.spent, grouped);
+    row("won $", summary.won, grouped);
+    row("net $", summary.net, grouped);
+    printTickets(out, report);
+}
+
+// A share of players as a percentage, with the figures that matter however small it is, and
+// however near certain without being certain.
+std::string percent(double share)
+{
+    if (std::isnan(share)) {
+        return "-";
+    }
+    const double value = 100 * share;
+    if (value <= 0 || value >= 100) {
+        return fixed(value, 0) + " %";
+    }
+    if (value >= 1 && value <= 99) {
+        return fixed(value, 2) + " %";
+    }
+    const double distance = value < 1 ? value : 100 - value;
+    const int decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(distance))) + 1, 2, 9);
+    const std::string text = fixed(value, decimals);
+    return (text.starts_with("100") ? "more than " + fixed(99.999999999, 9) : text) + " %";
+}
+
+// A sentence to follow a colon.
+std::string lowerFirst(std::string text)
+{
+    if (!text.empty()) {
+        text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+    }
+    return text;
+}
+
+// What each player of a lifetime run plays, in two lines.
+std::string lifetimeLines(const Report& report, const LifetimeLaw& law)
+{
+    const Horizon& horizon = report.setup.horizon;
+    std::string line;
+    if (horizon.kind == HorizonKind::Budget) {
+        const bool replays = law.tickets > static_cast<double>(horizon.amount) + 0.5;
+        line = "each player plays until $" + groupDigits(horizon.amount) +
+               " is spent, jackpots or not: " + grouped(law.tickets) + " tickets" +
+               (replays ? " on average by the exact odds, the free replays among them" : "");
+    } else {
+        const std::int64_t tickets = horizonTickets(report.setup).value_or(0);
+        line = "each player plays " + groupDigits(tickets) + " tickets";
+        if (horizon.kind != HorizonKind::Tickets) {
+            line += " (" + groupDigits(tickets / report.ticketsPerWeek) + " weeks at " +
+                    groupDigits(report.ticketsPerWeek) + " a week)";
+        }
+        line += ", jackpots or not";
+    }
+    return line + "\nprizes are not played again\n";
+}
+
+// The summary of a run played for a horizon: the net result's spread beside the exact law,
+// the shares of players ahead and with jackpots with their intervals, the mean money.
+void printLifetimeTable(std::ostream& out, const Report& report, const PlayersSummary& summary,
+                        const LifetimeLaw& law)
+{
+    out << runHeader(report) << lifetimeLines(report, law);
+    printRepeatedNumberNote(out, report);
+    out << '\n';
+    constexpr int kName = 22;
+    constexpr int kColumn = 13;
+    const auto name = [&](std::string_view text) {
+        out << std::left << std::setw(kName) << text << std::right;
+    };
+    name("net $ (spent - won)");
+    out << std::setw(kColumn) << "simulated" << std::setw(kColumn) << "exact" << '\n';
+    const Spread exact = exactNet(law);
+    const Spread& net = summary.net;
+    const std::pair<const char*, std::pair<double, double>> rows[] = {
+        {"  least", {net.min, exact.min}},  {"  1 %", {net.p1, exact.p1}},
+        {"  10 %", {net.p10, exact.p10}},   {"  median", {net.median, exact.median}},
+        {"  mean", {net.mean, exact.mean}}, {"  90 %", {net.p90, exact.p90}},
+        {"  99 %", {net.p99, exact.p99}},   {"  most", {net.max, exact.max}},
+    };
+    for (const auto& [row, values] : rows) {
+        name(row);
+        out << std::setw(kColumn) << grouped(values.first) << std::setw(kColumn)
+            << grouped(values.second) << '\n';
+    }
+    if (!law.hasDistribution()) {
+        out << "only the exact mean is given: " << lowerFirst(law.why) << '\n';
+    }
+
+    out << '\n';
+    name("");
+    constexpr int kInterval = 24;
+    out << std::setw(kColumn) << "players" << std::setw(kColumn) << "share" << std::setw(kInterval)
+        << "95 % interval" << std::setw(kColumn) << "exact" << '\n';
+    for (const LifetimeShare& share : lifetimeShares(summary, law)) {
+        const ShareInterval interval = wilsonInterval(share.players, summary.players);
+        name(share.name);
+        out << std::setw(kColumn) << groupDigits(share.players) << std::setw(kColumn)
+            << percent(static_cast<double>(share.players) / static_cast<double>(summary.players))
+            << std::setw(kInterval) << percent(interval.low) + " - " + percent(interval.high)
+            << std::setw(kColumn) << percent(share.exact) << '\n';
+    }
+    if (!law.jackpotChanceExact) {
+        out << "the exact chance of a jackpot is about that: " << lowerFirst(law.jackpotNote)
+            << '\n';
+    }
+
+    out << '\n';
+    name("mean a player");
+    for (const char* heading : {"tickets", "spent $", "won $", "net $"}) {
+        out << std::setw(kColumn) << heading;
+    }
+    out << '\n';
+    name("  simulated");
+    for (const double value :
+         {summary.tickets.mean, summary.spent.mean, summary.won.mean, summary.net.mean}) {
+        out << std::setw(kColumn) << grouped(value);
+    }
+    out << '\n';
+    name("  exact");
+    for (const double value : {law.tickets, law.spent, law.won, law.net}) {
+        out << std::setw(kColumn) << grouped(value);
+    }
+    out << '\n';
+    printTickets(out, report);
+}
+
+}  // namespace
+
+std::string fixed(double value, int decimals)
+{
+    if (std::isnan(value)) {
+        return "-";
+    }
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(decimals) << value;
+    return text.str();
+}
+
+// How long each player of a run plays, as a sentence ends: "for 40 years".
+std::string horizonPhrase(const Horizon& horizon)
+{
+    const auto counted = [&](const char* one, const char* many) {
+        return "for " + groupDigits(horizon.amount) + " " + (horizon.amount == 1 ? one : many);
+    };
+    switch (horizon.kind) {
+        case HorizonKind::Tickets:
+            return counted("ticket", "tickets");
+        case HorizonKind::Weeks:
+            return counted("week", "weeks");
+        case HorizonKind::Years:
+            return counted("year", "years");
+        case HorizonKind::Budget:
+            return "until $" + groupDigits(horizon.amount) + " is spent";
+        case HorizonKind::Jackpot:
+            break;
+    }
+    return "until the jackpot";
+}
+
+// The two lines naming the run: game, way of play, tickets a week and any horizon; players,
+// seed, threads.
+std::string runHeader(const Report& report)
+{
+    const PlayersSetup& setup = report.setup;
+    std::ostringstream out;
+    out << "lottery-sim " << kReleaseVersion << ": " << report.game << ", " << wayName(setup.way);
+    if (setup.way == WayOfPlay::OwnNumbers) {
+        out << " (" << ticketText(report.elements, setup.ownNumbers) << ")";
+    }
+    out << ", " << report.ticketsPerWeek << (report.ticketsPerWeek == 1 ? " ticket" : " tickets")
+        << " a week";
+    if (setup.horizon.kind != HorizonKind::Jackpot) {
+        out << ", " << horizonPhrase(setup.horizon);
+    }
+    out << "\nplayers " << setup.first << " to " << setup.first + setup.players - 1 << " of seed "
+        << setup.seed << ", ";
+    if (report.files > 0) {
+        out << "from " << report.files << (report.files == 1 ? " file\n" : " files\n");
+    } else {
+        out << report.threads << (report.threads == 1 ? " thread\n" : " threads\n");
+    }
+    return out.str();
+}
+
+void printTextReport(std::ostream& out, const Report& report, const PlayersSummary& summary,
+                     const LifetimeLaw* law)
+{
+    if (law != nullptr) {
+        printLifetimeTable(out, report, summary, *law);
+    } else {
+        printTable(out, report, summary);
+    }
+}
