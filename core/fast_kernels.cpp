@@ -1,14 +1,14 @@
 // The kernels, written once with Google Highway and compiled for each x86-64 vector target
-// (AVX2, AVX-512, AVX-512 with VBMI); the target is chosen at run time.
+// (AVX2, AVX-512, AVX-512 with VBMI); Highway's dispatch tables give the target's kernels at
+// run time.
 #include "fast_kernels.h"
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "fast_draws.h"
 #include "number_draws.h"
@@ -26,10 +26,39 @@
 HWY_BEFORE_NAMESPACE();
 namespace fast {
 namespace HWY_NAMESPACE {
-namespace hn = hwy::HWY_NAMESPACE;
 
-// Highway's one-lane target, always compiled, plays no part: the scalar loop is the reference.
-#if HWY_TARGET != HWY_SCALAR
+// The target this copy of the kernels was compiled for, as the dispatch tables hold it.
+std::int64_t compiledFor()
+{
+    return HWY_TARGET;
+}
+
+#if HWY_TARGET == HWY_SCALAR || HWY_TARGET == HWY_EMU128
+// Highway 1.0.3 always compiles a one-lane target as well (HWY_SCALAR with GCC before 12.3,
+// HWY_EMU128 with clang): the code under HWY_ONCE is compiled for it, and every dispatch
+// table ends with it. The batch loops run no kernels there (the scalar loop plays in their
+// place), so the scalar references stand in and no vector code is built for it.
+void classifyBlock(bool vantor, const std::uint32_t* values, const PlayerTables& tables,
+                   std::uint8_t* outcomes, std::uint8_t* lengths, std::uint8_t (*elements)[kLanes])
+{
+    classifyBlockScalar(vantor, values, tables, outcomes, lengths, elements);
+}
+
+void drawBlock(bool vantor, const std::uint32_t* values, SetBlock& sets)
+{
+    drawBlockScalar(vantor, values, sets);
+}
+
+void formulaNumbers(Formula formula, const std::uint32_t* values, std::size_t count,
+                    std::uint8_t* out)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        out[i] = static_cast<std::uint8_t>(numberFromBits(formula, values[i]));
+    }
+}
+
+#else
+namespace hn = hwy::HWY_NAMESPACE;
 
 // The furthest a set and its redraw reach past the last lane: every load below stays in
 // the block's reach.
@@ -520,7 +549,7 @@ void drawBlock(bool vantor, const std::uint32_t* values, SetBlock& sets)
     }
 }
 
-#endif  // HWY_TARGET != HWY_SCALAR
+#endif  // HWY_TARGET == HWY_SCALAR || HWY_TARGET == HWY_EMU128
 }  // namespace HWY_NAMESPACE
 }  // namespace fast
 HWY_AFTER_NAMESPACE();
@@ -573,14 +602,6 @@ LaneSet laneSet(bool vantor, const std::uint32_t* values)
     return lane;
 }
 
-void formulaNumbersScalar(Formula formula, const std::uint32_t* values, std::size_t count,
-                          std::uint8_t* out)
-{
-    for (std::size_t i = 0; i < count; ++i) {
-        out[i] = static_cast<std::uint8_t>(numberFromBits(formula, values[i]));
-    }
-}
-
 }  // namespace
 
 void classifyBlockScalar(bool vantor, const std::uint32_t* values, const PlayerTables& tables,
@@ -617,122 +638,81 @@ void drawBlockScalar(bool vantor, const std::uint32_t* values, SetBlock& sets)
     }
 }
 
+HWY_EXPORT(compiledFor);
+HWY_EXPORT(classifyBlock);
+HWY_EXPORT(drawBlock);
+HWY_EXPORT(formulaNumbers);
+
 namespace {
 
-constexpr std::array<std::pair<Target, std::string_view>, 3> kTargetNames{{
-    {Target::Scalar, "scalar"},
-    {Target::Avx2, "avx2"},
-    {Target::Avx512, "avx512"},
-}};
+// A kernel's pointer in its dispatch table at a chosen target's index, as HWY_DYNAMIC_POINTER
+// (Highway 1.0.5 on) reads it; with one target compiled (a build for one processor) the
+// tables hold that target's alone.
+#if (HWY_TARGETS & (HWY_TARGETS - 1)) == 0
+#define LOTTERY_KERNEL_AT(name, index) (static_cast<void>(index), &HWY_STATIC_DISPATCH(name))
+#else
+#define LOTTERY_KERNEL_AT(name, index) HWY_DISPATCH_TABLE(name)[index]
+#endif
 
-// The Highway targets that stand for each of ours, the best first.
-std::int64_t highwayTargets(Target target)
+Kernels kernelsAt(const hwy::ChosenTarget& chosen)
 {
-    switch (target) {
-        case Target::Scalar:
-            return 0;
-        case Target::Avx2:
-            return HWY_AVX2;
-        case Target::Avx512:
-            return HWY_AVX3_DL | HWY_AVX3;
-    }
-    return 0;
+    const std::size_t index = chosen.GetIndex();
+    return {LOTTERY_KERNEL_AT(compiledFor, index)(), LOTTERY_KERNEL_AT(classifyBlock, index),
+            LOTTERY_KERNEL_AT(drawBlock, index), LOTTERY_KERNEL_AT(formulaNumbers, index)};
+}
+
+#undef LOTTERY_KERNEL_AT
+
+bool isOneLane(std::int64_t target)
+{
+    return (target & (HWY_SCALAR | HWY_EMU128)) != 0;
 }
 
 }  // namespace
 
-std::string_view targetName(Target target)
+std::vector<std::int64_t> dispatchTargets()
 {
-    for (const auto& [t, name] : kTargetNames) {
-        if (t == target) {
-            return name;
-        }
-    }
-    return {};
+    return hwy::SupportedAndGeneratedTargets();
 }
 
-std::optional<Target> targetNamed(std::string_view name)
+std::vector<std::int64_t> vectorTargets()
 {
-    for (const auto& [target, targetName] : kTargetNames) {
-        if (targetName == name) {
-            return target;
-        }
-    }
-    return std::nullopt;
+    std::vector<std::int64_t> targets = dispatchTargets();
+    std::erase_if(targets, isOneLane);
+    return targets;
+}
+
+Kernels dispatchedKernels()
+{
+    // The first HWY_DYNAMIC_DISPATCH makes Highway choose; until then the tables hold its
+    // choosers, not kernels.
+    HWY_DYNAMIC_DISPATCH(compiledFor)();
+    return kernelsAt(hwy::GetChosenTarget());
+}
+
+Kernels kernelsAmong(std::int64_t targets)
+{
+    // Highway's choice, made on a chooser of our own: LOTTERY_TARGET narrows the batch
+    // loops' choice alone, where hwy::DisableTargets would narrow Highway's for the whole
+    // process, the tests' choices (hwy::SetSupportedTargetsForTest) included.
+    hwy::ChosenTarget chosen;
+    chosen.Update(targets);
+    return kernelsAt(chosen);
 }
 
 std::vector<Target> supportedTargets()
 {
-    const std::int64_t cpu = hwy::SupportedTargets() & HWY_TARGETS;
-    std::vector<Target> targets{Target::Scalar};
-    for (const Target target : {Target::Avx2, Target::Avx512}) {
-        if ((cpu & highwayTargets(target)) != 0) {
-            targets.push_back(target);
-        }
-    }
-    return targets;
-}
-
-Kernels kernelsFor(Target target)
-{
-    const std::int64_t cpu = hwy::SupportedTargets() & highwayTargets(target);
-    // Each Highway target's functions live in a namespace of their own.
-#define LOTTERY_KERNELS_OF(ns)                                          \
-    Kernels                                                             \
-    {                                                                   \
-        target, &ns::classifyBlock, &ns::drawBlock, &ns::formulaNumbers \
-    }
-#if HWY_TARGETS & HWY_AVX3_DL
-    if ((cpu & HWY_AVX3_DL) != 0) {
-        return LOTTERY_KERNELS_OF(N_AVX3_DL);
-    }
-#endif
-#if HWY_TARGETS & HWY_AVX3
-    if ((cpu & HWY_AVX3) != 0) {
-        return LOTTERY_KERNELS_OF(N_AVX3);
-    }
-#endif
-#if HWY_TARGETS & HWY_AVX2
-    if ((cpu & HWY_AVX2) != 0) {
-        return LOTTERY_KERNELS_OF(N_AVX2);
-    }
-#endif
-#undef LOTTERY_KERNELS_OF
-    return Kernels{Target::Scalar, nullptr, nullptr, &formulaNumbersScalar};
-}
-
-TargetChoice chooseTarget(const char* lotteryTarget, const char* lotteryScalar,
-                          const std::vector<Target>& supported)
-{
-    const Target best = supported.back();
-    const std::string_view asked = lotteryTarget != nullptr   ? std::string_view(lotteryTarget)
-                                   : lotteryScalar != nullptr ? "scalar"
-                                                              : "";
-    if (asked.empty()) {
-        return {best, {}};
-    }
-    const auto target = targetNamed(asked);
-    const std::string using_ = "; using " + std::string(targetName(best)) + ".";
-    if (!target) {
-        return {best, "LOTTERY_TARGET=" + std::string(asked) +
-                          " names no target (scalar, avx2 or avx512)" + using_};
-    }
-    if (std::find(supported.begin(), supported.end(), *target) == supported.end()) {
-        return {best, "LOTTERY_TARGET=" + std::string(asked) +
-                          ": this processor cannot run that target" + using_};
-    }
-    return {*target, {}};
+    return targetsAmong(hwy::SupportedTargets() & HWY_TARGETS);
 }
 
 const Kernels& activeKernels()
 {
     static const Kernels kernels = [] {
-        const TargetChoice choice = chooseTarget(std::getenv("LOTTERY_TARGET"),
-                                                 std::getenv("LOTTERY_SCALAR"), supportedTargets());
-        if (!choice.refusal.empty()) {
-            std::fprintf(stderr, "%s\n", choice.refusal.c_str());
+        const Target target = environmentTarget(supportedTargets());
+        if (target == Target::Scalar) {
+            return Kernels{};
         }
-        return kernelsFor(choice.target);
+        return kernelsAmong(hwy::SupportedTargets() & highwayTargets(target));
     }();
     return kernels;
 }

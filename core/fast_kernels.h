@@ -2,11 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
-#include <string>
-#include <string_view>
 #include <vector>
 
+#include "fast_target.h"
 #include "number_draws.h"
 
 // Kernels that look at many positions of the random stream at once: for each position, the
@@ -60,35 +58,30 @@ using DrawBlock = void (*)(bool vantor, const std::uint32_t* values, SetBlock& s
 using FormulaNumbers = void (*)(Formula formula, const std::uint32_t* values, std::size_t count,
                                 std::uint8_t* out);
 
-// The instruction sets the kernels are compiled for. Scalar has no kernels: the batch loop
-// then draws one set at a time, the reference every kernel is held to.
-enum class Target : std::uint8_t { Scalar, Avx2, Avx512 };
-
+// A target's kernels as the batch loops hold them: a pointer a kernel, looked up once.
 struct Kernels {
-    Target target = Target::Scalar;
+    std::int64_t target = 0;  // the Highway target they were built for (HWY_AVX2, ...); 0: none
     ClassifyBlock classify = nullptr;
     DrawBlock draw = nullptr;
     FormulaNumbers numbers = nullptr;
 };
 
-std::string_view targetName(Target target);
-std::optional<Target> targetNamed(std::string_view name);
-// The targets this processor runs, Scalar first and the widest last.
+// The Highway targets the kernels were built for that this processor runs, the best first
+// and Highway's one-lane fallback last: the scalar references stand in for kernels there.
+std::vector<std::int64_t> dispatchTargets();
+// The same without the one-lane fallback: the targets with vector kernels.
+std::vector<std::int64_t> vectorTargets();
+// The kernels of the target Highway's dispatch has chosen (hwy::GetChosenTarget): the best
+// this processor runs, or the one a test set with hwy::SetSupportedTargetsForTest.
+Kernels dispatchedKernels();
+// The kernels Highway's dispatch would choose among the Highway targets given (a mask): the
+// best of them the kernels were built for, or the one-lane fallback.
+Kernels kernelsAmong(std::int64_t targets);
+// Ours this processor runs, Scalar first and the widest last.
 std::vector<Target> supportedTargets();
-// A target's kernels; the processor must run it.
-Kernels kernelsFor(Target target);
-// The kernels the batch loops use, chosen once: the widest target, or the one the
-// environment names in LOTTERY_TARGET (scalar, avx2, avx512; LOTTERY_SCALAR set means
-// scalar). A target the processor lacks is refused with a message on standard error.
+// The kernels the batch loops use, chosen once: those of the widest target, or of the one
+// the environment names (environmentTarget); none for Scalar.
 const Kernels& activeKernels();
-// Which target an environment asks for, and the message refusing it where it cannot be
-// had; for activeKernels and its tests.
-struct TargetChoice {
-    Target target;
-    std::string refusal;  // empty where the target is the one asked for
-};
-TargetChoice chooseTarget(const char* lotteryTarget, const char* lotteryScalar,
-                          const std::vector<Target>& supported);
 
 // What every kernel must compute, one position at a time.
 void classifyBlockScalar(bool vantor, const std::uint32_t* values, const PlayerTables& tables,

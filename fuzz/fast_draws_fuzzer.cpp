@@ -102,11 +102,8 @@ void kernelBlocks(bool vantor, Stream& stream, const std::int16_t* player)
         values[i] = stream.at(i);
     }
     const fast::PlayerTables tables = fast::playerTables(vantor, player);
-    for (const fast::Target target : fast::supportedTargets()) {
-        const fast::Kernels kernels = fast::kernelsFor(target);
-        if (kernels.classify == nullptr) {
-            continue;
-        }
+    for (const std::int64_t target : fast::vectorTargets()) {
+        const fast::Kernels kernels = fast::kernelsAmong(target);
         for (std::size_t at = 0; at + fast::kBlockReach <= values.size(); at += fast::kLanes) {
             fast::SetBlock expected{};
             fast::SetBlock actual{};

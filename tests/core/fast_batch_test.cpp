@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <hwy/tests/hwy_gtest.h>
 
 #include <algorithm>
 #include <array>
@@ -437,20 +438,10 @@ TEST(FastBatchTest, ABareSurfaceServes)
     EXPECT_EQ(run.sim.outcomes(5, false), 1);
 }
 
-// Every target this processor runs, and those with vector kernels.
-std::vector<fast::Target> vectorTargets()
-{
-    auto targets = fast::supportedTargets();
-    std::erase(targets, fast::Target::Scalar);
-    return targets;
-}
-
-std::string targetParamName(const testing::TestParamInfo<fast::Target>& param)
-{
-    return std::string(fast::targetName(param.param));
-}
-
-class FastKernelTest : public testing::TestWithParam<fast::Target> {};
+// Highway's way: each test of this fixture runs once for every target the kernels were
+// built for that this processor runs (AVX-512 with and without VBMI both, on a processor
+// that has VBMI), Highway's dispatch set to that target for the test.
+class FastKernelTest : public hwy::TestWithParamTarget {};
 
 // A clock that moves on a millisecond each time it is read.
 struct SteppingClock {
@@ -493,7 +484,7 @@ TEST(FastBatchTest, ABatchEndsAtItsDeadline)
 // outcome or set and the same values taken, or the same hand-over to the scalar draw.
 TEST_P(FastKernelTest, VectorKernelMatchesTheScalarReference)
 {
-    const fast::Kernels kernels = fast::kernelsFor(GetParam());
+    const fast::Kernels kernels = fast::dispatchedKernels();
     ASSERT_EQ(kernels.target, GetParam());
     const fast::ClassifyBlock kernel = kernels.classify;
     const fast::DrawBlock drawKernel = kernels.draw;
@@ -562,17 +553,20 @@ TEST_P(FastKernelTest, VectorKernelMatchesTheScalarReference)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, FastKernelTest, testing::ValuesIn(vectorTargets()),
-                         targetParamName);
+// Not HWY_TARGET_INSTANTIATE_TEST_SUITE_P: it lists this file's HWY_TARGETS, Highway's
+// defaults, which leave out AVX-512 with VBMI and keep SSSE3 and SSE4, not the kernels'.
+INSTANTIATE_TEST_SUITE_P(Targets, FastKernelTest, testing::ValuesIn(fast::vectorTargets()),
+                         hwy::TestParamTargetName);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FastKernelTest);
 
-class FormulaTargetTest : public testing::TestWithParam<fast::Target> {};
+// Every target, Highway's one-lane fallback (the scalar reference) among them.
+class FormulaTargetTest : public hwy::TestWithParamTarget {};
 
 // Every target turns each of the 2^24 values into the integer formulas' number, for every
 // formula: a rounding off by one value (a tie taken up instead of to even) shows here.
 TEST_P(FormulaTargetTest, EveryValueGivesTheIntegerFormulasNumber)
 {
-    const fast::Kernels kernels = fast::kernelsFor(GetParam());
+    const fast::Kernels kernels = fast::dispatchedKernels();
     ASSERT_EQ(kernels.target, GetParam());
     constexpr std::uint32_t kChunk = 1u << 16;
     std::vector<std::uint32_t> values(kChunk);
@@ -593,8 +587,28 @@ TEST_P(FormulaTargetTest, EveryValueGivesTheIntegerFormulasNumber)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, FormulaTargetTest, testing::ValuesIn(fast::supportedTargets()),
-                         targetParamName);
+INSTANTIATE_TEST_SUITE_P(Targets, FormulaTargetTest, testing::ValuesIn(fast::dispatchTargets()),
+                         hwy::TestParamTargetName);
+
+// The batch loops run the kernels of the target the environment names (the ctest runs name
+// each narrower one), the best Highway target standing for it, and none for scalar.
+TEST(FastBatchTest, TheLoopsRunTheTargetTheEnvironmentNames)
+{
+    const fast::Target target = fast::environmentTarget(fast::supportedTargets());
+    const fast::Kernels& kernels = fast::activeKernels();
+    SCOPED_TRACE(std::string(fast::targetName(target)));
+    if (target == fast::Target::Scalar) {
+        EXPECT_TRUE(kernels.classify == nullptr && kernels.draw == nullptr);
+        return;
+    }
+    const auto built = fast::vectorTargets();
+    const auto best = std::find_if(built.begin(), built.end(), [target](std::int64_t t) {
+        return (t & fast::highwayTargets(target)) != 0;
+    });
+    ASSERT_NE(best, built.end());
+    EXPECT_EQ(kernels.target, *best);
+    EXPECT_TRUE(kernels.classify != nullptr && kernels.draw != nullptr);
+}
 
 // LOTTERY_TARGET forces a target the processor runs, LOTTERY_SCALAR stands for scalar, and a
 // target the processor lacks or no target at all is refused for the widest one, with a reason.
