@@ -98,21 +98,25 @@ void GameStatusBar::showSpeed(const QString& speed)
     setPart(m_speed, speed);
 }
 
-void GameStatusBar::showWay(Way way, std::string_view ticketsPerWeek)
+void GameStatusBar::showWay(const TicketInPlay& ticket, std::string_view ticketsPerWeek)
 {
     const PerWeek perWeek = perWeekText(ticketsPerWeek);
     // The tickets a week only shape the weeks and years of a single ticket's run: said then
     // when they are not what was typed.
     const QString aside = perWeek.unusual ? tr("; tickets %1").arg(perWeek.text) : QString();
-    switch (way) {
-        case Way::QuickPick:
+    switch (ticket.kind) {
+        case TicketKind::PickDue:
+        case TicketKind::QuickPick:
             setPart(m_way, tr("one quick pick") + aside);
             break;
-        case Way::EveryGame:
+        case TicketKind::EveryTicket:
             setPart(m_way, tr("a new quick pick every ticket, %1").arg(perWeek.text));
             break;
-        case Way::OwnNumbers:
+        case TicketKind::OwnNumbers:
             setPart(m_way, tr("your numbers") + aside);
+            break;
+        case TicketKind::Unchosen:
+            setPart(m_way, tr("no numbers chosen") + aside);
             break;
     }
 }
@@ -154,6 +158,28 @@ void GameStatusBar::showNote(const QString& note)
 {
     setPart(m_note, note);
     m_note->setVisible(!note.isEmpty());
+}
+
+QString GameStatusBar::noteOnTicket(const TicketInPlay& ticket, std::span<const Formula> layout,
+                                    std::string_view gameName)
+{
+    switch (ticket.kind) {
+        case TicketKind::OwnNumbers:
+            return noteOnNumbers(std::span(ticket.numbers).first(layout.size()), layout, gameName);
+        case TicketKind::Unchosen: {
+            // A refused Play Own Numbers left no typed ticket: the tick plays what it holds.
+            QStringList numbers;
+            for (std::size_t i = 0; i < layout.size(); ++i) {
+                numbers << (i == kMegaElement ? tr("Mega %1").arg(ticket.numbers[i])
+                                              : QString::number(ticket.numbers[i]));
+            }
+            return tr("%1 is played, the numbers held since the start or Clear: this ticket can "
+                      "never win the jackpot")
+                .arg(numbers.join(QLatin1Char(' ')));
+        }
+        default:
+            return {};
+    }
 }
 
 QString GameStatusBar::noteOnNumbers(std::span<const Number> numbers,

@@ -143,10 +143,6 @@ void MainWindow::load()
 
 void MainWindow::onTimerTick()
 {
-    // A quick pick due on this ticket replaces whatever numbers were typed in.
-    if (playMode(m_sim) != PlayMode::NumbersInPlace) {
-        m_ownNumbers = false;
-    }
     m_inTick = true;
     switch (m_speed) {
         case Speed::Normal:
@@ -268,7 +264,6 @@ void MainWindow::beep()
 
 void MainWindow::messageBox(std::string_view text)
 {
-    ++m_messagesShown;
     showPendingFigures(true);
     messageBoxHook()(this, programTitle(), toQString(text));
 }

@@ -111,8 +111,6 @@ private:
 
     // What the status bar tells, kept as the commands and ticks go.
     GameStatusBar::State m_state = GameStatusBar::State::Stopped;
-    bool m_ownNumbers = false;  // the ticket in play is the one typed in
     bool m_inTick = false;
     bool m_stoppedInTick = false;
-    int m_messagesShown = 0;
 };

@@ -10,6 +10,7 @@
 #include "core/money.h"
 #include "core/players.h"
 #include "core/players_law.h"
+#include "core/ticket_in_play.h"
 
 namespace {
 
@@ -52,9 +53,9 @@ QString playedOddsHtml(const GameRules& rules, const Simulation& sim)
     // The ticket in play, where one ticket is played on and on.
     std::optional<OutcomeOdds> yours;
     QString yoursText;
-    const bool ownNumbers = sim.pickCounter >= 2;
-    if (!sim.everyGameMode && (sim.ticketsPlayed > 0 || ownNumbers)) {
-        const auto ticket = std::span(sim.playerNumbers).first(traits.layout.size());
+    const TicketInPlay inPlay = ticketInPlay(sim, traits);
+    if (inPlay.numbersFixed()) {
+        const auto ticket = std::span(inPlay.numbers).first(traits.layout.size());
         yours = ticketOdds(model, ticket);
         QStringList numbers;
         for (std::size_t i = 0; i < ticket.size(); ++i) {
@@ -62,7 +63,12 @@ QString playedOddsHtml(const GameRules& rules, const Simulation& sim)
                                                 : QString::number(ticket[i]));
         }
         yoursText = numbers.join(QLatin1Char(' '));
-        if (repeatsANumber(rules, ticket)) {
+        if (inPlay.kind == TicketKind::Unchosen) {
+            // A refused Play Own Numbers took nothing: the ticket is what the window held.
+            yoursText += QStringLiteral(
+                " (no numbers chosen: the numbers held since the start or Clear, a ticket that "
+                "can never win the jackpot)");
+        } else if (repeatsANumber(rules, ticket)) {
             yoursText += QStringLiteral(" (") +
                          QString::fromUtf8(kRepeatedNumberNote.data(),
                                            static_cast<qsizetype>(kRepeatedNumberNote.size())) +

@@ -44,11 +44,10 @@ std::vector<std::size_t> screenOrder(const FormTable& table, std::span<const Tex
     return order;
 }
 
-Statistics::Statistics(const Simulation& sim, const bool& ownNumbers, const GameRules& rules,
-                       const FormTable& table, QWidget* mainWindow)
+Statistics::Statistics(const Simulation& sim, const GameRules& rules, const FormTable& table,
+                       QWidget* mainWindow)
     : QObject(mainWindow),
       m_sim(sim),
-      m_ownNumbers(ownNumbers),
       m_rules(rules),
       m_table(table),
       m_mainWindow(mainWindow),
@@ -62,10 +61,9 @@ Statistics::Statistics(const Simulation& sim, const bool& ownNumbers, const Game
 }
 
 Statistics* Statistics::install(QMenu* menu, QWidget* mainWindow, const Simulation& sim,
-                                const bool& ownNumbers, const GameRules& rules,
-                                const FormTable& table)
+                                const GameRules& rules, const FormTable& table)
 {
-    auto* statistics = new Statistics(sim, ownNumbers, rules, table, mainWindow);
+    auto* statistics = new Statistics(sim, rules, table, mainWindow);
     QAction* action = menu->addAction(tr("&Statistics"));
     action->setObjectName(QStringLiteral("mnuHelpStatistics"));
     connect(action, &QAction::triggered, statistics, &Statistics::showWindow);
@@ -78,7 +76,7 @@ void Statistics::showWindow()
         const GameTraits& traits = m_rules.traits();
         const std::size_t mains = std::min<std::size_t>(traits.numberBoxes.size(), kMaxMainMatches);
         m_window = new StatisticsWindow(
-            {m_sim, m_ownNumbers, m_rules, m_history, m_run,
+            {m_sim, m_rules, m_history, m_run,
              QString::fromUtf8(m_table.programTitle.data(),
                                static_cast<qsizetype>(m_table.programTitle.size())),
              screenOrder(m_table, traits.numberBoxes.first(mains))},

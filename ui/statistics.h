@@ -30,14 +30,12 @@ public:
     // Enough for a smooth line across the chart's width; few enough to draw in no time.
     static constexpr std::size_t kChartPoints = 500;
 
-    // ownNumbers: the main window's word on whether the ticket in play is the one typed in.
-    Statistics(const Simulation& sim, const bool& ownNumbers, const GameRules& rules,
-               const FormTable& table, QWidget* mainWindow);
+    Statistics(const Simulation& sim, const GameRules& rules, const FormTable& table,
+               QWidget* mainWindow);
 
     // Adds "Statistics" to the menu.
     static Statistics* install(QMenu* menu, QWidget* mainWindow, const Simulation& sim,
-                               const bool& ownNumbers, const GameRules& rules,
-                               const FormTable& table);
+                               const GameRules& rules, const FormTable& table);
 
     // Opens the one Statistics window, or brings it forward.
     void showWindow();
@@ -61,7 +59,6 @@ private:
     void watchTicket();
 
     const Simulation& m_sim;
-    const bool& m_ownNumbers;
     const GameRules& m_rules;
     const FormTable& m_table;
     QWidget* m_mainWindow;

@@ -533,6 +533,22 @@ void StatisticsWindow::copy() const
     QApplication::clipboard()->setText(selectionAsText());
 }
 
+QString StatisticsWindow::wayOfPlay(const Simulation& sim) const
+{
+    switch (ticketInPlay(sim, m_source.rules.traits()).kind) {
+        case TicketKind::EveryTicket:
+            return tr("a new quick pick every ticket");
+        case TicketKind::OwnNumbers:
+            return tr("own numbers");
+        case TicketKind::Unchosen:
+            return tr("no numbers chosen, a ticket that can never win");
+        case TicketKind::PickDue:
+        case TicketKind::QuickPick:
+            break;
+    }
+    return tr("one quick pick");
+}
+
 QByteArray StatisticsWindow::tableCsv()
 {
     // Numbers as a program reads them: no grouping, no dashes; what they are for, above.
@@ -545,10 +561,7 @@ QByteArray StatisticsWindow::tableCsv()
             QString::fromUtf8(kReleaseVersion.data(),
                               static_cast<qsizetype>(kReleaseVersion.size()))),
         QStringLiteral("# %1").arg(m_oddsFor->text()),
-        QStringLiteral("# way of play: %1")
-            .arg(playMode(sim) == PlayMode::PickEveryTicket ? tr("a new quick pick every ticket")
-                 : m_source.ownNumbers                      ? tr("own numbers")
-                                                            : tr("one quick pick")),
+        QStringLiteral("# way of play: %1").arg(wayOfPlay(sim)),
         QStringLiteral("# tickets played: %1").arg(tickets),
         QStringLiteral("outcome,count,tickets_per_hit,chance,expected_tickets_per_hit,"
                        "usual_low,usual_high")};

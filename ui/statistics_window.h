@@ -11,6 +11,7 @@
 #include "core/exact_odds.h"
 #include "core/run_verdict.h"
 #include "core/simulation.h"
+#include "core/ticket_in_play.h"
 
 class QChart;
 class QChartView;
@@ -43,7 +44,6 @@ public:
     // Everything the window shows comes from here; it outlives the window.
     struct Source {
         const Simulation& sim;
-        const bool& ownNumbers;  // the ticket in play is the one typed in
         const GameRules& rules;
         const CostHistory& history;
         RunRecord& run;
@@ -84,6 +84,8 @@ private:
     // The exact odds that hold for the tickets being played; none before the first ticket.
     const OutcomeOdds* currentOdds();
     void showVerdict(const OutcomeOdds* odds);
+    // The CSV's way of play: the ticket the next tick plays.
+    QString wayOfPlay(const Simulation& sim) const;
     void setCell(int row, Column column, const QString& text);
     void refreshChart();
     void fitMinimumSize();
