@@ -46,14 +46,14 @@ void MainWindow::buildMenus()
                    [this] { return m_info->instructionsWindow(); });
     // The secondary windows follow, each remembered where it was left: the window opens
     // before it is remembered, so each is added after the connection that opens it.
-    Statistics* statistics = Statistics::install(help, this, m_sim, *m_rules, m_table);
+    Statistics* statistics = Statistics::install(help, this, m_sim, *m_rules, *m_prompts, m_table);
     connect(this, &MainWindow::cleared, statistics, &Statistics::startOver);
     connect(this, &MainWindow::runningChanged, statistics, &Statistics::setRunning);
     m_windows->add(QStringLiteral("statistics"), help->actions().constLast(),
                    [statistics] { return statistics->window(); });
     const GameTraits& traits = m_rules->traits();
     ManyPlayersWindow::install(
-        help, this, m_sim, *m_rules,
+        help, this, m_sim, *m_rules, *m_prompts,
         QString::fromUtf8(m_table.gameName.data(), static_cast<qsizetype>(m_table.gameName.size()))
             .toLower()
             .toStdString(),

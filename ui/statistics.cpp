@@ -44,11 +44,12 @@ std::vector<std::size_t> screenOrder(const FormTable& table, std::span<const Tex
     return order;
 }
 
-Statistics::Statistics(const Simulation& sim, const GameRules& rules, const FormTable& table,
-                       QWidget* mainWindow)
+Statistics::Statistics(const Simulation& sim, const GameRules& rules, Prompts& prompts,
+                       const FormTable& table, QWidget* mainWindow)
     : QObject(mainWindow),
       m_sim(sim),
       m_rules(rules),
+      m_prompts(prompts),
       m_table(table),
       m_mainWindow(mainWindow),
       m_timer(new QTimer(this)),
@@ -61,9 +62,9 @@ Statistics::Statistics(const Simulation& sim, const GameRules& rules, const Form
 }
 
 Statistics* Statistics::install(QMenu* menu, QWidget* mainWindow, const Simulation& sim,
-                                const GameRules& rules, const FormTable& table)
+                                const GameRules& rules, Prompts& prompts, const FormTable& table)
 {
-    auto* statistics = new Statistics(sim, rules, table, mainWindow);
+    auto* statistics = new Statistics(sim, rules, prompts, table, mainWindow);
     QAction* action = menu->addAction(tr("&Statistics"));
     action->setObjectName(QStringLiteral("mnuHelpStatistics"));
     connect(action, &QAction::triggered, statistics, &Statistics::showWindow);
@@ -76,7 +77,7 @@ void Statistics::showWindow()
         const GameTraits& traits = m_rules.traits();
         const std::size_t mains = std::min<std::size_t>(traits.numberBoxes.size(), kMaxMainMatches);
         m_window = new StatisticsWindow(
-            {m_sim, m_rules, m_history, m_run,
+            {m_sim, m_rules, m_prompts, m_history, m_run,
              QString::fromUtf8(m_table.programTitle.data(),
                                static_cast<qsizetype>(m_table.programTitle.size())),
              screenOrder(m_table, traits.numberBoxes.first(mains))},

@@ -8,14 +8,12 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
 #include <QLocale>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QSettings>
@@ -178,11 +176,6 @@ void fitRange(QValueAxis* axis, const QString& title, double low, double high)
 
 }  // namespace
 
-void StatisticsWindow::setSaveFileHook(SaveFileHook hook)
-{
-    output_save::setAskHook(std::move(hook));
-}
-
 StatisticsWindow::StatisticsWindow(Source source, QWidget* parent)
     : QDialog(parent),
       m_source(std::move(source)),
@@ -311,13 +304,14 @@ StatisticsWindow::StatisticsWindow(Source source, QWidget* parent)
     auto* saveTableAction = new QAction(tr("Save &Table\u2026"), this);
     saveTableAction->setObjectName(QStringLiteral("actSaveTable"));
     connect(saveTableAction, &QAction::triggered, this, [this] {
-        output_save::ask(this, tr("Save Table"), tr("statistics.csv"), tr("CSV table (*.csv)"),
-                         kFolderKey, [this](const QString&) { return tableCsv(); });
+        output_save::ask(m_source.prompts, this, tr("Save Table"), tr("statistics.csv"),
+                         tr("CSV table (*.csv)"), kFolderKey,
+                         [this](const QString&) { return tableCsv(); });
     });
     auto* saveChartAction = new QAction(tr("Save C&hart\u2026"), this);
     saveChartAction->setObjectName(QStringLiteral("actSaveChart"));
     connect(saveChartAction, &QAction::triggered, this, [this] {
-        output_save::ask(this, tr("Save Chart"), tr("cost.png"),
+        output_save::ask(m_source.prompts, this, tr("Save Chart"), tr("cost.png"),
                          tr("PNG image (*.png);;SVG image (*.svg)"), kFolderKey,
                          [this](const QString& path) {
                              return output_save::chartBytes(m_chartView, m_chart->title(), path);

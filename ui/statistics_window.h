@@ -13,6 +13,7 @@
 #include "core/simulation.h"
 #include "core/ticket_in_play.h"
 
+class Prompts;
 class QChart;
 class QChartView;
 class QLabel;
@@ -45,17 +46,13 @@ public:
     struct Source {
         const Simulation& sim;
         const GameRules& rules;
+        Prompts& prompts;  // the main window's dialogs
         const CostHistory& history;
         RunRecord& run;
         QString programTitle;
         // The main numbers' elements in the order the main window shows them.
         std::vector<std::size_t> screenOrder;
     };
-
-    // Asks where to save; an empty answer cancels. Tests replace it.
-    using SaveFileHook = std::function<QString(QWidget* parent, const QString& caption,
-                                               const QString& start, const QString& filters)>;
-    static void setSaveFileHook(SaveFileHook hook);
 
     StatisticsWindow(Source source, QWidget* parent = nullptr);
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QChartView>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -24,12 +25,12 @@
 #include "info/info_windows.h"
 #include "support/low_leaning_source.h"
 #include "tindra/tindra_window.h"
-#include "ui/output_save.h"
 #include "ui/statistics.h"
 #include "ui/statistics_window.h"
 #include "ui/window_placement.h"
 #include "vantor/vantor_rules.h"
 #include "vantor/vantor_window.h"
+#include "windows/fake_prompts.h"
 
 namespace {
 
@@ -365,7 +366,9 @@ private slots:
     // as the table; Save Chart writes a PNG or an SVG; the next save offers the last folder.
     void copyAndSave()
     {
-        const auto window = makeWindow(true);
+        const auto window =
+            makeFrmVantor(std::make_unique<StdRandomSource>(4242), std::make_unique<FakePrompts>());
+        FakePrompts& prompts = fakePrompts(*window);
         playOwnVantorTicket(*window, {3, 14, 27, 35, 40, 9});
         StatisticsWindow* statistics = openStatistics(*window);
         play(*window, 5000);
@@ -393,13 +396,7 @@ private slots:
 
         QTemporaryDir first;
         QTemporaryDir second;
-        QStringList offered;
-        QString answer;
-        StatisticsWindow::setSaveFileHook(
-            [&](QWidget*, const QString&, const QString& start, const QString&) {
-                offered << QFileInfo(start).absolutePath();
-                return answer;
-            });
+        QString& answer = prompts.answer;
         answer = first.filePath(QStringLiteral("table.csv"));
         statistics->findChild<QAbstractButton*>(QStringLiteral("cmdSaveTable"))->click();
         QList<QStringList> csv = readCsv(answer);
@@ -428,9 +425,7 @@ private slots:
 
         // A save that fails says why and is not remembered as the last folder; a device is
         // written in place, never replaced.
-        QStringList warnings;
-        output_save::setWarnHook(
-            [&](QWidget*, const QString&, const QString& text) { warnings << text; });
+        const QStringList& warnings = prompts.warnings;
         answer = QStringLiteral("/proc/nope/stats.csv");
         statistics->findChild<QAbstractButton*>(QStringLiteral("cmdSaveTable"))->click();
         QCOMPARE(warnings.size(), 1);
@@ -444,7 +439,6 @@ private slots:
                      qPrintable(warnings[1]));
             QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
         }
-        output_save::setWarnHook(nullptr);
 
         for (const QString& name : {QStringLiteral("cost.png"), QStringLiteral("cost.svg")}) {
             answer = second.filePath(name);
@@ -467,13 +461,56 @@ private slots:
         const QString quick = readCsv(answer).value(2).join(QLatin1Char(','));
         QCOMPARE(quick, QStringLiteral("# way of play: one quick pick"));
 
+        QStringList offered;
+        for (const QString& start : prompts.offered) {
+            offered << QFileInfo(start).absolutePath();
+        }
         const qsizetype saves = offered.size() - 1;
         QVERIFY(saves >= 4);
         QCOMPARE(offered[1], QFileInfo(first.path()).absoluteFilePath());
         // The failed saves left the first folder as the one offered.
         QCOMPARE(offered[saves - 2], QFileInfo(first.path()).absoluteFilePath());
         QCOMPARE(offered[saves - 1], QFileInfo(second.path()).absoluteFilePath());
-        StatisticsWindow::setSaveFileHook(nullptr);
+    }
+
+    // A window made without fakes asks the desktop's own dialog where to save, whatever the
+    // tests before it did with theirs; cancelling it writes nothing.
+    void saveAsksTheDesktopsDialog()
+    {
+        const auto window = makeWindow(false);
+        StatisticsWindow* statistics = openStatistics(*window);
+        QString asked;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, &poll, [&] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                asked = dialog->windowTitle();
+                dialog->reject();
+            }
+        });
+        poll.start(10);
+        statistics->findChild<QAbstractButton*>(QStringLiteral("cmdSaveTable"))->click();
+        QCOMPARE(asked, QStringLiteral("Save Table"));
+    }
+
+    // Each main window's dialogs go to the prompts it was made with, and so do those of the
+    // windows it opens: one window's fake never answers another's.
+    void dialogsGoToTheirOwnWindowsPrompts()
+    {
+        const auto first =
+            makeFrmVantor(std::make_unique<StdRandomSource>(1), std::make_unique<FakePrompts>());
+        const auto second =
+            makeFrmTindra(std::make_unique<StdRandomSource>(2), std::make_unique<FakePrompts>());
+        QTemporaryDir folder;
+        fakePrompts(*second).answer = folder.filePath(QStringLiteral("second.csv"));
+        openStatistics(*second)
+            ->findChild<QAbstractButton*>(QStringLiteral("cmdSaveTable"))
+            ->click();
+        click(*first, "cmdPlayown");  // empty boxes: the game's messages
+        QCOMPARE(fakePrompts(*second).offered.size(), 1);
+        QVERIFY(QFileInfo::exists(fakePrompts(*second).answer));
+        QVERIFY(fakePrompts(*second).messages.isEmpty());
+        QVERIFY(fakePrompts(*first).offered.isEmpty());
+        QCOMPARE(fakePrompts(*first).messages.size(), 3);
     }
 
     // At its least size, with figures as wide as a year at Maximum makes them, nothing in

@@ -12,6 +12,7 @@
 #include "tindra/tindra_window.h"
 #include "ui/statistics_window.h"
 #include "vantor/vantor_window.h"
+#include "windows/fake_prompts.h"
 #include "windows/repeating_source.h"
 #include "windows/window_driver.h"
 
@@ -36,15 +37,11 @@ class StatusBarTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        MainWindow::setMessageBoxHook([](QWidget*, const QString&, const QString&) {});
-    }
-
     // The status bar says whether the game runs, at what speed and in which way of play.
     void statusFollowsTheRun()
     {
-        const auto window = makeFrmTindra(std::make_unique<StdRandomSource>(5));
+        const auto window =
+            makeFrmTindra(std::make_unique<StdRandomSource>(5), std::make_unique<FakePrompts>());
         window->show();
         const auto status = [&window] {
             return QStringList{part(window.get(), "stsState"), part(window.get(), "stsSpeed"),
@@ -69,7 +66,8 @@ private slots:
         click(window.get(), "chkQuickpickEveryGame");
         QCOMPARE(part(window.get(), "stsWay"), QString("a new quick pick every ticket, 3 a week"));
 
-        const auto lucky = makeFrmTindra(std::make_unique<RepeatingSource>(tindraJackpotValues()));
+        const auto lucky = makeFrmTindra(std::make_unique<RepeatingSource>(tindraJackpotValues()),
+                                         std::make_unique<FakePrompts>());
         lucky->show();
         click(lucky.get(), "cmdQuickPick");
         QTRY_COMPARE(part(lucky.get(), "stsState"), QString("Jackpot after 1 ticket"));
@@ -103,8 +101,10 @@ private slots:
             {false, {"1", "2", "3", "4", "40"}, {}},
         };
         for (const auto& row : rows) {
-            const auto window = row.vantor ? makeFrmVantor(std::make_unique<StdRandomSource>(5))
-                                           : makeFrmTindra(std::make_unique<StdRandomSource>(5));
+            const auto window = row.vantor ? makeFrmVantor(std::make_unique<StdRandomSource>(5),
+                                                           std::make_unique<FakePrompts>())
+                                           : makeFrmTindra(std::make_unique<StdRandomSource>(5),
+                                                           std::make_unique<FakePrompts>());
             window->show();
             typeNumbers(window.get(), row.vantor ? vantorBoxes : tindraBoxes, row.numbers);
             if (row.vantor) {
@@ -149,7 +149,8 @@ private slots:
              "# way of play: one quick pick"},
         };
         for (const auto& row : rows) {
-            const auto window = makeFrmVantor(std::make_unique<StdRandomSource>(5));
+            const auto window = makeFrmVantor(std::make_unique<StdRandomSource>(5),
+                                              std::make_unique<FakePrompts>());
             window->show();
             if (row.quickPickFirst) {
                 click(window.get(), "cmdQuickPick");
@@ -214,7 +215,8 @@ private slots:
              "least the game can count, -2,147,483,648)"},
             {"lots", "a new quick pick every ticket, 1 a week (\"lots\" is not a number)"},
         };
-        const auto window = makeFrmTindra(std::make_unique<StdRandomSource>(5));
+        const auto window =
+            makeFrmTindra(std::make_unique<StdRandomSource>(5), std::make_unique<FakePrompts>());
         window->show();
         click(window.get(), "chkQuickpickEveryGame");
         for (const auto& row : rows) {
@@ -223,7 +225,8 @@ private slots:
         }
         // One quick pick: the weeks still come from the box, so an unusual number is said.
         click(window.get(), "cmdClear");
-        const auto single = makeFrmTindra(std::make_unique<StdRandomSource>(5));
+        const auto single =
+            makeFrmTindra(std::make_unique<StdRandomSource>(5), std::make_unique<FakePrompts>());
         single->show();
         type(single.get(), "txtText8", QStringLiteral("0"));
         QCOMPARE(part(single.get(), "stsWay"),
@@ -236,7 +239,8 @@ private slots:
     // of state is what it hears.
     void screenReadersReadTheState()
     {
-        const auto window = makeFrmTindra(std::make_unique<StdRandomSource>(5));
+        const auto window =
+            makeFrmTindra(std::make_unique<StdRandomSource>(5), std::make_unique<FakePrompts>());
         window->show();
         click(window.get(), "cmdQuickPick");
         click(window.get(), "cmdPause");
