@@ -23,7 +23,7 @@
 #include "ui/prompts.h"
 #include "ui/remembered_windows.h"
 #include "ui/settings.h"
-#include "ui/window_look.h"
+#include "look/window_look.h"
 
 namespace {
 
