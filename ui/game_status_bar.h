@@ -33,15 +33,6 @@ public:
     // An empty note hides it.
     void showNote(const QString& note);
 
-    // How the game reads the tickets a week typed: "3 a week", "1 a week (0 is read as 1)",
-    // "-3 a week: weeks count backwards, as the game's rule has it". unusual tells whether the
-    // text says more than the count.
-    struct PerWeek {
-        QString text;
-        bool unusual = false;
-    };
-    static PerWeek perWeekText(std::string_view typed);
-
     // "Jackpot after 1,234 tickets"
     static QString jackpotText(std::int64_t tickets);
     // What the ticket in play means for this game: no note when it can win and none of its

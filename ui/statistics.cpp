@@ -11,6 +11,7 @@
 #include <numeric>
 
 #include "core/money.h"
+#include "core/ticket_in_play.h"
 #include "ui/statistics_window.h"
 #include "ui/window_placement.h"
 
@@ -19,11 +20,10 @@ namespace {
 // Stands for "a new quick pick every game" where a ticket would be recorded.
 constexpr Number kEveryGame = -1;
 
-// Tickets that share one draw at the current pace: quick picks every game are matched
-// against the week's first draw until its last ticket, which gets a draw of its own.
-std::int64_t ticketsPerDraw(const Simulation& sim)
+// Tickets that share one draw at the current pace: only quick picks every game share one.
+std::int64_t sharingOneDraw(TicketKind kind, const Simulation& sim)
 {
-    return sim.everyGameMode && sim.ticketsPerWeek > 2 ? sim.ticketsPerWeek - 1 : 1;
+    return kind == TicketKind::EveryTicket ? ticketsPerDraw(sim.ticketsPerWeek) : 1;
 }
 
 }  // namespace
@@ -110,9 +110,10 @@ void Statistics::watchTicket()
     if (m_sim.ticketsPlayed == 0) {
         return;
     }
-    m_run.ticketsPerDraw = std::max(m_run.ticketsPerDraw, ticketsPerDraw(m_sim));
+    const TicketKind kind = ticketInPlay(m_sim, m_rules.traits()).kind;
+    m_run.ticketsPerDraw = std::max(m_run.ticketsPerDraw, sharingOneDraw(kind, m_sim));
     std::vector<Number> ticket{kEveryGame};
-    if (!m_sim.everyGameMode) {
+    if (kind != TicketKind::EveryTicket) {
         const std::size_t elements = m_rules.traits().layout.size();
         ticket.assign(m_sim.playerNumbers.begin(),
                       m_sim.playerNumbers.begin() + static_cast<std::ptrdiff_t>(elements));
