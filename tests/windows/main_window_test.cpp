@@ -102,10 +102,13 @@ private slots:
 
         // Ticks come from the real timer.
         QTRY_VERIFY(text(window.get(), "txtTotalGames").toInt() >= 3);
-        QCOMPARE(text(window.get(), "txtText2"), text(window.get(), "txtText7"));
 
         click(window.get(), "cmdPause");
         QVERIFY(!window->timer()->isActive());
+        // Two matches are counted in their tally and as a replay, against a count kept apart.
+        const QString twos = QString::number(window->simulation().outcomes(2, false));
+        QCOMPARE(text(window.get(), "txtText2"), twos);
+        QCOMPARE(text(window.get(), "txtText7"), twos);
         const QString played = text(window.get(), "txtTotalGames");
         click(window.get(), "cmdPause");
         QVERIFY(window->timer()->isActive());
@@ -209,7 +212,9 @@ private slots:
         window->findChild<QAction*>("mnuSpeedMaximum")->trigger();
         window->onTimerTick();
         QVERIFY(text(window.get(), "txtTotalGames").toLongLong() > 1000);
-        QCOMPARE(text(window.get(), "txtText2"), text(window.get(), "txtText7"));
+        const QString twos = QString::number(window->simulation().outcomes(2, false));
+        QCOMPARE(text(window.get(), "txtText2"), twos);
+        QCOMPARE(text(window.get(), "txtText7"), twos);
 
         const auto lucky = makeFrmTindra(std::make_unique<RepeatingSource>(
             std::vector<float>{0.0f, 1.0f / 39, 2.0f / 39, 3.0f / 39, 4.0f / 39}));
