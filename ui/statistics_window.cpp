@@ -12,7 +12,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
-#include <QLocale>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
@@ -27,6 +26,7 @@
 #include <cmath>
 
 #include "core/count_range.h"
+#include "core/number_text.h"
 #include "core/run_verdict.h"
 #include "core/version.h"
 #include "ui/output_save.h"
@@ -37,25 +37,18 @@ namespace {
 // The verdict's false-alarm chance each time the window refreshes it.
 constexpr auto kFolderKey = "statistics/folder";
 
-QLocale numberLocale()
-{
-    // Digit groups as the help page prints its odds: 1 in 41,416,353.
-    return QLocale(QLocale::English, QLocale::UnitedStates);
-}
-
 QString grouped(std::int64_t n)
 {
-    return numberLocale().toString(static_cast<qlonglong>(n));
+    return QString::fromStdString(groupDigits(n));
 }
 
 // Tickets per time an outcome comes up, as "once in 41.2" reads it.
 QString onceIn(double n)
 {
-    const QLocale locale = numberLocale();
     if (n >= 100) {
-        return locale.toString(static_cast<qlonglong>(std::llround(n)));
+        return QString::fromStdString(groupRounded(n));
     }
-    return locale.toString(n, 'f', n < 10 ? 2 : 1);
+    return QString::number(n, 'f', n < 10 ? 2 : 1);
 }
 
 QString outcomeName(int mainMatches, bool megaFound, bool hasMega)
@@ -125,7 +118,7 @@ QString verdictText(const RunVerdict& verdict, const RunRecord& run)
     }
     return StatisticsWindow::tr(
                "Verdict: unusual at %1 tickets: a run this far off comes about once in %2.")
-        .arg(grouped(verdict.tickets), grouped(std::llround(1 / verdict.chance)));
+        .arg(grouped(verdict.tickets), QString::fromStdString(groupRounded(1 / verdict.chance)));
 }
 
 // A field as a spreadsheet reads it back: quoted when it holds a comma, quote or line break.
@@ -195,6 +188,30 @@ StatisticsWindow::StatisticsWindow(Source source, QWidget* parent)
         m_rows.push_back({n, false});
     }
 
+    buildLabels();
+    buildTable(hasMega);
+    auto* note = new QLabel(
+        tr("Counts cover every ticket since Clear. %1").arg(whyOddsDiffer(m_odds.model())), this);
+    note->setObjectName(QStringLiteral("lblNote"));
+    note->setWordWrap(true);
+
+    buildChart();
+    QDialogButtonBox* buttons = buildCommands();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_oddsFor);
+    layout->addWidget(m_tickets);
+    layout->addWidget(m_verdict);
+    layout->addWidget(m_table);
+    layout->addWidget(note);
+    layout->addWidget(m_chartView, 1);
+    layout->addWidget(buttons);
+    resize(640, 760);
+    refresh();
+}
+
+void StatisticsWindow::buildLabels()
+{
     m_oddsFor = new QLabel(this);
     m_oddsFor->setObjectName(QStringLiteral("lblOddsFor"));
     m_oddsFor->setWordWrap(true);
@@ -209,7 +226,10 @@ StatisticsWindow::StatisticsWindow(Source source, QWidget* parent)
     QFont bold = m_verdict->font();
     bold.setBold(true);
     m_verdict->setFont(bold);
+}
 
+void StatisticsWindow::buildTable(bool hasMega)
+{
     m_table = new QTableWidget(static_cast<int>(m_rows.size()), kColumnCount, this);
     m_table->setObjectName(QStringLiteral("tblOutcomes"));
     m_table->setAccessibleName(tr("Outcomes"));
@@ -266,12 +286,10 @@ StatisticsWindow::StatisticsWindow(Source source, QWidget* parent)
     m_table->setFixedHeight(m_table->horizontalHeader()->sizeHint().height() +
                             m_table->rowCount() * m_table->verticalHeader()->defaultSectionSize() +
                             2 * m_table->frameWidth());
+}
 
-    auto* note = new QLabel(
-        tr("Counts cover every ticket since Clear. %1").arg(whyOddsDiffer(m_odds.model())), this);
-    note->setObjectName(QStringLiteral("lblNote"));
-    note->setWordWrap(true);
-
+void StatisticsWindow::buildChart()
+{
     m_series = new QLineSeries;
     // The same net as Many Players and lottery-sim show, in both games; the main window's
     // Total Cost To Play keeps each game's own meaning and may differ.
@@ -295,7 +313,10 @@ StatisticsWindow::StatisticsWindow(Source source, QWidget* parent)
         tr("Chart of the net, dollars spent less prizes won, against tickets played"));
     m_chartView->setRenderHint(QPainter::Antialiasing);
     m_chartView->setMinimumHeight(260);
+}
 
+QDialogButtonBox* StatisticsWindow::buildCommands()
+{
     auto* copy = new QAction(tr("&Copy"), this);
     copy->setObjectName(QStringLiteral("actCopy"));
     copy->setShortcut(QKeySequence::Copy);
@@ -340,17 +361,7 @@ StatisticsWindow::StatisticsWindow(Source source, QWidget* parent)
     }
     buttons->button(QDialogButtonBox::Close)->setAutoDefault(false);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_oddsFor);
-    layout->addWidget(m_tickets);
-    layout->addWidget(m_verdict);
-    layout->addWidget(m_table);
-    layout->addWidget(note);
-    layout->addWidget(m_chartView, 1);
-    layout->addWidget(buttons);
-    resize(640, 760);
-    refresh();
+    return buttons;
 }
 
 const OutcomeOdds* StatisticsWindow::currentOdds()

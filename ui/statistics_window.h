@@ -16,6 +16,7 @@
 class Prompts;
 class QChart;
 class QChartView;
+class QDialogButtonBox;
 class QLabel;
 class QLineSeries;
 class QTableWidget;
@@ -78,6 +79,12 @@ private:
         bool megaFound;
     };
 
+    // The constructor's parts: the labels above the table, the table, the chart, and the
+    // Copy and Save commands with the buttons that show them.
+    void buildLabels();
+    void buildTable(bool hasMega);
+    void buildChart();
+    QDialogButtonBox* buildCommands();
     // The exact odds that hold for the tickets being played; none before the first ticket.
     const OutcomeOdds* currentOdds();
     void showVerdict(const OutcomeOdds* odds);
