@@ -18,7 +18,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QSvgGenerator>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -29,6 +29,7 @@
 #include "core/number_text.h"
 #include "core/run_verdict.h"
 #include "core/version.h"
+#include "ui/outcome_table_model.h"
 #include "ui/output_save.h"
 #include "ui/window_placement.h"
 
@@ -230,10 +231,7 @@ void StatisticsWindow::buildLabels()
 
 void StatisticsWindow::buildTable(bool hasMega)
 {
-    m_table = new QTableWidget(static_cast<int>(m_rows.size()), kColumnCount, this);
-    m_table->setObjectName(QStringLiteral("tblOutcomes"));
-    m_table->setAccessibleName(tr("Outcomes"));
-    const std::pair<QString, QString> headings[kColumnCount] = {
+    std::vector<OutcomeTableModel::Heading> headings{
         {tr("Outcome"), hasMega ? tr("How many of the ticket's five main numbers were drawn, "
                                      "and whether its Mega number was")
                                 : tr("How many of the ticket's five numbers were drawn")},
@@ -246,35 +244,28 @@ void StatisticsWindow::buildTable(bool hasMega)
             "own, so in a sound run one row or another often falls outside. Tickets sharing a "
             "draw (several a week, new numbers every game) spread more widely")},
     };
-    for (int c = 0; c < kColumnCount; ++c) {
-        auto* heading = new QTableWidgetItem(headings[c].first);
-        heading->setToolTip(headings[c].second);
-        m_table->setHorizontalHeaderItem(c, heading);
-    }
-    m_table->verticalHeader()->hide();
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_table->setSelectionBehavior(QAbstractItemView::SelectItems);
-    m_table->setTabKeyNavigation(false);
     // The per-row ranges in a quieter ink than the counts, yet dark enough to read: halfway
     // between the text and the background (disabled grey is too faint for many eyes).
     const QColor ink = palette().color(QPalette::Text);
     const QColor paper = palette().color(QPalette::Base);
     const QBrush quiet(QColor((ink.red() + paper.red()) / 2, (ink.green() + paper.green()) / 2,
                               (ink.blue() + paper.blue()) / 2));
-    for (int r = 0; r < m_table->rowCount(); ++r) {
-        for (int c = 0; c < kColumnCount; ++c) {
-            auto* item = new QTableWidgetItem;
-            item->setTextAlignment(c == kOutcome ? Qt::AlignLeft | Qt::AlignVCenter
-                                                 : Qt::AlignRight | Qt::AlignVCenter);
-            if (c == kUsual) {
-                item->setForeground(quiet);
-            }
-            m_table->setItem(r, c, item);
-        }
+    m_model = new OutcomeTableModel(std::move(headings), static_cast<int>(m_rows.size()), kUsual,
+                                    quiet, this);
+    for (int r = 0; r < m_model->rowCount(); ++r) {
         const Row& row = m_rows[static_cast<std::size_t>(r)];
-        m_table->item(r, kOutcome)->setText(outcomeName(row.mainMatches, row.megaFound, hasMega));
+        m_model->setText(r, kOutcome, outcomeName(row.mainMatches, row.megaFound, hasMega));
     }
+
+    m_table = new QTableView(this);
+    m_table->setModel(m_model);
+    m_table->setObjectName(QStringLiteral("tblOutcomes"));
+    m_table->setAccessibleName(tr("Outcomes"));
+    m_table->verticalHeader()->hide();
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_table->setTabKeyNavigation(false);
     m_table->setWordWrap(false);
     m_table->setTextElideMode(Qt::ElideNone);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -284,7 +275,7 @@ void StatisticsWindow::buildTable(bool hasMega)
     m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_table->setFixedHeight(m_table->horizontalHeader()->sizeHint().height() +
-                            m_table->rowCount() * m_table->verticalHeader()->defaultSectionSize() +
+                            m_model->rowCount() * m_table->verticalHeader()->defaultSectionSize() +
                             2 * m_table->frameWidth());
 }
 
@@ -369,12 +360,12 @@ const OutcomeOdds* StatisticsWindow::currentOdds()
     const Simulation& sim = m_source.sim;
     const PlayMode mode = playMode(sim);
     if (mode == PlayMode::PickEveryTicket) {
-        m_oddsFor->setText(tr("Exact odds: the average over quick picks, a new ticket every game"));
+        showOddsFor(tr("Exact odds: the average over quick picks, a new ticket every game"));
         return &m_odds.forQuickPicks();
     }
     // Own numbers are in place from Play Own Numbers on; a quick pick from its first ticket.
     if (sim.ticketsPlayed == 0 && mode != PlayMode::NumbersInPlace) {
-        m_oddsFor->setText(tr("Exact odds: shown from the first ticket on"));
+        showOddsFor(tr("Exact odds: shown from the first ticket on"));
         return nullptr;
     }
     QStringList numbers;
@@ -385,17 +376,20 @@ const OutcomeOdds* StatisticsWindow::currentOdds()
     if (m_odds.model().hasMega()) {
         ticket += tr(", Mega %1").arg(sim.playerMega());
     }
-    m_oddsFor->setText(tr("Exact odds for the ticket %1").arg(ticket));
+    showOddsFor(tr("Exact odds for the ticket %1").arg(ticket));
     const std::size_t elements = m_odds.model().weights.size();
     return &m_odds.forTicket(std::span(sim.playerNumbers).first(elements));
 }
 
+void StatisticsWindow::showOddsFor(const QString& text)
+{
+    m_oddsForText = text;
+    m_oddsFor->setText(text);
+}
+
 void StatisticsWindow::setCell(int row, Column column, const QString& text)
 {
-    QTableWidgetItem* item = m_table->item(row, column);
-    if (item->text() != text) {
-        item->setText(text);
-    }
+    m_model->setText(row, column, text);
 }
 
 void StatisticsWindow::refresh()
@@ -404,7 +398,7 @@ void StatisticsWindow::refresh()
     const OutcomeOdds* odds = currentOdds();
     const std::int64_t tickets = sim.ticketsPlayed;
     m_tickets->setText(tr("Tickets played: %1").arg(grouped(tickets)));
-    for (int r = 0; r < m_table->rowCount(); ++r) {
+    for (int r = 0; r < m_model->rowCount(); ++r) {
         const Row& row = m_rows[static_cast<std::size_t>(r)];
         const std::int64_t count = sim.outcomes(row.mainMatches, row.megaFound);
         setCell(r, kCount, grouped(count));
@@ -499,12 +493,16 @@ void StatisticsWindow::refreshChart()
 
 QString StatisticsWindow::selectionAsText() const
 {
+    const QItemSelectionModel* selection = m_table->selectionModel();
+    const bool all = !selection->hasSelection();
+    const auto chosen = [&](int r, int c) {
+        return all || selection->isSelected(m_model->index(r, c));
+    };
     std::vector<int> rows;
     std::vector<int> columns;
-    const QList<QTableWidgetItem*> selected = m_table->selectedItems();
-    for (int r = 0; r < m_table->rowCount(); ++r) {
+    for (int r = 0; r < m_model->rowCount(); ++r) {
         for (int c = 0; c < kColumnCount; ++c) {
-            if (selected.isEmpty() || m_table->item(r, c)->isSelected()) {
+            if (chosen(r, c)) {
                 if (std::find(rows.begin(), rows.end(), r) == rows.end()) {
                     rows.push_back(r);
                 }
@@ -518,15 +516,13 @@ QString StatisticsWindow::selectionAsText() const
     QStringList lines;
     QStringList fields;
     for (const int c : columns) {
-        fields << m_table->horizontalHeaderItem(c)->text();
+        fields << m_model->headerData(c, Qt::Horizontal).toString();
     }
     lines << fields.join(QLatin1Char('\t'));
     for (const int r : rows) {
         fields.clear();
         for (const int c : columns) {
-            fields << (m_table->item(r, c)->isSelected() || selected.isEmpty()
-                           ? m_table->item(r, c)->text()
-                           : QString());
+            fields << (chosen(r, c) ? m_model->text(r, c) : QString());
         }
         lines << fields.join(QLatin1Char('\t'));
     }
@@ -565,16 +561,17 @@ QByteArray StatisticsWindow::tableCsv()
             m_source.programTitle,
             QString::fromUtf8(kReleaseVersion.data(),
                               static_cast<qsizetype>(kReleaseVersion.size()))),
-        QStringLiteral("# %1").arg(m_oddsFor->text()),
+        QStringLiteral("# %1").arg(m_oddsForText),
         QStringLiteral("# way of play: %1").arg(wayOfPlay(sim)),
         QStringLiteral("# tickets played: %1").arg(tickets),
         QStringLiteral("outcome,count,tickets_per_hit,chance,expected_tickets_per_hit,"
                        "usual_low,usual_high")};
-    for (int r = 0; r < m_table->rowCount(); ++r) {
+    for (int r = 0; r < m_model->rowCount(); ++r) {
         const Row& row = m_rows[static_cast<std::size_t>(r)];
         const std::int64_t count = sim.outcomes(row.mainMatches, row.megaFound);
         QStringList fields{
-            csvField(m_table->item(r, kOutcome)->text()), QString::number(count),
+            csvField(outcomeName(row.mainMatches, row.megaFound, m_odds.model().hasMega())),
+            QString::number(count),
             count > 0 ? QString::number(static_cast<double>(tickets) / static_cast<double>(count),
                                         'g', 10)
                       : QString()};

@@ -19,7 +19,8 @@ class QChartView;
 class QDialogButtonBox;
 class QLabel;
 class QLineSeries;
-class QTableWidget;
+class OutcomeTableModel;
+class QTableView;
 class QValueAxis;
 
 // What the Statistics window knows of the run beyond its counts, kept since the last Clear.
@@ -70,7 +71,8 @@ public:
     bool saveTable(const QString& path, QString* error = nullptr);
     bool saveChart(const QString& path, QString* error = nullptr) const;
 
-    QTableWidget* table() const { return m_table; }
+    QTableView* table() const { return m_table; }
+    const OutcomeTableModel& model() const { return *m_model; }
     QLineSeries* costSeries() const { return m_series; }
 
 private:
@@ -90,6 +92,8 @@ private:
     void showVerdict(const OutcomeOdds* odds);
     // The CSV's way of play: the ticket the next tick plays.
     QString wayOfPlay(const Simulation& sim) const;
+    // Says which odds the table shows; the CSV says the same without reading the label.
+    void showOddsFor(const QString& text);
     void setCell(int row, Column column, const QString& text);
     void refreshChart();
     void fitMinimumSize();
@@ -101,9 +105,11 @@ private:
     std::optional<SharedDraws> m_sharedDraws;
     std::vector<Row> m_rows;
     QLabel* m_oddsFor = nullptr;
+    QString m_oddsForText;
     QLabel* m_tickets = nullptr;
     QLabel* m_verdict = nullptr;
-    QTableWidget* m_table = nullptr;
+    OutcomeTableModel* m_model = nullptr;
+    QTableView* m_table = nullptr;
     QChart* m_chart = nullptr;
     QChartView* m_chartView = nullptr;
     QLineSeries* m_series = nullptr;

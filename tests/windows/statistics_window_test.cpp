@@ -12,7 +12,7 @@
 #include <QLineSeries>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
@@ -56,18 +56,28 @@ QString verdictOf(const StatisticsWindow* statistics)
     return statistics->findChild<QLabel*>(QStringLiteral("lblVerdict"))->text();
 }
 
-QStringList tableAsLines(const QTableWidget* table, QChar separator)
+QString textAt(const QTableView* table, int row, int column)
+{
+    return table->model()->index(row, column).data().toString();
+}
+
+QString heading(const QTableView* table, int column)
+{
+    return table->model()->headerData(column, Qt::Horizontal).toString();
+}
+
+QStringList tableAsLines(const QTableView* table, QChar separator)
 {
     QStringList lines;
     QStringList fields;
-    for (int c = 0; c < table->columnCount(); ++c) {
-        fields << table->horizontalHeaderItem(c)->text();
+    for (int c = 0; c < table->model()->columnCount(); ++c) {
+        fields << heading(table, c);
     }
     lines << fields.join(separator);
-    for (int r = 0; r < table->rowCount(); ++r) {
+    for (int r = 0; r < table->model()->rowCount(); ++r) {
         fields.clear();
-        for (int c = 0; c < table->columnCount(); ++c) {
-            fields << table->item(r, c)->text();
+        for (int c = 0; c < table->model()->columnCount(); ++c) {
+            fields << textAt(table, r, c);
         }
         lines << fields.join(separator);
     }
@@ -143,10 +153,10 @@ void play(MainWindow& window, int tickets)
 
 QString cell(const StatisticsWindow* statistics, const QString& outcome, int column)
 {
-    const QTableWidget* table = statistics->table();
-    for (int r = 0; r < table->rowCount(); ++r) {
-        if (table->item(r, StatisticsWindow::kOutcome)->text() == outcome) {
-            return table->item(r, column)->text();
+    const QTableView* table = statistics->table();
+    for (int r = 0; r < table->model()->rowCount(); ++r) {
+        if (textAt(table, r, StatisticsWindow::kOutcome) == outcome) {
+            return textAt(table, r, column);
         }
     }
     return QStringLiteral("no row %1").arg(outcome);
@@ -155,10 +165,9 @@ QString cell(const StatisticsWindow* statistics, const QString& outcome, int col
 qint64 countColumnTotal(const StatisticsWindow* statistics)
 {
     qint64 total = 0;
-    const QTableWidget* table = statistics->table();
-    for (int r = 0; r < table->rowCount(); ++r) {
-        total +=
-            table->item(r, StatisticsWindow::kCount)->text().remove(QLatin1Char(',')).toLongLong();
+    const QTableView* table = statistics->table();
+    for (int r = 0; r < table->model()->rowCount(); ++r) {
+        total += textAt(table, r, StatisticsWindow::kCount).remove(QLatin1Char(',')).toLongLong();
     }
     return total;
 }
@@ -189,7 +198,7 @@ private slots:
             QVERIFY(!first->isModal());
             QCOMPARE(openStatistics(*window), first);
             QCOMPARE(window->findChildren<StatisticsWindow*>().size(), 1);
-            QCOMPARE(first->table()->rowCount(), vantor ? 12 : 6);
+            QCOMPARE(first->table()->model()->rowCount(), vantor ? 12 : 6);
             first->close();
             QCOMPARE(openStatistics(*window), first);
             QVERIFY(first->isVisible());
@@ -373,7 +382,7 @@ private slots:
         StatisticsWindow* statistics = openStatistics(*window);
         play(*window, 5000);
         statisticsOf(*window).sample();
-        QTableWidget* table = statistics->table();
+        QTableView* table = statistics->table();
 
         statistics->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(statistics));
@@ -383,15 +392,15 @@ private slots:
         QCOMPARE(
             QApplication::clipboard()->text(),
             tableAsLines(table, QLatin1Char('\t')).join(QLatin1Char('\n')) + QLatin1Char('\n'));
-        table->setRangeSelected(
-            QTableWidgetSelectionRange(2, StatisticsWindow::kCount, 3, StatisticsWindow::kSoFar),
-            true);
+        table->selectionModel()->select(
+            QItemSelection(table->model()->index(2, StatisticsWindow::kCount),
+                           table->model()->index(3, StatisticsWindow::kSoFar)),
+            QItemSelectionModel::Select);
         QTest::keySequence(table, QKeySequence::Copy);
         const QString expected =
             QStringLiteral("%1\t%2\n%3\t%4\n%5\t%6\n")
-                .arg(table->horizontalHeaderItem(1)->text(), table->horizontalHeaderItem(2)->text(),
-                     table->item(2, 1)->text(), table->item(2, 2)->text(),
-                     table->item(3, 1)->text(), table->item(3, 2)->text());
+                .arg(heading(table, 1), heading(table, 2), textAt(table, 2, 1), textAt(table, 2, 2),
+                     textAt(table, 3, 1), textAt(table, 3, 2));
         QCOMPARE(QApplication::clipboard()->text(), expected);
 
         QTemporaryDir first;
@@ -410,12 +419,12 @@ private slots:
         QVERIFY2(said.contains(QStringLiteral("40 3 14 27 35, Mega 9")), qPrintable(said));
         QVERIFY2(said.contains(QStringLiteral("own numbers")), qPrintable(said));
         QVERIFY2(said.contains(QStringLiteral("tickets played: 5000")), qPrintable(said));
-        QCOMPARE(csv.size(), table->rowCount() + 1);
+        QCOMPARE(csv.size(), table->model()->rowCount() + 1);
         QCOMPARE(csv[0].value(1), QStringLiteral("count"));
-        for (int r = 0; r < table->rowCount(); ++r) {
-            QCOMPARE(csv[r + 1][0], table->item(r, StatisticsWindow::kOutcome)->text());
+        for (int r = 0; r < table->model()->rowCount(); ++r) {
+            QCOMPARE(csv[r + 1][0], textAt(table, r, StatisticsWindow::kOutcome));
             QCOMPARE(csv[r + 1][1],
-                     table->item(r, StatisticsWindow::kCount)->text().remove(QLatin1Char(',')));
+                     textAt(table, r, StatisticsWindow::kCount).remove(QLatin1Char(',')));
             for (const QString& field : csv[r + 1].mid(1)) {
                 bool number = field.isEmpty();
                 field.toDouble(&number);
@@ -553,18 +562,17 @@ private slots:
                                         parts[j]->objectName()));
                 }
             }
-            const QTableWidget* table = statistics->table();
+            const QTableView* table = statistics->table();
             QVERIFY(table->viewport()->rect().contains(
-                table->visualItemRect(table->item(table->rowCount() - 1, 0))));
-            for (int c = 0; c < table->columnCount(); ++c) {
+                table->visualRect(table->model()->index(table->model()->rowCount() - 1, 0))));
+            for (int c = 0; c < table->model()->columnCount(); ++c) {
                 const int width = table->columnWidth(c);
                 QVERIFY(table->horizontalHeader()->sectionViewportPosition(c) + width <=
                         table->viewport()->width());
                 QVERIFY(table->horizontalHeader()->sectionSizeHint(c) <= width);
-                for (int r = 0; r < table->rowCount(); ++r) {
-                    const int needed =
-                        table->fontMetrics().horizontalAdvance(table->item(r, c)->text());
-                    QVERIFY2(needed < width, qPrintable(table->item(r, c)->text()));
+                for (int r = 0; r < table->model()->rowCount(); ++r) {
+                    const int needed = table->fontMetrics().horizontalAdvance(textAt(table, r, c));
+                    QVERIFY2(needed < width, qPrintable(textAt(table, r, c)));
                 }
             }
         }
@@ -616,13 +624,13 @@ private slots:
             const QList<QAccessibleInterface*> headings =
                 cellFace->tableCellInterface()->columnHeaderCells();
             QCOMPARE(headings.size(), 1);
-            const QString heading = headings.front()->text(QAccessible::Name);
+            const QString announced = headings.front()->text(QAccessible::Name);
             // Qt hands out new heading cells that no cache owns; handed to the cache, they
             // are freed.
             for (QAccessibleInterface* cellHeading : headings) {
                 QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cellHeading));
             }
-            QCOMPARE(heading, statistics->table()->horizontalHeaderItem(c)->text());
+            QCOMPARE(announced, heading(statistics->table(), c));
         }
     }
 
