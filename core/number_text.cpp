@@ -53,3 +53,8 @@ std::string groupRounded(double value)
     std::snprintf(digits, sizeof digits, "%.0f", std::abs(rounded));
     return grouped(digits, rounded < 0);
 }
+
+std::string oneIn(double chance)
+{
+    return chance > 0 ? "1 in " + groupRounded(1 / chance) : "never";
+}

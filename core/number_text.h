@@ -18,3 +18,7 @@ std::string groupDigits(std::uint64_t value);
 // ("100,000,000,000,000,000,000"), infinities as "∞" and "-∞". The value must not be NaN:
 // each medium shows an unknown figure its own way.
 std::string groupRounded(double value);
+
+// A chance as the help page prints odds, the tickets per hit rounded and grouped: "1 in
+// 41,416,353"; "never" for a chance of 0.
+std::string oneIn(double chance);

@@ -231,11 +231,12 @@ QString wayText(const PlayersSetup& setup, const ManyPlayersWindow& window)
 }  // namespace
 
 ManyPlayersWindow::ManyPlayersWindow(const Simulation& sim, const GameRules& rules,
-                                     QWidget* mainWindow, std::string game,
+                                     Prompts& prompts, QWidget* mainWindow, std::string game,
                                      std::vector<std::size_t> screenOrder)
     : QDialog(mainWindow),
       m_sim(sim),
       m_rules(rules),
+      m_prompts(prompts),
       m_mainWindow(mainWindow),
       m_game(std::move(game)),
       m_screenOrder(std::move(screenOrder))
@@ -455,13 +456,14 @@ ManyPlayersWindow::ManyPlayersWindow(const Simulation& sim, const GameRules& rul
     auto* saveTable = new QAction(tr("Save &Table\u2026"), this);
     saveTable->setObjectName(QStringLiteral("actSaveTable"));
     connect(saveTable, &QAction::triggered, this, [this] {
-        output_save::ask(this, tr("Save Table"), tr("many-players.csv"), tr("CSV table (*.csv)"),
-                         kFolderKey, [this](const QString&) { return summaryCsv(); });
+        output_save::ask(m_prompts, this, tr("Save Table"), tr("many-players.csv"),
+                         tr("CSV table (*.csv)"), kFolderKey,
+                         [this](const QString&) { return summaryCsv(); });
     });
     auto* saveChart = new QAction(tr("Save C&hart\u2026"), this);
     saveChart->setObjectName(QStringLiteral("actSaveChart"));
     connect(saveChart, &QAction::triggered, this, [this] {
-        output_save::ask(this, tr("Save Chart"), tr("many-players.png"),
+        output_save::ask(m_prompts, this, tr("Save Chart"), tr("many-players.png"),
                          tr("PNG image (*.png);;SVG image (*.svg)"), kFolderKey,
                          [this](const QString& path) {
                              return output_save::chartBytes(m_chartView, m_chart->title(), path);
@@ -470,8 +472,9 @@ ManyPlayersWindow::ManyPlayersWindow(const Simulation& sim, const GameRules& rul
     auto* savePlayers = new QAction(tr("Save P&layers\u2026"), this);
     savePlayers->setObjectName(QStringLiteral("actSavePlayers"));
     connect(savePlayers, &QAction::triggered, this, [this] {
-        output_save::ask(this, tr("Save Players"), tr("players.csv"), tr("CSV table (*.csv)"),
-                         kFolderKey, [this](const QString&) { return playersCsv(); });
+        output_save::ask(m_prompts, this, tr("Save Players"), tr("players.csv"),
+                         tr("CSV table (*.csv)"), kFolderKey,
+                         [this](const QString&) { return playersCsv(); });
     });
     auto* saveRow = new QHBoxLayout;
     saveRow->addStretch(1);
@@ -513,15 +516,15 @@ ManyPlayersWindow::ManyPlayersWindow(const Simulation& sim, const GameRules& rul
 ManyPlayersWindow::~ManyPlayersWindow() = default;
 
 void ManyPlayersWindow::install(QMenu* menu, QWidget* mainWindow, const Simulation& sim,
-                                const GameRules& rules, std::string game,
+                                const GameRules& rules, Prompts& prompts, std::string game,
                                 std::vector<std::size_t> screenOrder)
 {
     QAction* action = menu->addAction(tr("Many &Players"));
     action->setObjectName(QStringLiteral("mnuHelpManyPlayers"));
-    connect(action, &QAction::triggered, mainWindow, [mainWindow, &sim, &rules, game, screenOrder] {
+    connect(action, &QAction::triggered, mainWindow, [=, &sim, &rules, &prompts] {
         auto* window = mainWindow->findChild<ManyPlayersWindow*>();
         if (!window) {
-            window = new ManyPlayersWindow(sim, rules, mainWindow, game, screenOrder);
+            window = new ManyPlayersWindow(sim, rules, prompts, mainWindow, game, screenOrder);
             placeBesideControls(window, mainWindow);
         }
         if (!window->running()) {

@@ -37,6 +37,8 @@ struct Spread;
 // odds, and where the main window's own run stands among them. For a lifetime, each player
 // instead plays so many years (or until a budget is spent), and the window shows where their
 // money ended: the share of players by net, beside the exact law where it has one.
+class Prompts;
+
 class ManyPlayersWindow final : public QDialog {
     Q_OBJECT
 
@@ -59,13 +61,15 @@ public:
     // game: the name lottery-sim knows the game by ("vantor"), which the players' CSV names;
     // screenOrder: the main numbers' elements in the order the main window shows them, the
     // order every list of numbers here follows.
-    ManyPlayersWindow(const Simulation& sim, const GameRules& rules, QWidget* mainWindow,
-                      std::string game, std::vector<std::size_t> screenOrder = {});
+    // prompts: the main window's dialogs, asked where to save and told why a save failed.
+    ManyPlayersWindow(const Simulation& sim, const GameRules& rules, Prompts& prompts,
+                      QWidget* mainWindow, std::string game,
+                      std::vector<std::size_t> screenOrder = {});
     ~ManyPlayersWindow() override;
 
     // Adds "Many Players" to the menu; the window is made on first use.
     static void install(QMenu* menu, QWidget* mainWindow, const Simulation& sim,
-                        const GameRules& rules, std::string game,
+                        const GameRules& rules, Prompts& prompts, std::string game,
                         std::vector<std::size_t> screenOrder = {});
 
     // The way the main window plays now, as the players will play it.
@@ -133,6 +137,7 @@ private:
 
     const Simulation& m_sim;
     const GameRules& m_rules;
+    Prompts& m_prompts;
     QWidget* m_mainWindow;
     std::string m_game;
     std::vector<std::size_t> m_screenOrder;
