@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr std::size_t kMainNumbers = 5;
-
 // Every value the random source can give: R = bits / 2^24.
 constexpr std::uint32_t kRandomValues = std::uint32_t{1} << 24;
 
@@ -159,7 +157,7 @@ DrawModel drawModel(std::span<const Formula> layout)
     for (const Formula formula : layout) {
         model.weights.push_back(formulaWeights(formula));
     }
-    model.mainElements = std::min(layout.size(), kMainNumbers);
+    model.mainElements = std::min(layout.size(), kMainElements);
     return model;
 }
 

@@ -554,10 +554,9 @@ LifetimeLaw lifetimeLaw(const GameRules& rules, const PlayersSetup& setup)
     const bool budget = setup.horizon.kind == HorizonKind::Budget;
     const GameTraits& traits = rules.traits();
     const DrawModel model = drawModel(traits.layout);
-    // Quick picks every game at three or more tickets a week match several tickets against
-    // one draw (the week's cadence draws on its first and last ticket only).
-    const bool sharedDraws =
-        setup.way == WayOfPlay::EveryGame && ticketsPerWeekOf(setup.ticketsPerWeek) > 2;
+    // Quick picks every game may match several tickets against one draw.
+    const bool sharedDraws = setup.way == WayOfPlay::EveryGame &&
+                             ticketsPerDraw(ticketsPerWeekOf(setup.ticketsPerWeek)) > 1;
 
     LifetimeLaw law;
     std::vector<std::pair<double, TicketFacts>> kinds;

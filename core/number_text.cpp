@@ -120,3 +120,8 @@ std::string sharePercentText(double share)
     }
     return percentText(share);
 }
+
+std::string oneIn(double chance)
+{
+    return chance > 0 ? "1 in " + groupRounded(1 / chance) : "never";
+}

@@ -36,3 +36,7 @@ std::string percentText(double share);
 // As percentText, with one decimal from 1 % to 10 % ("1.0 %", "7.4 %"), where a whole percent
 // would say too little of a lifetime's chances.
 std::string sharePercentText(double share);
+
+// A chance as the help page prints odds, the tickets per hit rounded and grouped: "1 in
+// 41,416,353"; "never" for a chance of 0.
+std::string oneIn(double chance);

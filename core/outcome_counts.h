@@ -4,9 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "number_draws.h"
+
 // A ticket's outcome: how many of its main numbers were drawn, and whether its Mega
 // number was found (always no in a game without one).
-inline constexpr int kMaxMainMatches = 5;
+inline constexpr int kMaxMainMatches = static_cast<int>(kMainElements);
 inline constexpr std::size_t kOutcomeCount = 2 * (kMaxMainMatches + 1);
 
 constexpr std::size_t outcomeIndex(int mainMatches, bool megaFound)

@@ -39,9 +39,8 @@ JackpotLaw JackpotLaw::of(const GameRules& rules, const PlayersSetup& setup)
             return {std::move(parts), true};
         }
         case WayOfPlay::EveryGame: {
-            // Up to two tickets a week, every ticket gets a draw of its own (the week's cadence
-            // draws on its first and last ticket), so its tickets are independent.
-            const bool ownDraws = ticketsPerWeekOf(setup.ticketsPerWeek) <= 2;
+            // Where every ticket gets a draw of its own, its tickets are independent.
+            const bool ownDraws = ticketsPerDraw(ticketsPerWeekOf(setup.ticketsPerWeek)) == 1;
             return {{{1.0, jackpotChance(model, quickPickOdds(model))}}, ownDraws};
         }
         case WayOfPlay::OwnNumbers: {
@@ -130,23 +129,12 @@ double JackpotLaw::meanYears(std::int64_t ticketsPerWeek) const
         return 0.0;  // negative weeks never make a year
     }
     const auto d = static_cast<double>(std::max<std::int64_t>(ticketsPerWeek, 1));
+    constexpr auto kYear = static_cast<double>(kWeeksAYear);
     double mean = 0.0;
     for (const Part& part : m_parts) {
         const double tail =
-            missAll(part.chance, 53 * d - 1) / -std::expm1(d * std::log1p(-part.chance));
-        mean += part.weight * (52 * missAll(part.chance, 52 * d - 1) + tail) / 52;
+            missAll(part.chance, (kYear + 1) * d - 1) / -std::expm1(d * std::log1p(-part.chance));
+        mean += part.weight * (kYear * missAll(part.chance, kYear * d - 1) + tail) / kYear;
     }
     return mean;
-}
-
-float yearsAfter(std::int64_t tickets, std::int64_t ticketsPerWeek)
-{
-    const std::int64_t weeks = tickets / (ticketsPerWeek == 0 ? 1 : ticketsPerWeek);
-    const auto years = static_cast<float>(static_cast<double>(weeks) / 52.0);
-    return years < 1.0f ? 0.0f : years;
-}
-
-std::int64_t ticketsPerWeekOf(std::string_view text)
-{
-    return text.empty() ? 1 : textToInteger<std::int32_t>(text).value_or(1);
 }

@@ -6,6 +6,7 @@
 #include "exact_odds.h"
 #include "players_setup.h"
 #include "simulation.h"
+#include "weeks.h"
 
 // A ticket's chance of the jackpot, from its outcome odds: every main number, and the Mega
 // number where the game has one.
@@ -49,9 +50,3 @@ private:
     std::vector<Part> m_parts;
     bool m_exact;
 };
-
-// The years figure a window shows after this many tickets, as its week figures work it out.
-float yearsAfter(std::int64_t tickets, std::int64_t ticketsPerWeek);
-
-// Tickets a week as a window reads the box: not a whole number counts as one.
-std::int64_t ticketsPerWeekOf(std::string_view text);

@@ -18,23 +18,6 @@ PlayMode playMode(const Simulation& sim)
     return sim.pickCounter < 1 ? PlayMode::PickDue : PlayMode::NumbersInPlace;
 }
 
-bool drawDueAfterPick(std::int64_t& weekTicket, std::int64_t ticketsPerWeek, bool counts)
-{
-    if (counts) {
-        weekTicket += 1;
-    }
-    if (weekTicket == 1) {
-        return true;
-    }
-    if (weekTicket < ticketsPerWeek) {
-        return false;  // matched against the draw before it
-    }
-    if (weekTicket == ticketsPerWeek) {
-        weekTicket = 0;
-    }
-    return true;
-}
-
 std::vector<std::string_view> controlsUsed(const GameTraits& traits)
 {
     // Read or written by the shared steps whatever the game.
@@ -104,7 +87,7 @@ void countTicket(Simulation& sim, WindowSurface& surface)
 
 void countTallies(Simulation& sim)
 {
-    if (sim.mainMatches >= 1 && sim.mainMatches <= 5) {
+    if (sim.mainMatches >= 1 && sim.mainMatches <= kMaxMainMatches) {
         sim.tally[static_cast<std::size_t>(sim.mainMatches)] += 1;
     }
     sim.outcomes.add(sim.mainMatches, sim.megaMatched);
@@ -120,15 +103,10 @@ void weekFigures(Simulation& sim, WindowSurface& surface)
     }
     // Text that is not a whole number within 32 bits counts as one ticket a week and
     // stays in the box as typed.
-    sim.ticketsPerWeek = textToInteger<std::int32_t>(text).value_or(1);
-    // Zero tickets a week still draws on every ticket, but weeks cannot divide by it.
-    const std::int64_t divisor = sim.ticketsPerWeek == 0 ? 1 : sim.ticketsPerWeek;
-    sim.weeks = sim.ticketsPlayed / divisor;
+    sim.ticketsPerWeek = ticketsPerWeekOf(text);
+    sim.weeks = weeksOf(sim.ticketsPlayed, sim.ticketsPerWeek);
     showFigure(surface, TextBox::txtWeeks, sim.weeks);
-    sim.years = static_cast<float>(static_cast<double>(sim.weeks) / 52.0);
-    if (sim.years < 1.0f) {
-        sim.years = 0.0f;
-    }
+    sim.years = yearsOf(sim.weeks);
     surface.setYearsFigure(TextBox::txtyears, sim.years);
 }
 

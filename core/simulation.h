@@ -10,6 +10,7 @@
 #include "number_draws.h"
 #include "outcome_counts.h"
 #include "random_source.h"
+#include "weeks.h"
 #include "window_surface.h"
 
 // Where the numbers in playerNumbers came from.
@@ -59,11 +60,6 @@ enum class PlayMode : std::uint8_t {
 };
 
 PlayMode playMode(const Simulation& sim);
-
-// The week cadence after a quick pick: whether this ticket gets a fresh draw, or is matched
-// against the draw before it. weekTicket counts the week's tickets where `counts` is set
-// (every game), and is left as it stands otherwise.
-bool drawDueAfterPick(std::int64_t& weekTicket, std::int64_t ticketsPerWeek, bool counts);
 
 struct BoxMessage {
     TextBox box;

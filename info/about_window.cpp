@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "ui/twips.h"
-#include "ui/window_look.h"
+#include "look/twips.h"
+#include "look/window_look.h"
 
 namespace {
 

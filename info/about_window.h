@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "ui/program_info.h"
+#include "look/program_info.h"
 
 // The About box (frmCredit2): the program's name and version, its owner and a short notice.
 // It deletes itself when closed and opens centred on the screen.

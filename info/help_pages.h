@@ -3,7 +3,7 @@
 #include <QString>
 #include <span>
 
-#include "ui/program_info.h"
+#include "look/program_info.h"
 
 // The Instructions window's page, held as data so both programs share one renderer.
 struct HelpPage {

@@ -5,7 +5,7 @@
 
 #include "info/about_window.h"
 #include "info/instructions_window.h"
-#include "ui/window_look.h"
+#include "look/window_look.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "ui/program_info.h"
+#include "look/program_info.h"
 
 class QWidget;
 

@@ -8,8 +8,8 @@
 #include <QTextCursor>
 
 #include "info/help_pages.h"
-#include "ui/twips.h"
-#include "ui/window_look.h"
+#include "look/twips.h"
+#include "look/window_look.h"
 
 namespace {
 

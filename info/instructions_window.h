@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "ui/program_info.h"
+#include "look/program_info.h"
 
 // The Instructions window (frmInfo): the help page as selectable text and an OK button.
 // It deletes itself when closed.

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr std::size_t kNumbers = 5;
-
 constexpr std::array kNumberBoxes{TextBox::txtText6, TextBox::txtSec, TextBox::txtThird,
                                   TextBox::txtFourth, TextBox::txtFith};
 
@@ -76,15 +74,15 @@ void TindraRules::evaluateTicket(Simulation& sim, WindowSurface& surface) const
 {
     countTicket(sim, surface);
     sim.mainMatches = 0;
-    const auto drawn = std::span(sim.drawnNumbers).first(kNumbers);
+    const auto drawn = std::span(sim.drawnNumbers).first(kTindraLayout.size());
     // A number typed twice counts once for each copy found in the draw.
-    for (std::size_t i = 0; i < kNumbers; ++i) {
+    for (std::size_t i = 0; i < kTindraLayout.size(); ++i) {
         if (std::find(drawn.begin(), drawn.end(), sim.playerNumbers[i]) != drawn.end()) {
             sim.mainMatches += 1;
         }
     }
     countTallies(sim);
-    const bool jackpot = sim.mainMatches == 5;
+    const bool jackpot = sim.mainMatches == kMaxMainMatches;
     if (jackpot) {
         surface.setCaption(Label::lbl5Times, captions::kYouWon);
         surface.beep();

@@ -135,8 +135,9 @@ const FormTable& tindraForm()
     return kWindow;
 }
 
-std::unique_ptr<MainWindow> makeFrmTindra(std::unique_ptr<RandomSource> source)
+std::unique_ptr<MainWindow> makeFrmTindra(std::unique_ptr<RandomSource> source,
+                                          std::unique_ptr<Prompts> prompts)
 {
-    return std::make_unique<MainWindow>(kWindow, std::make_unique<TindraRules>(),
-                                        std::move(source));
+    return std::make_unique<MainWindow>(kWindow, std::make_unique<TindraRules>(), std::move(source),
+                                        std::move(prompts));
 }

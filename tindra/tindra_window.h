@@ -9,4 +9,6 @@
 const FormTable& tindraForm();
 
 // frmTindra: the shared main window with the Tindra table and rules.
-std::unique_ptr<MainWindow> makeFrmTindra(std::unique_ptr<RandomSource> source);
+// prompts: none for the desktop's own dialogs.
+std::unique_ptr<MainWindow> makeFrmTindra(std::unique_ptr<RandomSource> source,
+                                          std::unique_ptr<Prompts> prompts = nullptr);

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/program_info.h"
+#include "look/program_info.h"
 
 // One row a control; a main window is built by walking its game's table.
 enum class ControlKind : std::uint8_t {

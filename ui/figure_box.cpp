@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/window_look.h"
+#include "look/window_look.h"
 
 namespace {
 

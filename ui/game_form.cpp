@@ -15,8 +15,8 @@
 #include <cmath>
 
 #include "ui/figure_box.h"
-#include "ui/twips.h"
-#include "ui/window_look.h"
+#include "look/twips.h"
+#include "look/window_look.h"
 
 namespace {
 

@@ -2,24 +2,21 @@
 
 #include <QAccessible>
 #include <QLabel>
-#include <QLocale>
-#include <QRegularExpression>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <vector>
 
-#include "core/conversions.h"
+#include "core/number_text.h"
 #include "core/players.h"
+#include "core/weeks.h"
 
 namespace {
 
-constexpr std::size_t kMainNumbers = 5;
-
 QString grouped(std::int64_t n)
 {
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(static_cast<qlonglong>(n));
+    return QString::fromStdString(groupDigits(n));
 }
 
 // The numbers a formula can draw.
@@ -98,62 +95,56 @@ void GameStatusBar::showSpeed(const QString& speed)
     setPart(m_speed, speed);
 }
 
-void GameStatusBar::showWay(Way way, std::string_view ticketsPerWeek)
+void GameStatusBar::showWay(const TicketInPlay& ticket, std::string_view ticketsPerWeek)
 {
-    const PerWeek perWeek = perWeekText(ticketsPerWeek);
+    const TicketsAWeekPhrase phrase = ticketsAWeekPhrase(ticketsPerWeek);
+    const QString perWeek = QString::fromStdString(phrase.text);
     // The tickets a week only shape the weeks and years of a single ticket's run: said then
     // when they are not what was typed.
-    const QString aside = perWeek.unusual ? tr("; tickets %1").arg(perWeek.text) : QString();
-    switch (way) {
-        case Way::QuickPick:
+    const QString aside = phrase.unusual ? tr("; tickets %1").arg(perWeek) : QString();
+    switch (ticket.kind) {
+        case TicketKind::PickDue:
+        case TicketKind::QuickPick:
             setPart(m_way, tr("one quick pick") + aside);
             break;
-        case Way::EveryGame:
-            setPart(m_way, tr("a new quick pick every ticket, %1").arg(perWeek.text));
+        case TicketKind::EveryTicket:
+            setPart(m_way, tr("a new quick pick every ticket, %1").arg(perWeek));
             break;
-        case Way::OwnNumbers:
+        case TicketKind::OwnNumbers:
             setPart(m_way, tr("your numbers") + aside);
             break;
+        case TicketKind::Unchosen:
+            setPart(m_way, tr("no numbers chosen") + aside);
+            break;
     }
-}
-
-GameStatusBar::PerWeek GameStatusBar::perWeekText(std::string_view typed)
-{
-    const QString shown = QString::fromUtf8(typed.data(), static_cast<qsizetype>(typed.size()));
-    const QString trimmed = shown.trimmed();
-    if (trimmed.isEmpty()) {
-        return {tr("1 a week")};
-    }
-    if (const auto count = textToInteger<std::int32_t>(typed)) {
-        const QString said = tr("%1 a week").arg(grouped(*count));
-        if (*count == 0) {
-            return {tr("1 a week (0 is read as 1)"), true};
-        }
-        if (*count < 0) {
-            return {tr("%1: weeks count backwards, as the game's rule has it").arg(said), true};
-        }
-        if (trimmed != QString::number(*count)) {
-            return {tr("%1 (%2 is read as %3)").arg(said, trimmed).arg(*count), true};
-        }
-        return {said};
-    }
-    constexpr auto kMost = std::numeric_limits<std::int32_t>::max();
-    if (const auto number = parseDecimal(typed);
-        number || trimmed.contains(QRegularExpression(QStringLiteral("^[+-]?\\d+$")))) {
-        const bool negative = number ? number->negative : trimmed.startsWith(QLatin1Char('-'));
-        return {negative ? tr("1 a week (%1 is below the least the game can count, %2)")
-                               .arg(trimmed, grouped(std::numeric_limits<std::int32_t>::min()))
-                         : tr("1 a week (%1 is more than the game can count, %2 at most)")
-                               .arg(trimmed, grouped(kMost)),
-                true};
-    }
-    return {tr("1 a week (\"%1\" is not a number)").arg(trimmed), true};
 }
 
 void GameStatusBar::showNote(const QString& note)
 {
     setPart(m_note, note);
     m_note->setVisible(!note.isEmpty());
+}
+
+QString GameStatusBar::noteOnTicket(const TicketInPlay& ticket, std::span<const Formula> layout,
+                                    std::string_view gameName)
+{
+    switch (ticket.kind) {
+        case TicketKind::OwnNumbers:
+            return noteOnNumbers(std::span(ticket.numbers).first(layout.size()), layout, gameName);
+        case TicketKind::Unchosen: {
+            // A refused Play Own Numbers left no typed ticket: the tick plays what it holds.
+            QStringList numbers;
+            for (std::size_t i = 0; i < layout.size(); ++i) {
+                numbers << (i == kMegaElement ? tr("Mega %1").arg(ticket.numbers[i])
+                                              : QString::number(ticket.numbers[i]));
+            }
+            return tr("%1 is played, the numbers held since the start or Clear: this ticket can "
+                      "never win the jackpot")
+                .arg(numbers.join(QLatin1Char(' ')));
+        }
+        default:
+            return {};
+    }
 }
 
 QString GameStatusBar::noteOnNumbers(std::span<const Number> numbers,
@@ -171,7 +162,7 @@ QString GameStatusBar::noteOnNumbers(std::span<const Number> numbers,
     }
     // Only the five main numbers are matched against each other's draw; Vantor's Mega number
     // is matched on its own.
-    const auto mains = numbers.first(std::min(numbers.size(), kMainNumbers));
+    const auto mains = numbers.first(std::min(numbers.size(), kMainElements));
     for (auto it = mains.begin(); it != mains.end() && !repeated; ++it) {
         repeated = std::find(it + 1, mains.end(), *it) != mains.end();
     }

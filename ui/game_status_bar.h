@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/number_draws.h"
+#include "core/ticket_in_play.h"
 
 class QLabel;
 
@@ -18,31 +19,26 @@ class GameStatusBar final : public QStatusBar {
 
 public:
     enum class State { Stopped, Running, Paused, Jackpot };
-    enum class Way { QuickPick, EveryGame, OwnNumbers };
 
     explicit GameStatusBar(QWidget* parent = nullptr);
 
     // The ticket count only matters for a jackpot.
     void showState(State state, std::int64_t tickets);
     void showSpeed(const QString& speed);
-    // The tickets a week as typed into the box: said as the game plays them.
-    void showWay(Way way, std::string_view ticketsPerWeek);
+    // The ticket in play, and the tickets a week as typed into the box: said as the game plays
+    // them.
+    void showWay(const TicketInPlay& ticket, std::string_view ticketsPerWeek);
     // Has a screen reader speak the state at once, as an alert: the jackpot.
     void announceState();
     // An empty note hides it.
     void showNote(const QString& note);
 
-    // How the game reads the tickets a week typed: "3 a week", "1 a week (0 is read as 1)",
-    // "-3 a week: weeks count backwards, as the game's rule has it". unusual tells whether the
-    // text says more than the count.
-    struct PerWeek {
-        QString text;
-        bool unusual = false;
-    };
-    static PerWeek perWeekText(std::string_view typed);
-
     // "Jackpot after 1,234 tickets"
     static QString jackpotText(std::int64_t tickets);
+    // What the ticket in play means for this game: no note when it can win and none of its
+    // numbers repeats.
+    static QString noteOnTicket(const TicketInPlay& ticket, std::span<const Formula> layout,
+                                std::string_view gameName);
     // What own numbers mean for this game: no note when they can win and none repeats.
     static QString noteOnNumbers(std::span<const Number> numbers, std::span<const Formula> layout,
                                  std::string_view gameName);

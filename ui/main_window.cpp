@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QScrollArea>
 #include <QTimer>
 
@@ -21,9 +20,10 @@
 #include "ui/game_form.h"
 #include "ui/many_players_window.h"
 #include "ui/played_odds.h"
+#include "ui/prompts.h"
 #include "ui/remembered_windows.h"
 #include "ui/settings.h"
-#include "ui/window_look.h"
+#include "look/window_look.h"
 
 namespace {
 
@@ -42,16 +42,6 @@ constexpr int kTellMilliseconds = 1000;
 constexpr std::int64_t kFastTickets = 1000;
 constexpr std::chrono::microseconds kMaximumSlice{100};
 
-MainWindow::MessageBoxHook& messageBoxHook()
-{
-    static MainWindow::MessageBoxHook hook = [](QWidget* parent, const QString& title,
-                                                const QString& text) {
-        QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
-        box.exec();
-    };
-    return hook;
-}
-
 QString toQString(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -59,17 +49,14 @@ QString toQString(std::string_view text)
 
 }  // namespace
 
-void MainWindow::setMessageBoxHook(MessageBoxHook hook)
-{
-    messageBoxHook() = std::move(hook);
-}
-
 MainWindow::MainWindow(const FormTable& table, std::unique_ptr<GameRules> rules,
-                       std::unique_ptr<RandomSource> source, QWidget* parent)
+                       std::unique_ptr<RandomSource> source, std::unique_ptr<Prompts> prompts,
+                       QWidget* parent)
     : QMainWindow(parent),
       m_table(table),
       m_rules(std::move(rules)),
       m_source(std::move(source)),
+      m_prompts(prompts ? std::move(prompts) : std::make_unique<DialogPrompts>()),
       m_settings(std::make_unique<Settings>()),
       m_timer(new QTimer(this))
 {
@@ -143,10 +130,6 @@ void MainWindow::load()
 
 void MainWindow::onTimerTick()
 {
-    // A quick pick due on this ticket replaces whatever numbers were typed in.
-    if (playMode(m_sim) != PlayMode::NumbersInPlace) {
-        m_ownNumbers = false;
-    }
     m_inTick = true;
     switch (m_speed) {
         case Speed::Normal:
@@ -268,7 +251,6 @@ void MainWindow::beep()
 
 void MainWindow::messageBox(std::string_view text)
 {
-    ++m_messagesShown;
     showPendingFigures(true);
-    messageBoxHook()(this, programTitle(), toQString(text));
+    m_prompts->message(this, programTitle(), toQString(text));
 }

@@ -13,6 +13,7 @@
 #include "ui/game_actions.h"
 #include "ui/game_status_bar.h"
 #include "ui/many_players.h"
+#include "ui/prompts.h"
 
 class FormZoom;
 class GameForm;
@@ -30,13 +31,11 @@ class MainWindow final : public QMainWindow, private WindowSurface {
     Q_OBJECT
 
 public:
-    // Every message box of the program goes through this; tests replace it.
-    using MessageBoxHook =
-        std::function<void(QWidget* parent, const QString& title, const QString& text)>;
-    static void setMessageBoxHook(MessageBoxHook hook);
-
+    // prompts: every dialog of the program and of the windows it opens goes through it; none
+    // gives the desktop's own dialogs, a test its fake.
     MainWindow(const FormTable& table, std::unique_ptr<GameRules> rules,
-               std::unique_ptr<RandomSource> source, QWidget* parent = nullptr);
+               std::unique_ptr<RandomSource> source, std::unique_ptr<Prompts> prompts = nullptr,
+               QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Program start: reseed, show maximised, reopen the windows left open last time, and
@@ -52,6 +51,7 @@ public:
     // The program's name, as message boxes show it.
     QString programTitle() const;
     QTimer* timer() const { return m_timer; }
+    Prompts& prompts() const { return *m_prompts; }
     InfoWindows& infoWindows() const { return *m_info; }
     const GameActions& actions() const { return m_actions; }
     FormZoom& zoom() const { return *m_zoom; }
@@ -94,6 +94,7 @@ private:
     const FormTable& m_table;
     std::unique_ptr<GameRules> m_rules;
     std::unique_ptr<RandomSource> m_source;
+    std::unique_ptr<Prompts> m_prompts;
     std::unique_ptr<Settings> m_settings;
     Simulation m_sim;
     Speed m_speed = Speed::Normal;
@@ -114,8 +115,6 @@ private:
 
     // What the status bar tells, kept as the commands and ticks go.
     GameStatusBar::State m_state = GameStatusBar::State::Stopped;
-    bool m_ownNumbers = false;  // the ticket in play is the one typed in
     bool m_inTick = false;
     bool m_stoppedInTick = false;
-    int m_messagesShown = 0;
 };

@@ -47,15 +47,14 @@ void MainWindow::buildMenus()
                    [this] { return m_info->instructionsWindow(); });
     // The secondary windows follow, each remembered where it was left: the window opens
     // before it is remembered, so each is added after the connection that opens it.
-    Statistics* statistics =
-        Statistics::install(help, this, m_sim, m_ownNumbers, *m_rules, m_table);
+    Statistics* statistics = Statistics::install(help, this, m_sim, *m_rules, *m_prompts, m_table);
     connect(this, &MainWindow::cleared, statistics, &Statistics::startOver);
     connect(this, &MainWindow::runningChanged, statistics, &Statistics::setRunning);
     m_windows->add(QStringLiteral("statistics"), help->actions().constLast(),
                    [statistics] { return statistics->window(); });
     const GameTraits& traits = m_rules->traits();
     ManyPlayers* manyPlayers = ManyPlayers::install(
-        help, this, m_sim, *m_rules,
+        help, this, m_sim, *m_rules, *m_prompts,
         QString::fromUtf8(m_table.gameName.data(), static_cast<qsizetype>(m_table.gameName.size()))
             .toLower()
             .toStdString(),
@@ -108,20 +107,10 @@ void MainWindow::bindCommands()
         }
     };
     bind(a.playToWin, "cmdPlay", [this] { playToWin(*m_source, *this); });
-    bind(a.quickPick, "cmdQuickPick", [this] {
-        quickPick(m_sim, *m_rules, *m_source, *this);
-        m_ownNumbers = false;
-    });
+    bind(a.quickPick, "cmdQuickPick", [this] { quickPick(m_sim, *m_rules, *m_source, *this); });
     bind(a.quickPickEveryGame, "chkQuickpickEveryGame",
          [this] { quickPickEveryGame(m_sim, *this); });
-    bind(a.playOwnNumbers, "cmdPlayown", [this] {
-        const int before = m_messagesShown;
-        playOwnNumbers(m_sim, *m_rules, *this);
-        // Every refusal shows a message; numbers taken are played from the next ticket.
-        if (m_messagesShown == before) {
-            m_ownNumbers = true;
-        }
-    });
+    bind(a.playOwnNumbers, "cmdPlayown", [this] { playOwnNumbers(m_sim, *m_rules, *this); });
     bind(a.pause, "cmdPause", [this] {
         pause(m_sim, *this);
         if (!m_timer->isActive()) {

@@ -10,26 +10,11 @@ void MainWindow::updateStatus()
     const QString speeds[] = {tr("Speed: Normal"), tr("Speed: Fast"), tr("Speed: Maximum")};
     m_status->showSpeed(speeds[static_cast<int>(m_speed)]);
 
-    using Way = GameStatusBar::Way;
     const GameTraits& traits = m_rules->traits();
-    Way way = Way::QuickPick;  // where one is due, the next ticket makes it, whatever was typed
-    switch (playMode(m_sim)) {
-        case PlayMode::PickDue:
-            break;
-        case PlayMode::PickEveryTicket:
-            way = Way::EveryGame;
-            break;
-        case PlayMode::NumbersInPlace:
-            way = m_ownNumbers ? Way::OwnNumbers : Way::QuickPick;
-            break;
-    }
-    m_status->showWay(way, getText(TextBox::txtText8));
-    emit playChanged({ticketInPlay(m_sim, traits), getText(TextBox::txtText8)});
-    m_status->showNote(way == Way::OwnNumbers
-                           ? GameStatusBar::noteOnNumbers(
-                                 std::span(m_sim.playerNumbers).first(traits.numberBoxes.size()),
-                                 traits.layout, m_table.gameName)
-                           : QString());
+    const TicketInPlay ticket = ticketInPlay(m_sim, traits);
+    m_status->showWay(ticket, getText(TextBox::txtText8));
+    emit playChanged({ticket, getText(TextBox::txtText8)});
+    m_status->showNote(GameStatusBar::noteOnTicket(ticket, traits.layout, m_table.gameName));
 }
 
 void MainWindow::jackpotCame()

@@ -7,11 +7,11 @@
 #include "ui/window_placement.h"
 
 ManyPlayers* ManyPlayers::install(QMenu* menu, QWidget* mainWindow, const Simulation& sim,
-                                  const GameRules& rules, std::string game,
+                                  const GameRules& rules, Prompts& prompts, std::string game,
                                   std::vector<std::size_t> screenOrder)
 {
     auto* manyPlayers =
-        new ManyPlayers(mainWindow, sim, rules, std::move(game), std::move(screenOrder));
+        new ManyPlayers(mainWindow, sim, rules, prompts, std::move(game), std::move(screenOrder));
     QAction* action = menu->addAction(tr("Many &Players"));
     action->setObjectName(QStringLiteral("mnuHelpManyPlayers"));
     connect(action, &QAction::triggered, manyPlayers, &ManyPlayers::showWindow);
@@ -19,11 +19,12 @@ ManyPlayers* ManyPlayers::install(QMenu* menu, QWidget* mainWindow, const Simula
 }
 
 ManyPlayers::ManyPlayers(QWidget* mainWindow, const Simulation& sim, const GameRules& rules,
-                         std::string game, std::vector<std::size_t> screenOrder)
+                         Prompts& prompts, std::string game, std::vector<std::size_t> screenOrder)
     : QObject(mainWindow),
       m_mainWindow(mainWindow),
       m_sim(sim),
       m_rules(rules),
+      m_prompts(prompts),
       m_game(std::move(game)),
       m_screenOrder(std::move(screenOrder))
 {
@@ -46,7 +47,8 @@ void ManyPlayers::showWindow()
 {
     if (!m_window) {
         // A child of the main window, which deletes it before its rules go.
-        m_window = new ManyPlayersWindow(m_sim, m_rules, m_mainWindow, m_game, m_screenOrder);
+        m_window =
+            new ManyPlayersWindow(m_sim, m_rules, m_prompts, m_mainWindow, m_game, m_screenOrder);
         m_window->setMainWindowPlay(m_play);
         placeBesideControls(m_window, m_mainWindow);
     }

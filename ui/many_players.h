@@ -10,6 +10,7 @@
 #include "core/ticket_in_play.h"
 
 class ManyPlayersWindow;
+class Prompts;
 class QMenu;
 
 // What the main window plays, as it pushes it whenever the way of play, the ticket or the
@@ -26,10 +27,11 @@ class ManyPlayers final : public QObject {
     Q_OBJECT
 
 public:
-    // Adds "Many Players" to the menu. game: the name lottery-sim knows the game by; screenOrder:
-    // the main numbers' elements in the order the main window shows them.
+    // Adds "Many Players" to the menu. prompts: the main window's dialogs; game: the name
+    // lottery-sim knows the game by; screenOrder: the main numbers' elements in the order the main
+    // window shows them.
     static ManyPlayers* install(QMenu* menu, QWidget* mainWindow, const Simulation& sim,
-                                const GameRules& rules, std::string game,
+                                const GameRules& rules, Prompts& prompts, std::string game,
                                 std::vector<std::size_t> screenOrder);
 
     // The window, once made.
@@ -40,12 +42,13 @@ public slots:
 
 private:
     ManyPlayers(QWidget* mainWindow, const Simulation& sim, const GameRules& rules,
-                std::string game, std::vector<std::size_t> screenOrder);
+                Prompts& prompts, std::string game, std::vector<std::size_t> screenOrder);
     void showWindow();
 
     QWidget* m_mainWindow;
     const Simulation& m_sim;
     const GameRules& m_rules;
+    Prompts& m_prompts;  // the main window's dialogs, which the window's saves ask
     std::string m_game;
     std::vector<std::size_t> m_screenOrder;
     MainWindowPlay m_play;

@@ -56,11 +56,12 @@ QString sentence(std::string_view note)
 }  // namespace
 
 ManyPlayersWindow::ManyPlayersWindow(const Simulation& sim, const GameRules& rules,
-                                     QWidget* mainWindow, std::string game,
+                                     Prompts& prompts, QWidget* mainWindow, std::string game,
                                      std::vector<std::size_t> screenOrder)
     : QDialog(mainWindow),
       m_sim(sim),
       m_rules(rules),
+      m_prompts(prompts),
       m_mainWindow(mainWindow),
       m_game(std::move(game)),
       m_screenOrder(std::move(screenOrder)),

@@ -15,6 +15,7 @@
 
 class ManyPlayersChart;
 class PlayersRunModel;
+class Prompts;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -59,8 +60,10 @@ public:
     // game: the name lottery-sim knows the game by ("vantor"), which the players' CSV names;
     // screenOrder: the main numbers' elements in the order the main window shows them, the
     // order every list of numbers here follows.
-    ManyPlayersWindow(const Simulation& sim, const GameRules& rules, QWidget* mainWindow,
-                      std::string game, std::vector<std::size_t> screenOrder = {});
+    // prompts: the main window's dialogs, asked where to save and told why a save failed.
+    ManyPlayersWindow(const Simulation& sim, const GameRules& rules, Prompts& prompts,
+                      QWidget* mainWindow, std::string game,
+                      std::vector<std::size_t> screenOrder = {});
     ~ManyPlayersWindow() override;
 
     // What the main window plays, pushed whenever it changes: the next run plays the same.
@@ -134,6 +137,7 @@ private:
 
     const Simulation& m_sim;
     const GameRules& m_rules;
+    Prompts& m_prompts;
     QWidget* m_mainWindow;
     std::string m_game;
     std::vector<std::size_t> m_screenOrder;

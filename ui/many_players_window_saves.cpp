@@ -34,24 +34,25 @@ QLayout* ManyPlayersWindow::makeSaves()
     auto* saveTable = new QAction(tr("Save &Table\u2026"), this);
     saveTable->setObjectName(QStringLiteral("actSaveTable"));
     connect(saveTable, &QAction::triggered, this, [this] {
-        output_save::ask(this, tr("Save Table"), tr("many-players.csv"), tr("CSV table (*.csv)"),
-                         kFolderKey, [this](const QString&) { return summaryCsv(); });
+        output_save::ask(m_prompts, this, tr("Save Table"), tr("many-players.csv"),
+                         tr("CSV table (*.csv)"), kFolderKey,
+                         [this](const QString&) { return summaryCsv(); });
     });
     auto* saveChart = new QAction(tr("Save C&hart\u2026"), this);
     saveChart->setObjectName(QStringLiteral("actSaveChart"));
     connect(saveChart, &QAction::triggered, this, [this] {
-        output_save::ask(this, tr("Save Chart"), tr("many-players.png"),
-                         tr("PNG image (*.png);;SVG image (*.svg)"), kFolderKey,
-                         [this](const QString& path) {
-                             return output_save::chartBytes(m_chart, m_chart->chart()->title(),
-                                                            path);
-                         });
+        output_save::ask(
+            m_prompts, this, tr("Save Chart"), tr("many-players.png"),
+            tr("PNG image (*.png);;SVG image (*.svg)"), kFolderKey, [this](const QString& path) {
+                return output_save::chartBytes(m_chart, m_chart->chart()->title(), path);
+            });
     });
     auto* savePlayers = new QAction(tr("Save P&layers\u2026"), this);
     savePlayers->setObjectName(QStringLiteral("actSavePlayers"));
     connect(savePlayers, &QAction::triggered, this, [this] {
-        output_save::ask(this, tr("Save Players"), tr("players.csv"), tr("CSV table (*.csv)"),
-                         kFolderKey, [this](const QString&) { return playersCsv(); });
+        output_save::ask(m_prompts, this, tr("Save Players"), tr("players.csv"),
+                         tr("CSV table (*.csv)"), kFolderKey,
+                         [this](const QString&) { return playersCsv(); });
     });
     auto* saveRow = new QHBoxLayout;
     saveRow->addStretch(1);
@@ -92,19 +93,21 @@ QByteArray ManyPlayersWindow::summaryCsv()
     const auto* main = qobject_cast<const MainWindow*>(m_mainWindow);
     const PlayersSetup& setup = m_model->setup();
     const bool hasRun = m_model->hasRun();
-    QStringList lines{QStringLiteral("# %1 %2").arg(
-                          main ? main->programTitle() : QString(),
-                          QString::fromUtf8(kReleaseVersion.data(),
-                                            static_cast<qsizetype>(kReleaseVersion.size()))),
-                      QStringLiteral("# %1").arg(hasRun ? wayText(setup, m_wayChosen) : m_way->text()),
-                      QStringLiteral("# seed %1, players %2 to %3; %4 of them finished")
-                          .arg(setup.seed)
-                          .arg(setup.first)
-                          .arg(setup.first + (hasRun ? setup.players : 0) - 1)
-                          .arg(m_model->finished().size())};
+    QStringList lines{
+        QStringLiteral("# %1 %2").arg(
+            main ? main->programTitle() : QString(),
+            QString::fromUtf8(kReleaseVersion.data(),
+                              static_cast<qsizetype>(kReleaseVersion.size()))),
+        QStringLiteral("# %1").arg(hasRun ? wayText(setup, m_wayChosen) : m_way->text()),
+        QStringLiteral("# seed %1, players %2 to %3; %4 of them finished")
+            .arg(setup.seed)
+            .arg(setup.first)
+            .arg(setup.first + (hasRun ? setup.players : 0) - 1)
+            .arg(m_model->finished().size())};
     const bool lifetime = hasRun && m_tablesLifetime;
     if (lifetime) {
-        lines << QStringLiteral("# each player played %1").arg(QString::fromStdString(horizonText(setup)));
+        lines << QStringLiteral("# each player played %1")
+                     .arg(QString::fromStdString(horizonText(setup)));
         lines << QStringLiteral("measure,least,p1,p10,median,mean,p90,p99,most");
     } else {
         lines << QStringLiteral("measure,least,p10,median,mean,p90,most");

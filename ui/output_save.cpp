@@ -2,9 +2,7 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QPainter>
 #include <QSettings>
 #include <QStandardPaths>
@@ -12,39 +10,9 @@
 #include <QWidget>
 
 #include "core/output_file.h"
+#include "ui/prompts.h"
 
 namespace output_save {
-
-namespace {
-
-AskHook& askHook()
-{
-    static AskHook hook = [](QWidget* parent, const QString& caption, const QString& start,
-                             const QString& filters) {
-        return QFileDialog::getSaveFileName(parent, caption, start, filters);
-    };
-    return hook;
-}
-
-WarnHook& warnHook()
-{
-    static WarnHook hook = [](QWidget* parent, const QString& caption, const QString& text) {
-        QMessageBox::warning(parent, caption, text);
-    };
-    return hook;
-}
-
-}  // namespace
-
-void setAskHook(AskHook hook)
-{
-    askHook() = std::move(hook);
-}
-
-void setWarnHook(WarnHook hook)
-{
-    warnHook() = std::move(hook);
-}
 
 QString write(const QString& path, const QByteArray& bytes)
 {
@@ -83,8 +51,9 @@ QByteArray chartBytes(QWidget* view, const QString& title, const QString& path)
     return bytes;
 }
 
-void ask(QWidget* parent, const QString& caption, const QString& name, const QString& filters,
-         const char* folderKey, const std::function<QByteArray(const QString& path)>& bytesFor)
+void ask(Prompts& prompts, QWidget* parent, const QString& caption, const QString& name,
+         const QString& filters, const char* folderKey,
+         const std::function<QByteArray(const QString& path)>& bytesFor)
 {
     QSettings settings;
     const QString folder =
@@ -92,12 +61,13 @@ void ask(QWidget* parent, const QString& caption, const QString& name, const QSt
             .value(QLatin1String(folderKey),
                    QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
             .toString();
-    const QString path = askHook()(parent, caption, QDir(folder).filePath(name), filters);
+    const QString path =
+        prompts.saveFileName(parent, caption, QDir(folder).filePath(name), filters);
     if (path.isEmpty()) {
         return;
     }
     if (const QString problem = write(path, bytesFor(path)); !problem.isEmpty()) {
-        warnHook()(parent, caption, problem);
+        prompts.warning(parent, caption, problem);
         return;
     }
     settings.setValue(QLatin1String(folderKey), QFileInfo(path).absolutePath());

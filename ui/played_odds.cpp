@@ -1,28 +1,22 @@
 #include "ui/played_odds.h"
 
-#include <QLocale>
+#include <QStringList>
 
-#include <cmath>
 #include <optional>
 #include <span>
 
 #include "core/exact_odds.h"
 #include "core/money.h"
+#include "core/number_text.h"
 #include "core/players.h"
 #include "core/players_law.h"
+#include "core/ticket_in_play.h"
 
 namespace {
 
 QString grouped(double value)
 {
-    return QLocale(QLocale::English, QLocale::UnitedStates)
-        .toString(static_cast<qlonglong>(std::llround(value)));
-}
-
-QString oneIn(double chance)
-{
-    return chance > 0 ? QStringLiteral("1 in %1").arg(grouped(1 / chance))
-                      : QStringLiteral("never");
+    return QString::fromStdString(groupRounded(value));
 }
 
 QString paysText(const Money& money)
@@ -30,13 +24,78 @@ QString paysText(const Money& money)
     if (money.spent == 0) {
         return QStringLiteral("a free ticket");
     }
-    return money.won > 0 ? QStringLiteral("$%1").arg(grouped(static_cast<double>(money.won)))
+    return money.won > 0 ? QStringLiteral("$%1").arg(QString::fromStdString(groupDigits(money.won)))
                          : QString();
 }
 
 QString escaped(const QString& text)
 {
     return text.toHtmlEscaped();
+}
+
+// The ticket in play as the Instructions name it, with a word on why its odds are unusual.
+QString ticketText(const GameRules& rules, const DrawModel& model, const TicketInPlay& inPlay)
+{
+    const auto ticket = std::span(inPlay.numbers).first(rules.traits().layout.size());
+    QStringList numbers;
+    for (std::size_t i = 0; i < ticket.size(); ++i) {
+        numbers << (i == model.mainElements ? QStringLiteral("Mega %1").arg(ticket[i])
+                                            : QString::number(ticket[i]));
+    }
+    QString text = numbers.join(QLatin1Char(' '));
+    if (inPlay.kind == TicketKind::Unchosen) {
+        // A refused Play Own Numbers took nothing: the ticket is what the window held.
+        text += QStringLiteral(
+            " (no numbers chosen: the numbers held since the start or Clear, a ticket that "
+            "can never win the jackpot)");
+    } else if (repeatsANumber(rules, ticket)) {
+        text += QStringLiteral(" (") +
+                QString::fromUtf8(kRepeatedNumberNote.data(),
+                                  static_cast<qsizetype>(kRepeatedNumberNote.size())) +
+                QLatin1Char(')');
+    }
+    return text;
+}
+
+// The outcomes that pay, and the rare ones that do not, with a quick pick's odds and, where
+// one ticket is played on, that ticket's.
+QString oddsTable(const GameTraits& traits, const DrawModel& model, const OutcomeOdds& quick,
+                  const OutcomeOdds* yours)
+{
+    QString html;
+    html += QStringLiteral(
+        "<table align=\"center\" cellspacing=\"0\" cellpadding=\"3\">"
+        "<tr><th align=\"left\">Matches</th><th align=\"right\">Pays</th>"
+        "<th align=\"right\">A quick pick</th>");
+    if (yours) {
+        html += QStringLiteral("<th align=\"right\">Your ticket</th>");
+    }
+    html += QStringLiteral("</tr>");
+    for (int matches = kMaxMainMatches; matches >= 0; --matches) {
+        for (const bool mega : {true, false}) {
+            if (mega && !model.hasMega()) {
+                continue;
+            }
+            const std::size_t k = outcomeIndex(matches, mega);
+            const QString pays = paysText(ticketMoney(traits, matches, mega));
+            if (pays.isEmpty() && quick[k] > 0.1) {
+                continue;  // the common outcomes that pay nothing
+            }
+            const QString name =
+                mega ? QStringLiteral("%1 and Mega").arg(matches) : QString::number(matches);
+            html += QStringLiteral(
+                        "<tr><td>%1</td><td align=\"right\">%2</td>"
+                        "<td align=\"right\">%3</td>")
+                        .arg(name, pays, QString::fromStdString(oneIn(quick[k])));
+            if (yours) {
+                html += QStringLiteral("<td align=\"right\">%1</td>")
+                            .arg(QString::fromStdString(oneIn((*yours)[k])));
+            }
+            html += QStringLiteral("</tr>");
+        }
+    }
+    html += QStringLiteral("</table>");
+    return html;
 }
 
 }  // namespace
@@ -52,22 +111,11 @@ QString playedOddsHtml(const GameRules& rules, const Simulation& sim)
     // The ticket in play, where one ticket is played on and on.
     std::optional<OutcomeOdds> yours;
     QString yoursText;
-    const bool ownNumbers = sim.pickCounter >= 2;
-    if (!sim.everyGameMode && (sim.ticketsPlayed > 0 || ownNumbers)) {
-        const auto ticket = std::span(sim.playerNumbers).first(traits.layout.size());
+    const TicketInPlay inPlay = ticketInPlay(sim, traits);
+    if (inPlay.numbersFixed()) {
+        const auto ticket = std::span(inPlay.numbers).first(traits.layout.size());
         yours = ticketOdds(model, ticket);
-        QStringList numbers;
-        for (std::size_t i = 0; i < ticket.size(); ++i) {
-            numbers << (i == model.mainElements ? QStringLiteral("Mega %1").arg(ticket[i])
-                                                : QString::number(ticket[i]));
-        }
-        yoursText = numbers.join(QLatin1Char(' '));
-        if (repeatsANumber(rules, ticket)) {
-            yoursText += QStringLiteral(" (") +
-                         QString::fromUtf8(kRepeatedNumberNote.data(),
-                                           static_cast<qsizetype>(kRepeatedNumberNote.size())) +
-                         QLatin1Char(')');
-        }
+        yoursText = ticketText(rules, model, inPlay);
     }
 
     QString html;
@@ -98,37 +146,7 @@ QString playedOddsHtml(const GameRules& rules, const Simulation& sim)
         html += QStringLiteral("<p>Your ticket now: %1.</p>").arg(escaped(yoursText));
     }
 
-    html += QStringLiteral(
-        "<table align=\"center\" cellspacing=\"0\" cellpadding=\"3\">"
-        "<tr><th align=\"left\">Matches</th><th align=\"right\">Pays</th>"
-        "<th align=\"right\">A quick pick</th>");
-    if (yours) {
-        html += QStringLiteral("<th align=\"right\">Your ticket</th>");
-    }
-    html += QStringLiteral("</tr>");
-    for (int matches = kMaxMainMatches; matches >= 0; --matches) {
-        for (const bool mega : {true, false}) {
-            if (mega && !model.hasMega()) {
-                continue;
-            }
-            const std::size_t k = outcomeIndex(matches, mega);
-            const QString pays = paysText(ticketMoney(traits, matches, mega));
-            if (pays.isEmpty() && quick[k] > 0.1) {
-                continue;  // the common outcomes that pay nothing
-            }
-            const QString name =
-                mega ? QStringLiteral("%1 and Mega").arg(matches) : QString::number(matches);
-            html += QStringLiteral(
-                        "<tr><td>%1</td><td align=\"right\">%2</td>"
-                        "<td align=\"right\">%3</td>")
-                        .arg(name, pays, oneIn(quick[k]));
-            if (yours) {
-                html += QStringLiteral("<td align=\"right\">%1</td>").arg(oneIn((*yours)[k]));
-            }
-            html += QStringLiteral("</tr>");
-        }
-    }
-    html += QStringLiteral("</table>");
+    html += oddsTable(traits, model, quick, yours ? &*yours : nullptr);
     html += QStringLiteral(
         "<p>Statistics (Help menu) shows the same odds beside the run's own counts.</p>");
     return html;

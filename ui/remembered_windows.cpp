@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "ui/settings.h"
-#include "ui/window_look.h"
+#include "look/window_look.h"
 #include "ui/window_placement.h"
 
 RememberedWindows::RememberedWindows(QWidget* mainWindow, Settings& settings)

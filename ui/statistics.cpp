@@ -11,6 +11,7 @@
 #include <numeric>
 
 #include "core/money.h"
+#include "core/ticket_in_play.h"
 #include "ui/statistics_window.h"
 #include "ui/window_placement.h"
 
@@ -19,11 +20,10 @@ namespace {
 // Stands for "a new quick pick every game" where a ticket would be recorded.
 constexpr Number kEveryGame = -1;
 
-// Tickets that share one draw at the current pace: quick picks every game are matched
-// against the week's first draw until its last ticket, which gets a draw of its own.
-std::int64_t ticketsPerDraw(const Simulation& sim)
+// Tickets that share one draw at the current pace: only quick picks every game share one.
+std::int64_t sharingOneDraw(TicketKind kind, const Simulation& sim)
 {
-    return sim.everyGameMode && sim.ticketsPerWeek > 2 ? sim.ticketsPerWeek - 1 : 1;
+    return kind == TicketKind::EveryTicket ? ticketsPerDraw(sim.ticketsPerWeek) : 1;
 }
 
 }  // namespace
@@ -44,12 +44,12 @@ std::vector<std::size_t> screenOrder(const FormTable& table, std::span<const Tex
     return order;
 }
 
-Statistics::Statistics(const Simulation& sim, const bool& ownNumbers, const GameRules& rules,
+Statistics::Statistics(const Simulation& sim, const GameRules& rules, Prompts& prompts,
                        const FormTable& table, QWidget* mainWindow)
     : QObject(mainWindow),
       m_sim(sim),
-      m_ownNumbers(ownNumbers),
       m_rules(rules),
+      m_prompts(prompts),
       m_table(table),
       m_mainWindow(mainWindow),
       m_timer(new QTimer(this)),
@@ -62,10 +62,9 @@ Statistics::Statistics(const Simulation& sim, const bool& ownNumbers, const Game
 }
 
 Statistics* Statistics::install(QMenu* menu, QWidget* mainWindow, const Simulation& sim,
-                                const bool& ownNumbers, const GameRules& rules,
-                                const FormTable& table)
+                                const GameRules& rules, Prompts& prompts, const FormTable& table)
 {
-    auto* statistics = new Statistics(sim, ownNumbers, rules, table, mainWindow);
+    auto* statistics = new Statistics(sim, rules, prompts, table, mainWindow);
     QAction* action = menu->addAction(tr("&Statistics"));
     action->setObjectName(QStringLiteral("mnuHelpStatistics"));
     connect(action, &QAction::triggered, statistics, &Statistics::showWindow);
@@ -78,7 +77,7 @@ void Statistics::showWindow()
         const GameTraits& traits = m_rules.traits();
         const std::size_t mains = std::min<std::size_t>(traits.numberBoxes.size(), kMaxMainMatches);
         m_window = new StatisticsWindow(
-            {m_sim, m_ownNumbers, m_rules, m_history, m_run,
+            {m_sim, m_rules, m_prompts, m_history, m_run,
              QString::fromUtf8(m_table.programTitle.data(),
                                static_cast<qsizetype>(m_table.programTitle.size())),
              screenOrder(m_table, traits.numberBoxes.first(mains))},
@@ -111,9 +110,10 @@ void Statistics::watchTicket()
     if (m_sim.ticketsPlayed == 0) {
         return;
     }
-    m_run.ticketsPerDraw = std::max(m_run.ticketsPerDraw, ticketsPerDraw(m_sim));
+    const TicketKind kind = ticketInPlay(m_sim, m_rules.traits()).kind;
+    m_run.ticketsPerDraw = std::max(m_run.ticketsPerDraw, sharingOneDraw(kind, m_sim));
     std::vector<Number> ticket{kEveryGame};
-    if (!m_sim.everyGameMode) {
+    if (kind != TicketKind::EveryTicket) {
         const std::size_t elements = m_rules.traits().layout.size();
         ticket.assign(m_sim.playerNumbers.begin(),
                       m_sim.playerNumbers.begin() + static_cast<std::ptrdiff_t>(elements));

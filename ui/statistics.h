@@ -30,14 +30,13 @@ public:
     // Enough for a smooth line across the chart's width; few enough to draw in no time.
     static constexpr std::size_t kChartPoints = 500;
 
-    // ownNumbers: the main window's word on whether the ticket in play is the one typed in.
-    Statistics(const Simulation& sim, const bool& ownNumbers, const GameRules& rules,
+    // prompts: the main window's dialogs, which its Statistics window shares.
+    Statistics(const Simulation& sim, const GameRules& rules, Prompts& prompts,
                const FormTable& table, QWidget* mainWindow);
 
     // Adds "Statistics" to the menu.
     static Statistics* install(QMenu* menu, QWidget* mainWindow, const Simulation& sim,
-                               const bool& ownNumbers, const GameRules& rules,
-                               const FormTable& table);
+                               const GameRules& rules, Prompts& prompts, const FormTable& table);
 
     // Opens the one Statistics window, or brings it forward.
     void showWindow();
@@ -61,8 +60,8 @@ private:
     void watchTicket();
 
     const Simulation& m_sim;
-    const bool& m_ownNumbers;
     const GameRules& m_rules;
+    Prompts& m_prompts;
     const FormTable& m_table;
     QWidget* m_mainWindow;
     QTimer* m_timer;

@@ -8,20 +8,17 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
-#include <QLocale>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QSvgGenerator>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -29,8 +26,10 @@
 #include <cmath>
 
 #include "core/count_range.h"
+#include "core/number_text.h"
 #include "core/run_verdict.h"
 #include "core/version.h"
+#include "ui/outcome_table_model.h"
 #include "ui/output_save.h"
 #include "ui/window_placement.h"
 
@@ -39,25 +38,18 @@ namespace {
 // The verdict's false-alarm chance each time the window refreshes it.
 constexpr auto kFolderKey = "statistics/folder";
 
-QLocale numberLocale()
-{
-    // Digit groups as the help page prints its odds: 1 in 41,416,353.
-    return QLocale(QLocale::English, QLocale::UnitedStates);
-}
-
 QString grouped(std::int64_t n)
 {
-    return numberLocale().toString(static_cast<qlonglong>(n));
+    return QString::fromStdString(groupDigits(n));
 }
 
 // Tickets per time an outcome comes up, as "once in 41.2" reads it.
 QString onceIn(double n)
 {
-    const QLocale locale = numberLocale();
     if (n >= 100) {
-        return locale.toString(static_cast<qlonglong>(std::llround(n)));
+        return QString::fromStdString(groupRounded(n));
     }
-    return locale.toString(n, 'f', n < 10 ? 2 : 1);
+    return QString::number(n, 'f', n < 10 ? 2 : 1);
 }
 
 QString outcomeName(int mainMatches, bool megaFound, bool hasMega)
@@ -127,7 +119,7 @@ QString verdictText(const RunVerdict& verdict, const RunRecord& run)
     }
     return StatisticsWindow::tr(
                "Verdict: unusual at %1 tickets: a run this far off comes about once in %2.")
-        .arg(grouped(verdict.tickets), grouped(std::llround(1 / verdict.chance)));
+        .arg(grouped(verdict.tickets), QString::fromStdString(groupRounded(1 / verdict.chance)));
 }
 
 // A field as a spreadsheet reads it back: quoted when it holds a comma, quote or line break.
@@ -178,11 +170,6 @@ void fitRange(QValueAxis* axis, const QString& title, double low, double high)
 
 }  // namespace
 
-void StatisticsWindow::setSaveFileHook(SaveFileHook hook)
-{
-    output_save::setAskHook(std::move(hook));
-}
-
 StatisticsWindow::StatisticsWindow(Source source, QWidget* parent)
     : QDialog(parent),
       m_source(std::move(source)),
@@ -202,6 +189,30 @@ StatisticsWindow::StatisticsWindow(Source source, QWidget* parent)
         m_rows.push_back({n, false});
     }
 
+    buildLabels();
+    buildTable(hasMega);
+    auto* note = new QLabel(
+        tr("Counts cover every ticket since Clear. %1").arg(whyOddsDiffer(m_odds.model())), this);
+    note->setObjectName(QStringLiteral("lblNote"));
+    note->setWordWrap(true);
+
+    buildChart();
+    QDialogButtonBox* buttons = buildCommands();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_oddsFor);
+    layout->addWidget(m_tickets);
+    layout->addWidget(m_verdict);
+    layout->addWidget(m_table);
+    layout->addWidget(note);
+    layout->addWidget(m_chartView, 1);
+    layout->addWidget(buttons);
+    resize(640, 760);
+    refresh();
+}
+
+void StatisticsWindow::buildLabels()
+{
     m_oddsFor = new QLabel(this);
     m_oddsFor->setObjectName(QStringLiteral("lblOddsFor"));
     m_oddsFor->setWordWrap(true);
@@ -216,11 +227,11 @@ StatisticsWindow::StatisticsWindow(Source source, QWidget* parent)
     QFont bold = m_verdict->font();
     bold.setBold(true);
     m_verdict->setFont(bold);
+}
 
-    m_table = new QTableWidget(static_cast<int>(m_rows.size()), kColumnCount, this);
-    m_table->setObjectName(QStringLiteral("tblOutcomes"));
-    m_table->setAccessibleName(tr("Outcomes"));
-    const std::pair<QString, QString> headings[kColumnCount] = {
+void StatisticsWindow::buildTable(bool hasMega)
+{
+    std::vector<OutcomeTableModel::Heading> headings{
         {tr("Outcome"), hasMega ? tr("How many of the ticket's five main numbers were drawn, "
                                      "and whether its Mega number was")
                                 : tr("How many of the ticket's five numbers were drawn")},
@@ -233,35 +244,28 @@ StatisticsWindow::StatisticsWindow(Source source, QWidget* parent)
             "own, so in a sound run one row or another often falls outside. Tickets sharing a "
             "draw (several a week, new numbers every game) spread more widely")},
     };
-    for (int c = 0; c < kColumnCount; ++c) {
-        auto* heading = new QTableWidgetItem(headings[c].first);
-        heading->setToolTip(headings[c].second);
-        m_table->setHorizontalHeaderItem(c, heading);
-    }
-    m_table->verticalHeader()->hide();
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_table->setSelectionBehavior(QAbstractItemView::SelectItems);
-    m_table->setTabKeyNavigation(false);
     // The per-row ranges in a quieter ink than the counts, yet dark enough to read: halfway
     // between the text and the background (disabled grey is too faint for many eyes).
     const QColor ink = palette().color(QPalette::Text);
     const QColor paper = palette().color(QPalette::Base);
     const QBrush quiet(QColor((ink.red() + paper.red()) / 2, (ink.green() + paper.green()) / 2,
                               (ink.blue() + paper.blue()) / 2));
-    for (int r = 0; r < m_table->rowCount(); ++r) {
-        for (int c = 0; c < kColumnCount; ++c) {
-            auto* item = new QTableWidgetItem;
-            item->setTextAlignment(c == kOutcome ? Qt::AlignLeft | Qt::AlignVCenter
-                                                 : Qt::AlignRight | Qt::AlignVCenter);
-            if (c == kUsual) {
-                item->setForeground(quiet);
-            }
-            m_table->setItem(r, c, item);
-        }
+    m_model = new OutcomeTableModel(std::move(headings), static_cast<int>(m_rows.size()), kUsual,
+                                    quiet, this);
+    for (int r = 0; r < m_model->rowCount(); ++r) {
         const Row& row = m_rows[static_cast<std::size_t>(r)];
-        m_table->item(r, kOutcome)->setText(outcomeName(row.mainMatches, row.megaFound, hasMega));
+        m_model->setText(r, kOutcome, outcomeName(row.mainMatches, row.megaFound, hasMega));
     }
+
+    m_table = new QTableView(this);
+    m_table->setModel(m_model);
+    m_table->setObjectName(QStringLiteral("tblOutcomes"));
+    m_table->setAccessibleName(tr("Outcomes"));
+    m_table->verticalHeader()->hide();
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_table->setTabKeyNavigation(false);
     m_table->setWordWrap(false);
     m_table->setTextElideMode(Qt::ElideNone);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -271,14 +275,12 @@ StatisticsWindow::StatisticsWindow(Source source, QWidget* parent)
     m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_table->setFixedHeight(m_table->horizontalHeader()->sizeHint().height() +
-                            m_table->rowCount() * m_table->verticalHeader()->defaultSectionSize() +
+                            m_model->rowCount() * m_table->verticalHeader()->defaultSectionSize() +
                             2 * m_table->frameWidth());
+}
 
-    auto* note = new QLabel(
-        tr("Counts cover every ticket since Clear. %1").arg(whyOddsDiffer(m_odds.model())), this);
-    note->setObjectName(QStringLiteral("lblNote"));
-    note->setWordWrap(true);
-
+void StatisticsWindow::buildChart()
+{
     m_series = new QLineSeries;
     // The same net as Many Players and lottery-sim show, in both games; the main window's
     // Total Cost To Play keeps each game's own meaning and may differ.
@@ -302,7 +304,10 @@ StatisticsWindow::StatisticsWindow(Source source, QWidget* parent)
         tr("Chart of the net, dollars spent less prizes won, against tickets played"));
     m_chartView->setRenderHint(QPainter::Antialiasing);
     m_chartView->setMinimumHeight(260);
+}
 
+QDialogButtonBox* StatisticsWindow::buildCommands()
+{
     auto* copy = new QAction(tr("&Copy"), this);
     copy->setObjectName(QStringLiteral("actCopy"));
     copy->setShortcut(QKeySequence::Copy);
@@ -311,13 +316,14 @@ StatisticsWindow::StatisticsWindow(Source source, QWidget* parent)
     auto* saveTableAction = new QAction(tr("Save &Table\u2026"), this);
     saveTableAction->setObjectName(QStringLiteral("actSaveTable"));
     connect(saveTableAction, &QAction::triggered, this, [this] {
-        output_save::ask(this, tr("Save Table"), tr("statistics.csv"), tr("CSV table (*.csv)"),
-                         kFolderKey, [this](const QString&) { return tableCsv(); });
+        output_save::ask(m_source.prompts, this, tr("Save Table"), tr("statistics.csv"),
+                         tr("CSV table (*.csv)"), kFolderKey,
+                         [this](const QString&) { return tableCsv(); });
     });
     auto* saveChartAction = new QAction(tr("Save C&hart\u2026"), this);
     saveChartAction->setObjectName(QStringLiteral("actSaveChart"));
     connect(saveChartAction, &QAction::triggered, this, [this] {
-        output_save::ask(this, tr("Save Chart"), tr("cost.png"),
+        output_save::ask(m_source.prompts, this, tr("Save Chart"), tr("cost.png"),
                          tr("PNG image (*.png);;SVG image (*.svg)"), kFolderKey,
                          [this](const QString& path) {
                              return output_save::chartBytes(m_chartView, m_chart->title(), path);
@@ -346,17 +352,7 @@ StatisticsWindow::StatisticsWindow(Source source, QWidget* parent)
     }
     buttons->button(QDialogButtonBox::Close)->setAutoDefault(false);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_oddsFor);
-    layout->addWidget(m_tickets);
-    layout->addWidget(m_verdict);
-    layout->addWidget(m_table);
-    layout->addWidget(note);
-    layout->addWidget(m_chartView, 1);
-    layout->addWidget(buttons);
-    resize(640, 760);
-    refresh();
+    return buttons;
 }
 
 const OutcomeOdds* StatisticsWindow::currentOdds()
@@ -364,12 +360,12 @@ const OutcomeOdds* StatisticsWindow::currentOdds()
     const Simulation& sim = m_source.sim;
     const PlayMode mode = playMode(sim);
     if (mode == PlayMode::PickEveryTicket) {
-        m_oddsFor->setText(tr("Exact odds: the average over quick picks, a new ticket every game"));
+        showOddsFor(tr("Exact odds: the average over quick picks, a new ticket every game"));
         return &m_odds.forQuickPicks();
     }
     // Own numbers are in place from Play Own Numbers on; a quick pick from its first ticket.
     if (sim.ticketsPlayed == 0 && mode != PlayMode::NumbersInPlace) {
-        m_oddsFor->setText(tr("Exact odds: shown from the first ticket on"));
+        showOddsFor(tr("Exact odds: shown from the first ticket on"));
         return nullptr;
     }
     QStringList numbers;
@@ -380,17 +376,20 @@ const OutcomeOdds* StatisticsWindow::currentOdds()
     if (m_odds.model().hasMega()) {
         ticket += tr(", Mega %1").arg(sim.playerMega());
     }
-    m_oddsFor->setText(tr("Exact odds for the ticket %1").arg(ticket));
+    showOddsFor(tr("Exact odds for the ticket %1").arg(ticket));
     const std::size_t elements = m_odds.model().weights.size();
     return &m_odds.forTicket(std::span(sim.playerNumbers).first(elements));
 }
 
+void StatisticsWindow::showOddsFor(const QString& text)
+{
+    m_oddsForText = text;
+    m_oddsFor->setText(text);
+}
+
 void StatisticsWindow::setCell(int row, Column column, const QString& text)
 {
-    QTableWidgetItem* item = m_table->item(row, column);
-    if (item->text() != text) {
-        item->setText(text);
-    }
+    m_model->setText(row, column, text);
 }
 
 void StatisticsWindow::refresh()
@@ -399,7 +398,7 @@ void StatisticsWindow::refresh()
     const OutcomeOdds* odds = currentOdds();
     const std::int64_t tickets = sim.ticketsPlayed;
     m_tickets->setText(tr("Tickets played: %1").arg(grouped(tickets)));
-    for (int r = 0; r < m_table->rowCount(); ++r) {
+    for (int r = 0; r < m_model->rowCount(); ++r) {
         const Row& row = m_rows[static_cast<std::size_t>(r)];
         const std::int64_t count = sim.outcomes(row.mainMatches, row.megaFound);
         setCell(r, kCount, grouped(count));
@@ -494,12 +493,16 @@ void StatisticsWindow::refreshChart()
 
 QString StatisticsWindow::selectionAsText() const
 {
+    const QItemSelectionModel* selection = m_table->selectionModel();
+    const bool all = !selection->hasSelection();
+    const auto chosen = [&](int r, int c) {
+        return all || selection->isSelected(m_model->index(r, c));
+    };
     std::vector<int> rows;
     std::vector<int> columns;
-    const QList<QTableWidgetItem*> selected = m_table->selectedItems();
-    for (int r = 0; r < m_table->rowCount(); ++r) {
+    for (int r = 0; r < m_model->rowCount(); ++r) {
         for (int c = 0; c < kColumnCount; ++c) {
-            if (selected.isEmpty() || m_table->item(r, c)->isSelected()) {
+            if (chosen(r, c)) {
                 if (std::find(rows.begin(), rows.end(), r) == rows.end()) {
                     rows.push_back(r);
                 }
@@ -513,15 +516,13 @@ QString StatisticsWindow::selectionAsText() const
     QStringList lines;
     QStringList fields;
     for (const int c : columns) {
-        fields << m_table->horizontalHeaderItem(c)->text();
+        fields << m_model->headerData(c, Qt::Horizontal).toString();
     }
     lines << fields.join(QLatin1Char('\t'));
     for (const int r : rows) {
         fields.clear();
         for (const int c : columns) {
-            fields << (m_table->item(r, c)->isSelected() || selected.isEmpty()
-                           ? m_table->item(r, c)->text()
-                           : QString());
+            fields << (chosen(r, c) ? m_model->text(r, c) : QString());
         }
         lines << fields.join(QLatin1Char('\t'));
     }
@@ -531,6 +532,22 @@ QString StatisticsWindow::selectionAsText() const
 void StatisticsWindow::copy() const
 {
     QApplication::clipboard()->setText(selectionAsText());
+}
+
+QString StatisticsWindow::wayOfPlay(const Simulation& sim) const
+{
+    switch (ticketInPlay(sim, m_source.rules.traits()).kind) {
+        case TicketKind::EveryTicket:
+            return tr("a new quick pick every ticket");
+        case TicketKind::OwnNumbers:
+            return tr("own numbers");
+        case TicketKind::Unchosen:
+            return tr("no numbers chosen, a ticket that can never win");
+        case TicketKind::PickDue:
+        case TicketKind::QuickPick:
+            break;
+    }
+    return tr("one quick pick");
 }
 
 QByteArray StatisticsWindow::tableCsv()
@@ -544,19 +561,17 @@ QByteArray StatisticsWindow::tableCsv()
             m_source.programTitle,
             QString::fromUtf8(kReleaseVersion.data(),
                               static_cast<qsizetype>(kReleaseVersion.size()))),
-        QStringLiteral("# %1").arg(m_oddsFor->text()),
-        QStringLiteral("# way of play: %1")
-            .arg(playMode(sim) == PlayMode::PickEveryTicket ? tr("a new quick pick every ticket")
-                 : m_source.ownNumbers                      ? tr("own numbers")
-                                                            : tr("one quick pick")),
+        QStringLiteral("# %1").arg(m_oddsForText),
+        QStringLiteral("# way of play: %1").arg(wayOfPlay(sim)),
         QStringLiteral("# tickets played: %1").arg(tickets),
         QStringLiteral("outcome,count,tickets_per_hit,chance,expected_tickets_per_hit,"
                        "usual_low,usual_high")};
-    for (int r = 0; r < m_table->rowCount(); ++r) {
+    for (int r = 0; r < m_model->rowCount(); ++r) {
         const Row& row = m_rows[static_cast<std::size_t>(r)];
         const std::int64_t count = sim.outcomes(row.mainMatches, row.megaFound);
         QStringList fields{
-            csvField(m_table->item(r, kOutcome)->text()), QString::number(count),
+            csvField(outcomeName(row.mainMatches, row.megaFound, m_odds.model().hasMega())),
+            QString::number(count),
             count > 0 ? QString::number(static_cast<double>(tickets) / static_cast<double>(count),
                                         'g', 10)
                       : QString()};

@@ -11,12 +11,16 @@
 #include "core/exact_odds.h"
 #include "core/run_verdict.h"
 #include "core/simulation.h"
+#include "core/ticket_in_play.h"
 
+class Prompts;
 class QChart;
 class QChartView;
+class QDialogButtonBox;
 class QLabel;
 class QLineSeries;
-class QTableWidget;
+class OutcomeTableModel;
+class QTableView;
 class QValueAxis;
 
 // What the Statistics window knows of the run beyond its counts, kept since the last Clear.
@@ -43,19 +47,14 @@ public:
     // Everything the window shows comes from here; it outlives the window.
     struct Source {
         const Simulation& sim;
-        const bool& ownNumbers;  // the ticket in play is the one typed in
         const GameRules& rules;
+        Prompts& prompts;  // the main window's dialogs
         const CostHistory& history;
         RunRecord& run;
         QString programTitle;
         // The main numbers' elements in the order the main window shows them.
         std::vector<std::size_t> screenOrder;
     };
-
-    // Asks where to save; an empty answer cancels. Tests replace it.
-    using SaveFileHook = std::function<QString(QWidget* parent, const QString& caption,
-                                               const QString& start, const QString& filters)>;
-    static void setSaveFileHook(SaveFileHook hook);
 
     StatisticsWindow(Source source, QWidget* parent = nullptr);
 
@@ -72,7 +71,8 @@ public:
     bool saveTable(const QString& path, QString* error = nullptr);
     bool saveChart(const QString& path, QString* error = nullptr) const;
 
-    QTableWidget* table() const { return m_table; }
+    QTableView* table() const { return m_table; }
+    const OutcomeTableModel& model() const { return *m_model; }
     QLineSeries* costSeries() const { return m_series; }
 
 private:
@@ -81,9 +81,19 @@ private:
         bool megaFound;
     };
 
+    // The constructor's parts: the labels above the table, the table, the chart, and the
+    // Copy and Save commands with the buttons that show them.
+    void buildLabels();
+    void buildTable(bool hasMega);
+    void buildChart();
+    QDialogButtonBox* buildCommands();
     // The exact odds that hold for the tickets being played; none before the first ticket.
     const OutcomeOdds* currentOdds();
     void showVerdict(const OutcomeOdds* odds);
+    // The CSV's way of play: the ticket the next tick plays.
+    QString wayOfPlay(const Simulation& sim) const;
+    // Says which odds the table shows; the CSV says the same without reading the label.
+    void showOddsFor(const QString& text);
     void setCell(int row, Column column, const QString& text);
     void refreshChart();
     void fitMinimumSize();
@@ -95,9 +105,11 @@ private:
     std::optional<SharedDraws> m_sharedDraws;
     std::vector<Row> m_rows;
     QLabel* m_oddsFor = nullptr;
+    QString m_oddsForText;
     QLabel* m_tickets = nullptr;
     QLabel* m_verdict = nullptr;
-    QTableWidget* m_table = nullptr;
+    OutcomeTableModel* m_model = nullptr;
+    QTableView* m_table = nullptr;
     QChart* m_chart = nullptr;
     QChartView* m_chartView = nullptr;
     QLineSeries* m_series = nullptr;

@@ -109,7 +109,7 @@ void VantorRules::evaluateTicket(Simulation& sim, WindowSurface& surface) const
     countTallies(sim);
     sim.ticketPrize = prize(sim.mainMatches, sim.megaMatched);
 
-    const bool jackpot = sim.mainMatches == 5 && sim.megaMatched;
+    const bool jackpot = sim.mainMatches == kMaxMainMatches && sim.megaMatched;
     if (jackpot) {
         surface.setCaption(Label::lbl5Times, captions::kYouWon);
         surface.beep();

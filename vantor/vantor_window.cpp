@@ -143,8 +143,9 @@ const FormTable& vantorForm()
     return kWindow;
 }
 
-std::unique_ptr<MainWindow> makeFrmVantor(std::unique_ptr<RandomSource> source)
+std::unique_ptr<MainWindow> makeFrmVantor(std::unique_ptr<RandomSource> source,
+                                          std::unique_ptr<Prompts> prompts)
 {
-    return std::make_unique<MainWindow>(kWindow, std::make_unique<VantorRules>(),
-                                        std::move(source));
+    return std::make_unique<MainWindow>(kWindow, std::make_unique<VantorRules>(), std::move(source),
+                                        std::move(prompts));
 }

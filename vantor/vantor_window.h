@@ -9,4 +9,6 @@
 const FormTable& vantorForm();
 
 // frmVantor: the shared main window with the Vantor table and rules.
-std::unique_ptr<MainWindow> makeFrmVantor(std::unique_ptr<RandomSource> source);
+// prompts: none for the desktop's own dialogs.
+std::unique_ptr<MainWindow> makeFrmVantor(std::unique_ptr<RandomSource> source,
+                                          std::unique_ptr<Prompts> prompts = nullptr);

@@ -54,4 +54,23 @@ TEST(NumberTextTest, RoundsFiguresBeforeGrouping)
     }
 }
 
+// Odds read as the help page prints them: the tickets per hit rounded and grouped, and a
+// chance of nothing as never.
+TEST(NumberTextTest, ChancesReadAsOneInSoMany)
+{
+    const struct {
+        double chance;
+        const char* text;
+    } cases[] = {
+        {1.0 / 41'416'353, "1 in 41,416,353"},
+        {0.5, "1 in 2"},
+        {1.0 / 7.4, "1 in 7"},
+        {1.0 / 7.6, "1 in 8"},
+        {0.0, "never"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(oneIn(c.chance), c.text) << c.chance;
+    }
+}
+
 }  // namespace

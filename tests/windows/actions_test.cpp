@@ -21,14 +21,17 @@
 #include "ui/statistics.h"
 #include "ui/statistics_window.h"
 #include "vantor/vantor_window.h"
+#include "windows/fake_prompts.h"
 #include "windows/window_driver.h"
 
 namespace {
 
 std::unique_ptr<MainWindow> activeWindow(bool vantor)
 {
-    auto window = vantor ? makeFrmVantor(std::make_unique<StdRandomSource>(3))
-                         : makeFrmTindra(std::make_unique<StdRandomSource>(3));
+    auto window =
+        vantor
+            ? makeFrmVantor(std::make_unique<StdRandomSource>(3), std::make_unique<FakePrompts>())
+            : makeFrmTindra(std::make_unique<StdRandomSource>(3), std::make_unique<FakePrompts>());
     window->show();
     QApplication::setActiveWindow(window.get());
     if (!QTest::qWaitForWindowActive(window.get())) {
@@ -55,13 +58,6 @@ class ActionsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_messages = 0;
-        MainWindow::setMessageBoxHook(
-            [this](QWidget*, const QString&, const QString&) { ++m_messages; });
-    }
-
     // Every command sits in its menu with the shortcut the README lists, in both programs,
     // and no two actions share a key (an ambiguous key does nothing at all).
     void menusShowEveryCommandWithItsShortcut()
@@ -88,8 +84,10 @@ private slots:
             {"mnuSpeedNormal", "mnuSpeed", ""},
         };
         for (const bool vantor : {true, false}) {
-            const auto window = vantor ? makeFrmVantor(std::make_unique<StdRandomSource>())
-                                       : makeFrmTindra(std::make_unique<StdRandomSource>());
+            const auto window = vantor ? makeFrmVantor(std::make_unique<StdRandomSource>(),
+                                                       std::make_unique<FakePrompts>())
+                                       : makeFrmTindra(std::make_unique<StdRandomSource>(),
+                                                       std::make_unique<FakePrompts>());
             for (const auto& row : rows) {
                 auto* action = window->findChild<QAction*>(QLatin1String(row.action));
                 QVERIFY2(action, row.action);
@@ -137,7 +135,7 @@ private slots:
         press(window.get(), Qt::CTRL | Qt::Key_L);
 
         press(window.get(), Qt::CTRL | Qt::Key_3);
-        QVERIFY(m_messages > 0);  // the number boxes are empty
+        QVERIFY(!fakePrompts(*window).messages.isEmpty());  // the number boxes are empty
         QVERIFY(!timer->isActive());
     }
 
@@ -314,8 +312,10 @@ private slots:
     {
         QString costTips[2];
         for (const bool vantor : {true, false}) {
-            const auto window = vantor ? makeFrmVantor(std::make_unique<StdRandomSource>())
-                                       : makeFrmTindra(std::make_unique<StdRandomSource>());
+            const auto window = vantor ? makeFrmVantor(std::make_unique<StdRandomSource>(),
+                                                       std::make_unique<FakePrompts>())
+                                       : makeFrmTindra(std::make_unique<StdRandomSource>(),
+                                                       std::make_unique<FakePrompts>());
             for (const QLineEdit* box : window->findChildren<QLineEdit*>()) {
                 QVERIFY2(box->toolTip().size() > 20, qPrintable(box->objectName()));
             }
@@ -369,9 +369,6 @@ private slots:
         QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(!window->isVisible());
     }
-
-private:
-    int m_messages = 0;
 };
 
 QTEST_MAIN(ActionsTest)

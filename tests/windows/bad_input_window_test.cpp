@@ -10,6 +10,7 @@
 #include "support/typed_inputs.h"
 #include "tindra/tindra_window.h"
 #include "vantor/vantor_window.h"
+#include "windows/fake_prompts.h"
 #include "windows/window_driver.h"
 
 namespace {
@@ -52,8 +53,10 @@ void enter(QWidget* window, const QString& box, const std::string& typed)
 // numbers typed into every number box.
 std::unique_ptr<MainWindow> pausedRun(bool vantor)
 {
-    auto window = vantor ? makeFrmVantor(std::make_unique<StdRandomSource>(20240613))
-                         : makeFrmTindra(std::make_unique<StdRandomSource>(20240613));
+    auto window = vantor ? makeFrmVantor(std::make_unique<StdRandomSource>(20240613),
+                                         std::make_unique<FakePrompts>())
+                         : makeFrmTindra(std::make_unique<StdRandomSource>(20240613),
+                                         std::make_unique<FakePrompts>());
     window->show();
     click(window.get(), "cmdQuickPick");
     for (int i = 0; i < 25; ++i) {
@@ -117,13 +120,6 @@ class BadInputWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_messages.clear();
-        MainWindow::setMessageBoxHook(
-            [this](QWidget*, const QString&, const QString& text) { m_messages << text; });
-    }
-
     void numberBoxes_data()
     {
         addColumns();
@@ -146,7 +142,7 @@ private slots:
         for (const std::string& message : ownNumbersMessages(vantor, textBoxNamed(box), typed)) {
             expected << toQString(message);
         }
-        QCOMPARE(m_messages, expected);
+        QCOMPARE(fakePrompts(*window).messages, expected);
         QCOMPARE(boxTexts(window.get()), before);
         const bool mega = box == QLatin1String("txtSix");
         const std::optional<int> played = mega ? typed.asMega : typed.asNumber;
@@ -184,16 +180,13 @@ private slots:
 
         window->onTimerTick();
 
-        QVERIFY(m_messages.isEmpty());
+        QVERIFY(fakePrompts(*window).messages.isEmpty());
         QCOMPARE(text(window.get(), "txtText8"), typed.text.empty() ? QString("1") : toQString(typed.text));
         QCOMPARE(window->simulation().ticketsPerWeek, typed.asTicketsPerWeek);
         const std::int64_t divisor = typed.asTicketsPerWeek == 0 ? 1 : typed.asTicketsPerWeek;
         QCOMPARE(text(window.get(), "txtTotalGames").toLongLong(), played + 1);
         QCOMPARE(text(window.get(), "txtWeeks").toLongLong(), (played + 1) / divisor);
     }
-
-private:
-    QStringList m_messages;
 };
 
 QTEST_MAIN(BadInputWindowTest)

@@ -19,30 +19,14 @@
 #include "tindra/tindra_window.h"
 #include "ui/figure_box.h"
 #include "vantor/vantor_window.h"
+#include "windows/fake_prompts.h"
 #include "windows/repeating_source.h"
 #include "windows/window_driver.h"
-
-namespace {
-
-struct ShownMessage {
-    QString title;
-    QString text;
-};
-
-}  // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_messages.clear();
-        MainWindow::setMessageBoxHook([this](QWidget*, const QString& title, const QString& text) {
-            m_messages.push_back({title, text});
-        });
-    }
-
     // Every control stands where the game's table puts it, named as in the table.
     void controlsStandWhereTheTableSays()
     {
@@ -118,10 +102,13 @@ private slots:
 
         // Ticks come from the real timer.
         QTRY_VERIFY(text(window.get(), "txtTotalGames").toInt() >= 3);
-        QCOMPARE(text(window.get(), "txtText2"), text(window.get(), "txtText7"));
 
         click(window.get(), "cmdPause");
         QVERIFY(!window->timer()->isActive());
+        // Two matches are counted in their tally and as a replay, against a count kept apart.
+        const QString twos = QString::number(window->simulation().outcomes(2, false));
+        QCOMPARE(text(window.get(), "txtText2"), twos);
+        QCOMPARE(text(window.get(), "txtText7"), twos);
         const QString played = text(window.get(), "txtTotalGames");
         click(window.get(), "cmdPause");
         QVERIFY(window->timer()->isActive());
@@ -147,15 +134,17 @@ private slots:
     // Play Own Numbers answers empty boxes and a bad Mega number with message boxes.
     void playOwnNumbersReportsBadEntries()
     {
-        const auto window = makeFrmVantor(std::make_unique<StdRandomSource>());
+        const auto window =
+            makeFrmVantor(std::make_unique<StdRandomSource>(), std::make_unique<FakePrompts>());
         window->show();
+        FakePrompts& shown = fakePrompts(*window);
         click(window.get(), "cmdPlayown");
-        QCOMPARE(m_messages.size(), std::size_t{3});
-        QCOMPARE(m_messages[0].title, QString("Vantor Lotto Simulator"));
-        QVERIFY(m_messages[2].text.startsWith("You Must Enter Numbers From 1 to 47"));
+        QCOMPARE(shown.messages.size(), 3);
+        QCOMPARE(shown.titles[0], QString("Vantor Lotto Simulator"));
+        QVERIFY(shown.messages[2].startsWith("You Must Enter Numbers From 1 to 47"));
         QVERIFY(!window->timer()->isActive());
 
-        m_messages.clear();
+        shown.messages.clear();
         const char* boxes[] = {"txtText6", "txtSec", "txtThird", "txtFourth", "txtFith"};
         const char* numbers[] = {"3", "14", "22", "35", "41"};
         for (int i = 0; i < 5; ++i) {
@@ -163,15 +152,14 @@ private slots:
         }
         type(window.get(), "txtSix", "28");
         click(window.get(), "cmdPlayown");
-        QCOMPARE(m_messages.size(), std::size_t{1});
-        QCOMPARE(m_messages[0].text, QString(" You Must Enter A Bonus Number From 1 to 27!"));
+        QCOMPARE(shown.messages, QStringList{" You Must Enter A Bonus Number From 1 to 27!"});
         QVERIFY(!window->timer()->isActive());
 
-        m_messages.clear();
+        shown.messages.clear();
         type(window.get(), "txtSix", "9");
         type(window.get(), "txtText8", "30");
         click(window.get(), "cmdPlayown");
-        QVERIFY(m_messages.empty());
+        QVERIFY(shown.messages.isEmpty());
         QVERIFY(window->timer()->isActive());
         QCOMPARE(caption(window.get(), "lblQuickPick"), QString("Numbers You Picked"));
         QCOMPARE(text(window.get(), "txtText8"), QString("1"));
@@ -224,7 +212,9 @@ private slots:
         window->findChild<QAction*>("mnuSpeedMaximum")->trigger();
         window->onTimerTick();
         QVERIFY(text(window.get(), "txtTotalGames").toLongLong() > 1000);
-        QCOMPARE(text(window.get(), "txtText2"), text(window.get(), "txtText7"));
+        const QString twos = QString::number(window->simulation().outcomes(2, false));
+        QCOMPARE(text(window.get(), "txtText2"), twos);
+        QCOMPARE(text(window.get(), "txtText7"), twos);
 
         const auto lucky = makeFrmTindra(std::make_unique<RepeatingSource>(
             std::vector<float>{0.0f, 1.0f / 39, 2.0f / 39, 3.0f / 39, 4.0f / 39}));
@@ -366,9 +356,6 @@ private slots:
         QTRY_VERIFY((!about || !about->isVisible()) &&
                     (!instructions || !instructions->isVisible()));
     }
-
-private:
-    std::vector<ShownMessage> m_messages;
 };
 
 QTEST_MAIN(MainWindowTest)

@@ -24,12 +24,12 @@
 #include "core/players_csv.h"
 #include "core/players_law.h"
 #include "core/players_summary.h"
+#include "fake_prompts.h"
 #include "tindra/tindra_rules.h"
 #include "tindra/tindra_window.h"
 #include "ui/command_line.h"
 #include "ui/many_players_window.h"
 #include "ui/players_run_model.h"
-#include "ui/statistics_window.h"
 #include "vantor/vantor_window.h"
 #include "window_driver.h"
 
@@ -38,7 +38,9 @@ namespace {
 std::unique_ptr<MainWindow> makeWindow(bool vantor)
 {
     auto source = std::make_unique<StdRandomSource>(99);
-    auto window = vantor ? makeFrmVantor(std::move(source)) : makeFrmTindra(std::move(source));
+    auto prompts = std::make_unique<FakePrompts>();
+    auto window = vantor ? makeFrmVantor(std::move(source), std::move(prompts))
+                         : makeFrmTindra(std::move(source), std::move(prompts));
     window->show();
     return window;
 }
@@ -332,9 +334,8 @@ private slots:
         QVERIFY(copied[1].startsWith(QStringLiteral("Tickets\t")));
 
         QTemporaryDir folder;
-        QString answer = folder.filePath(QStringLiteral("summary.csv"));
-        StatisticsWindow::setSaveFileHook(
-            [&](QWidget*, const QString&, const QString&, const QString&) { return answer; });
+        QString& answer = fakePrompts(*window).answer;
+        answer = folder.filePath(QStringLiteral("summary.csv"));
         click(players, "cmdSaveTable");
         QFile table(answer);
         QVERIFY(table.open(QIODevice::ReadOnly));
@@ -349,7 +350,6 @@ private slots:
         QFile saved(answer);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), players->playersCsv());
-        StatisticsWindow::setSaveFileHook(nullptr);
     }
 
     // The choice of how long players play: the game's own question shows the wait's table and
@@ -590,9 +590,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!players->running() && status(players).startsWith("Done"), 60000);
 
         QTemporaryDir folder;
-        QString answer = folder.filePath(QStringLiteral("players.csv"));
-        StatisticsWindow::setSaveFileHook(
-            [&](QWidget*, const QString&, const QString&, const QString&) { return answer; });
+        QString& answer = fakePrompts(*window).answer;
+        answer = folder.filePath(QStringLiteral("players.csv"));
         click(players, "cmdSavePlayers");
         std::ifstream in(answer.toStdString());
         const PlayersCsv read = readPlayersCsv(in);
@@ -621,7 +620,6 @@ private slots:
         const auto ahead = std::count_if(shown.begin(), shown.end(),
                                          [](const PlayerResult& r) { return r.money.net < 0; });
         QCOMPARE(lines.filter(QStringLiteral("ahead,%1,").arg(ahead)).size(), 1);
-        StatisticsWindow::setSaveFileHook(nullptr);
 
         QApplication::clipboard()->clear();
         players->activateWindow();
@@ -657,16 +655,12 @@ private slots:
     // jackpot with the reason, and plays exactly it within a horizon.
     void playsTheTicketTheMainWindowPlays()
     {
-        QStringList messages;
-        MainWindow::setMessageBoxHook(
-            [&messages](QWidget*, const QString&, const QString& text) { messages << text; });
         const auto window = makeWindow(false);
         playOwnNumbers(*window, {"1", "2", "3", "4", "x"});
-        QCOMPARE(messages.size(), 1);
+        QCOMPARE(fakePrompts(*window).messages.size(), 1);
         click(window.get(), "cmdPlay");
         window->onTimerTick();
         window->timer()->stop();
-        MainWindow::setMessageBoxHook(nullptr);
         QVERIFY(window->simulation().pickCounter >= 2);
 
         ManyPlayersWindow* players = openManyPlayers(*window);
@@ -712,10 +706,8 @@ private slots:
                                      60000);
             QTemporaryDir folder;
             const QString answer = folder.filePath(QStringLiteral("players.csv"));
-            StatisticsWindow::setSaveFileHook(
-                [&](QWidget*, const QString&, const QString&, const QString&) { return answer; });
+            fakePrompts(*window).answer = answer;
             click(players, "cmdSavePlayers");
-            StatisticsWindow::setSaveFileHook(nullptr);
             std::ifstream in(answer.toStdString());
             PlayersCsv read;
             try {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QChartView>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -11,7 +12,7 @@
 #include <QLineSeries>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
@@ -24,12 +25,12 @@
 #include "info/info_windows.h"
 #include "support/low_leaning_source.h"
 #include "tindra/tindra_window.h"
-#include "ui/output_save.h"
 #include "ui/statistics.h"
 #include "ui/statistics_window.h"
 #include "ui/window_placement.h"
 #include "vantor/vantor_rules.h"
 #include "vantor/vantor_window.h"
+#include "windows/fake_prompts.h"
 
 namespace {
 
@@ -55,18 +56,28 @@ QString verdictOf(const StatisticsWindow* statistics)
     return statistics->findChild<QLabel*>(QStringLiteral("lblVerdict"))->text();
 }
 
-QStringList tableAsLines(const QTableWidget* table, QChar separator)
+QString textAt(const QTableView* table, int row, int column)
+{
+    return table->model()->index(row, column).data().toString();
+}
+
+QString heading(const QTableView* table, int column)
+{
+    return table->model()->headerData(column, Qt::Horizontal).toString();
+}
+
+QStringList tableAsLines(const QTableView* table, QChar separator)
 {
     QStringList lines;
     QStringList fields;
-    for (int c = 0; c < table->columnCount(); ++c) {
-        fields << table->horizontalHeaderItem(c)->text();
+    for (int c = 0; c < table->model()->columnCount(); ++c) {
+        fields << heading(table, c);
     }
     lines << fields.join(separator);
-    for (int r = 0; r < table->rowCount(); ++r) {
+    for (int r = 0; r < table->model()->rowCount(); ++r) {
         fields.clear();
-        for (int c = 0; c < table->columnCount(); ++c) {
-            fields << table->item(r, c)->text();
+        for (int c = 0; c < table->model()->columnCount(); ++c) {
+            fields << textAt(table, r, c);
         }
         lines << fields.join(separator);
     }
@@ -142,10 +153,10 @@ void play(MainWindow& window, int tickets)
 
 QString cell(const StatisticsWindow* statistics, const QString& outcome, int column)
 {
-    const QTableWidget* table = statistics->table();
-    for (int r = 0; r < table->rowCount(); ++r) {
-        if (table->item(r, StatisticsWindow::kOutcome)->text() == outcome) {
-            return table->item(r, column)->text();
+    const QTableView* table = statistics->table();
+    for (int r = 0; r < table->model()->rowCount(); ++r) {
+        if (textAt(table, r, StatisticsWindow::kOutcome) == outcome) {
+            return textAt(table, r, column);
         }
     }
     return QStringLiteral("no row %1").arg(outcome);
@@ -154,10 +165,9 @@ QString cell(const StatisticsWindow* statistics, const QString& outcome, int col
 qint64 countColumnTotal(const StatisticsWindow* statistics)
 {
     qint64 total = 0;
-    const QTableWidget* table = statistics->table();
-    for (int r = 0; r < table->rowCount(); ++r) {
-        total +=
-            table->item(r, StatisticsWindow::kCount)->text().remove(QLatin1Char(',')).toLongLong();
+    const QTableView* table = statistics->table();
+    for (int r = 0; r < table->model()->rowCount(); ++r) {
+        total += textAt(table, r, StatisticsWindow::kCount).remove(QLatin1Char(',')).toLongLong();
     }
     return total;
 }
@@ -188,7 +198,7 @@ private slots:
             QVERIFY(!first->isModal());
             QCOMPARE(openStatistics(*window), first);
             QCOMPARE(window->findChildren<StatisticsWindow*>().size(), 1);
-            QCOMPARE(first->table()->rowCount(), vantor ? 12 : 6);
+            QCOMPARE(first->table()->model()->rowCount(), vantor ? 12 : 6);
             first->close();
             QCOMPARE(openStatistics(*window), first);
             QVERIFY(first->isVisible());
@@ -365,12 +375,14 @@ private slots:
     // as the table; Save Chart writes a PNG or an SVG; the next save offers the last folder.
     void copyAndSave()
     {
-        const auto window = makeWindow(true);
+        const auto window =
+            makeFrmVantor(std::make_unique<StdRandomSource>(4242), std::make_unique<FakePrompts>());
+        FakePrompts& prompts = fakePrompts(*window);
         playOwnVantorTicket(*window, {3, 14, 27, 35, 40, 9});
         StatisticsWindow* statistics = openStatistics(*window);
         play(*window, 5000);
         statisticsOf(*window).sample();
-        QTableWidget* table = statistics->table();
+        QTableView* table = statistics->table();
 
         statistics->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(statistics));
@@ -380,26 +392,20 @@ private slots:
         QCOMPARE(
             QApplication::clipboard()->text(),
             tableAsLines(table, QLatin1Char('\t')).join(QLatin1Char('\n')) + QLatin1Char('\n'));
-        table->setRangeSelected(
-            QTableWidgetSelectionRange(2, StatisticsWindow::kCount, 3, StatisticsWindow::kSoFar),
-            true);
+        table->selectionModel()->select(
+            QItemSelection(table->model()->index(2, StatisticsWindow::kCount),
+                           table->model()->index(3, StatisticsWindow::kSoFar)),
+            QItemSelectionModel::Select);
         QTest::keySequence(table, QKeySequence::Copy);
         const QString expected =
             QStringLiteral("%1\t%2\n%3\t%4\n%5\t%6\n")
-                .arg(table->horizontalHeaderItem(1)->text(), table->horizontalHeaderItem(2)->text(),
-                     table->item(2, 1)->text(), table->item(2, 2)->text(),
-                     table->item(3, 1)->text(), table->item(3, 2)->text());
+                .arg(heading(table, 1), heading(table, 2), textAt(table, 2, 1), textAt(table, 2, 2),
+                     textAt(table, 3, 1), textAt(table, 3, 2));
         QCOMPARE(QApplication::clipboard()->text(), expected);
 
         QTemporaryDir first;
         QTemporaryDir second;
-        QStringList offered;
-        QString answer;
-        StatisticsWindow::setSaveFileHook(
-            [&](QWidget*, const QString&, const QString& start, const QString&) {
-                offered << QFileInfo(start).absolutePath();
-                return answer;
-            });
+        QString& answer = prompts.answer;
         answer = first.filePath(QStringLiteral("table.csv"));
         statistics->findChild<QAbstractButton*>(QStringLiteral("cmdSaveTable"))->click();
         QList<QStringList> csv = readCsv(answer);
@@ -413,12 +419,12 @@ private slots:
         QVERIFY2(said.contains(QStringLiteral("40 3 14 27 35, Mega 9")), qPrintable(said));
         QVERIFY2(said.contains(QStringLiteral("own numbers")), qPrintable(said));
         QVERIFY2(said.contains(QStringLiteral("tickets played: 5000")), qPrintable(said));
-        QCOMPARE(csv.size(), table->rowCount() + 1);
+        QCOMPARE(csv.size(), table->model()->rowCount() + 1);
         QCOMPARE(csv[0].value(1), QStringLiteral("count"));
-        for (int r = 0; r < table->rowCount(); ++r) {
-            QCOMPARE(csv[r + 1][0], table->item(r, StatisticsWindow::kOutcome)->text());
+        for (int r = 0; r < table->model()->rowCount(); ++r) {
+            QCOMPARE(csv[r + 1][0], textAt(table, r, StatisticsWindow::kOutcome));
             QCOMPARE(csv[r + 1][1],
-                     table->item(r, StatisticsWindow::kCount)->text().remove(QLatin1Char(',')));
+                     textAt(table, r, StatisticsWindow::kCount).remove(QLatin1Char(',')));
             for (const QString& field : csv[r + 1].mid(1)) {
                 bool number = field.isEmpty();
                 field.toDouble(&number);
@@ -428,9 +434,7 @@ private slots:
 
         // A save that fails says why and is not remembered as the last folder; a device is
         // written in place, never replaced.
-        QStringList warnings;
-        output_save::setWarnHook(
-            [&](QWidget*, const QString&, const QString& text) { warnings << text; });
+        const QStringList& warnings = prompts.warnings;
         answer = QStringLiteral("/proc/nope/stats.csv");
         statistics->findChild<QAbstractButton*>(QStringLiteral("cmdSaveTable"))->click();
         QCOMPARE(warnings.size(), 1);
@@ -444,7 +448,6 @@ private slots:
                      qPrintable(warnings[1]));
             QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
         }
-        output_save::setWarnHook(nullptr);
 
         for (const QString& name : {QStringLiteral("cost.png"), QStringLiteral("cost.svg")}) {
             answer = second.filePath(name);
@@ -467,13 +470,56 @@ private slots:
         const QString quick = readCsv(answer).value(2).join(QLatin1Char(','));
         QCOMPARE(quick, QStringLiteral("# way of play: one quick pick"));
 
+        QStringList offered;
+        for (const QString& start : prompts.offered) {
+            offered << QFileInfo(start).absolutePath();
+        }
         const qsizetype saves = offered.size() - 1;
         QVERIFY(saves >= 4);
         QCOMPARE(offered[1], QFileInfo(first.path()).absoluteFilePath());
         // The failed saves left the first folder as the one offered.
         QCOMPARE(offered[saves - 2], QFileInfo(first.path()).absoluteFilePath());
         QCOMPARE(offered[saves - 1], QFileInfo(second.path()).absoluteFilePath());
-        StatisticsWindow::setSaveFileHook(nullptr);
+    }
+
+    // A window made without fakes asks the desktop's own dialog where to save, whatever the
+    // tests before it did with theirs; cancelling it writes nothing.
+    void saveAsksTheDesktopsDialog()
+    {
+        const auto window = makeWindow(false);
+        StatisticsWindow* statistics = openStatistics(*window);
+        QString asked;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, &poll, [&] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                asked = dialog->windowTitle();
+                dialog->reject();
+            }
+        });
+        poll.start(10);
+        statistics->findChild<QAbstractButton*>(QStringLiteral("cmdSaveTable"))->click();
+        QCOMPARE(asked, QStringLiteral("Save Table"));
+    }
+
+    // Each main window's dialogs go to the prompts it was made with, and so do those of the
+    // windows it opens: one window's fake never answers another's.
+    void dialogsGoToTheirOwnWindowsPrompts()
+    {
+        const auto first =
+            makeFrmVantor(std::make_unique<StdRandomSource>(1), std::make_unique<FakePrompts>());
+        const auto second =
+            makeFrmTindra(std::make_unique<StdRandomSource>(2), std::make_unique<FakePrompts>());
+        QTemporaryDir folder;
+        fakePrompts(*second).answer = folder.filePath(QStringLiteral("second.csv"));
+        openStatistics(*second)
+            ->findChild<QAbstractButton*>(QStringLiteral("cmdSaveTable"))
+            ->click();
+        click(*first, "cmdPlayown");  // empty boxes: the game's messages
+        QCOMPARE(fakePrompts(*second).offered.size(), 1);
+        QVERIFY(QFileInfo::exists(fakePrompts(*second).answer));
+        QVERIFY(fakePrompts(*second).messages.isEmpty());
+        QVERIFY(fakePrompts(*first).offered.isEmpty());
+        QCOMPARE(fakePrompts(*first).messages.size(), 3);
     }
 
     // At its least size, with figures as wide as a year at Maximum makes them, nothing in
@@ -516,18 +562,17 @@ private slots:
                                         parts[j]->objectName()));
                 }
             }
-            const QTableWidget* table = statistics->table();
+            const QTableView* table = statistics->table();
             QVERIFY(table->viewport()->rect().contains(
-                table->visualItemRect(table->item(table->rowCount() - 1, 0))));
-            for (int c = 0; c < table->columnCount(); ++c) {
+                table->visualRect(table->model()->index(table->model()->rowCount() - 1, 0))));
+            for (int c = 0; c < table->model()->columnCount(); ++c) {
                 const int width = table->columnWidth(c);
                 QVERIFY(table->horizontalHeader()->sectionViewportPosition(c) + width <=
                         table->viewport()->width());
                 QVERIFY(table->horizontalHeader()->sectionSizeHint(c) <= width);
-                for (int r = 0; r < table->rowCount(); ++r) {
-                    const int needed =
-                        table->fontMetrics().horizontalAdvance(table->item(r, c)->text());
-                    QVERIFY2(needed < width, qPrintable(table->item(r, c)->text()));
+                for (int r = 0; r < table->model()->rowCount(); ++r) {
+                    const int needed = table->fontMetrics().horizontalAdvance(textAt(table, r, c));
+                    QVERIFY2(needed < width, qPrintable(textAt(table, r, c)));
                 }
             }
         }
@@ -579,13 +624,13 @@ private slots:
             const QList<QAccessibleInterface*> headings =
                 cellFace->tableCellInterface()->columnHeaderCells();
             QCOMPARE(headings.size(), 1);
-            const QString heading = headings.front()->text(QAccessible::Name);
+            const QString announced = headings.front()->text(QAccessible::Name);
             // Qt hands out new heading cells that no cache owns; handed to the cache, they
             // are freed.
             for (QAccessibleInterface* cellHeading : headings) {
                 QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cellHeading));
             }
-            QCOMPARE(heading, statistics->table()->horizontalHeaderItem(c)->text());
+            QCOMPARE(announced, heading(statistics->table(), c));
         }
     }
 

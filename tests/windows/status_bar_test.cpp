@@ -1,13 +1,18 @@
 #include <QAccessible>
+#include <QAction>
 #include <QLabel>
+#include <QTextBrowser>
 #include <QtTest>
 
 #include <memory>
 #include <vector>
 
 #include "core/players.h"
+#include "info/info_windows.h"
 #include "tindra/tindra_window.h"
+#include "ui/statistics_window.h"
 #include "vantor/vantor_window.h"
+#include "windows/fake_prompts.h"
 #include "windows/repeating_source.h"
 #include "windows/window_driver.h"
 
@@ -32,15 +37,11 @@ class StatusBarTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        MainWindow::setMessageBoxHook([](QWidget*, const QString&, const QString&) {});
-    }
-
     // The status bar says whether the game runs, at what speed and in which way of play.
     void statusFollowsTheRun()
     {
-        const auto window = makeFrmTindra(std::make_unique<StdRandomSource>(5));
+        const auto window =
+            makeFrmTindra(std::make_unique<StdRandomSource>(5), std::make_unique<FakePrompts>());
         window->show();
         const auto status = [&window] {
             return QStringList{part(window.get(), "stsState"), part(window.get(), "stsSpeed"),
@@ -65,7 +66,8 @@ private slots:
         click(window.get(), "chkQuickpickEveryGame");
         QCOMPARE(part(window.get(), "stsWay"), QString("a new quick pick every ticket, 3 a week"));
 
-        const auto lucky = makeFrmTindra(std::make_unique<RepeatingSource>(tindraJackpotValues()));
+        const auto lucky = makeFrmTindra(std::make_unique<RepeatingSource>(tindraJackpotValues()),
+                                         std::make_unique<FakePrompts>());
         lucky->show();
         click(lucky.get(), "cmdQuickPick");
         QTRY_COMPARE(part(lucky.get(), "stsState"), QString("Jackpot after 1 ticket"));
@@ -99,8 +101,10 @@ private slots:
             {false, {"1", "2", "3", "4", "40"}, {}},
         };
         for (const auto& row : rows) {
-            const auto window = row.vantor ? makeFrmVantor(std::make_unique<StdRandomSource>(5))
-                                           : makeFrmTindra(std::make_unique<StdRandomSource>(5));
+            const auto window = row.vantor ? makeFrmVantor(std::make_unique<StdRandomSource>(5),
+                                                           std::make_unique<FakePrompts>())
+                                           : makeFrmTindra(std::make_unique<StdRandomSource>(5),
+                                                           std::make_unique<FakePrompts>());
             window->show();
             typeNumbers(window.get(), row.vantor ? vantorBoxes : tindraBoxes, row.numbers);
             if (row.vantor) {
@@ -115,18 +119,72 @@ private slots:
         }
     }
 
-    // Typed numbers a refused Play Own Numbers never took are no way of play.
-    void refusedNumbersChangeNothing()
+    // A refused Play Own Numbers takes none of the numbers typed, yet ends the quick picks: the
+    // run plays on what it held, and every window names that ticket. On a fresh window that is
+    // 0 0 0 0 0, a ticket that can never win, not the fresh quick pick the next tick does not make.
+    void refusedNumbersNameTheTicketHeld()
     {
-        const auto window = makeFrmVantor(std::make_unique<StdRandomSource>(5));
-        window->show();
-        typeNumbers(window.get(), {"txtFith", "txtText6", "txtSec", "txtThird", "txtFourth"},
-                    {"3", "14", "22", "35", "99"});
-        type(window.get(), "txtSix", "28");  // refused: no Mega number past 27
-        click(window.get(), "cmdPlayown");
-        QCOMPARE(part(window.get(), "stsWay"), QString("one quick pick"));
-        QCOMPARE(part(window.get(), "stsNote"), QString());
-        QCOMPARE(part(window.get(), "stsState"), QString("Stopped"));
+        const QStringList vantorBoxes{"txtFith", "txtText6", "txtSec", "txtThird", "txtFourth"};
+        const struct {
+            const char* name;
+            bool vantor;
+            bool quickPickFirst;
+            QString way;
+            QString note;
+            QString instructions;  // what the Instructions say of the ticket now, up to the pick
+            QString csvWay;
+        } rows[] = {
+            {"fresh Vantor window, Mega 28", true, false, "no numbers chosen",
+             "0 0 0 0 0 Mega 0 is played, the numbers held since the start or Clear: this ticket "
+             "can never win the jackpot",
+             "Your ticket now: 0 0 0 0 0 Mega 0 (no numbers chosen: the numbers held since the "
+             "start or Clear, a ticket that can never win the jackpot).",
+             "# way of play: no numbers chosen, a ticket that can never win"},
+            {"Vantor after a quick pick",
+             true,
+             true,
+             "one quick pick",
+             {},
+             "Your ticket now: ",
+             "# way of play: one quick pick"},
+        };
+        for (const auto& row : rows) {
+            const auto window = makeFrmVantor(std::make_unique<StdRandomSource>(5),
+                                              std::make_unique<FakePrompts>());
+            window->show();
+            if (row.quickPickFirst) {
+                click(window.get(), "cmdQuickPick");
+                window->onTimerTick();
+                click(window.get(), "cmdPause");
+            }
+            const Simulation before = window->simulation();
+            typeNumbers(window.get(), vantorBoxes, {"3", "14", "22", "35", "99"});
+            type(window.get(), "txtSix", "28");  // refused: no Mega number past 27
+            click(window.get(), "cmdPlayown");
+            QCOMPARE(part(window.get(), "stsWay"), row.way);
+            QCOMPARE(part(window.get(), "stsNote"), row.note);
+            QCOMPARE(part(window.get(), "stsState"),
+                     QString(row.quickPickFirst ? "Paused" : "Stopped"));
+
+            click(window.get(), "cmdPlay");
+            for (int i = 0; i < 3; ++i) {
+                window->onTimerTick();
+            }
+            QCOMPARE(window->simulation().playerNumbers, before.playerNumbers);
+            QCOMPARE(part(window.get(), "stsWay"), row.way);
+
+            window->infoWindows().showInstructions();
+            const QString page = window->infoWindows()
+                                     .instructionsWindow()
+                                     ->findChild<QTextBrowser*>(QStringLiteral("Image1"))
+                                     ->toPlainText();
+            QVERIFY2(page.contains(row.instructions), row.name);
+            QCOMPARE(page.contains(QStringLiteral("no numbers chosen")), !row.quickPickFirst);
+            window->findChild<QAction*>(QStringLiteral("mnuHelpStatistics"))->trigger();
+            auto* statistics = window->findChild<StatisticsWindow*>();
+            QVERIFY(statistics);
+            QVERIFY2(statistics->tableCsv().contains(row.csvWay.toUtf8()), row.name);
+        }
     }
 
     // The tickets a week are said as the game plays them, never as a bare "0 a week": zero is
@@ -157,7 +215,8 @@ private slots:
              "least the game can count, -2,147,483,648)"},
             {"lots", "a new quick pick every ticket, 1 a week (\"lots\" is not a number)"},
         };
-        const auto window = makeFrmTindra(std::make_unique<StdRandomSource>(5));
+        const auto window =
+            makeFrmTindra(std::make_unique<StdRandomSource>(5), std::make_unique<FakePrompts>());
         window->show();
         click(window.get(), "chkQuickpickEveryGame");
         for (const auto& row : rows) {
@@ -166,7 +225,8 @@ private slots:
         }
         // One quick pick: the weeks still come from the box, so an unusual number is said.
         click(window.get(), "cmdClear");
-        const auto single = makeFrmTindra(std::make_unique<StdRandomSource>(5));
+        const auto single =
+            makeFrmTindra(std::make_unique<StdRandomSource>(5), std::make_unique<FakePrompts>());
         single->show();
         type(single.get(), "txtText8", QStringLiteral("0"));
         QCOMPARE(part(single.get(), "stsWay"),
@@ -179,7 +239,8 @@ private slots:
     // of state is what it hears.
     void screenReadersReadTheState()
     {
-        const auto window = makeFrmTindra(std::make_unique<StdRandomSource>(5));
+        const auto window =
+            makeFrmTindra(std::make_unique<StdRandomSource>(5), std::make_unique<FakePrompts>());
         window->show();
         click(window.get(), "cmdQuickPick");
         click(window.get(), "cmdPause");

@@ -1,4 +1,4 @@
-#include "ui/window_look.h"
+#include "look/window_look.h"
 
 #include <QDialog>
 #include <QKeySequence>
