@@ -93,11 +93,9 @@ Column moneyColumn(std::string name)
             }};
 }
 
-// A file's columns: those of every run, and for a run played for a horizon its players'
-// jackpots and the horizon.
-std::vector<Column> columnsFor(std::size_t elements, bool horizon)
+// The ticket's numbers: n1 to n5, and Vantor's Mega number.
+void addNumberColumns(std::vector<Column>& columns, std::size_t elements)
 {
-    std::vector<Column> columns{integerColumn<&PlayerResult::player>("player")};
     const auto number = [](std::string name, int index) {
         return Column{std::move(name),
                       [](std::string& out, const PlayersCsvRun&, const PlayerResult& r, int i) {
@@ -114,6 +112,11 @@ std::vector<Column> columnsFor(std::size_t elements, bool horizon)
     if (elements > kMegaElement) {
         columns.push_back(number("mega", static_cast<int>(kMegaElement)));
     }
+}
+
+// What a player's run came to: tickets, time, money, tallies, and for a horizon its jackpots.
+void addFigureColumns(std::vector<Column>& columns, std::size_t elements, bool horizon)
+{
     columns.push_back(integerColumn<&PlayerResult::tickets>("tickets"));
     columns.push_back(integerColumn<&PlayerResult::weeks, kAny>("weeks"));
     columns.push_back({"years",
@@ -126,7 +129,7 @@ std::vector<Column> columnsFor(std::size_t elements, bool horizon)
     columns.push_back(moneyColumn<&Money::spent>("spent"));
     columns.push_back(moneyColumn<&Money::won>("won"));
     columns.push_back(moneyColumn<&Money::net, kAny>("net"));
-    for (int n = 1; n <= 5; ++n) {
+    for (int n = 1; n <= kMaxMainMatches; ++n) {
         columns.push_back({"tally" + std::to_string(n),
                            [](std::string& out, const PlayersCsvRun&, const PlayerResult& r,
                               int i) { appendInteger(out, r.tally[static_cast<std::size_t>(i)]); },
@@ -142,6 +145,11 @@ std::vector<Column> columnsFor(std::size_t elements, bool horizon)
     if (horizon) {
         columns.push_back(integerColumn<&PlayerResult::jackpots>("jackpots"));
     }
+}
+
+// What every row of a run shares: the game, the way of play, the tickets a week and the seed.
+void addRunColumns(std::vector<Column>& columns)
+{
     columns.push_back({"game",
                        [](std::string& out, const PlayersCsvRun& run, const PlayerResult&, int) {
                            out += run.game;
@@ -177,9 +185,11 @@ std::vector<Column> columnsFor(std::size_t elements, bool horizon)
                        [](std::string_view field, PlayersCsvRun& run, PlayerResult&, int) {
                            return parsed(field, run.seed);
                        }});
-    if (!horizon) {
-        return columns;
-    }
+}
+
+// How long each player played, in a file of a run played for a horizon.
+void addHorizonColumns(std::vector<Column>& columns)
+{
     columns.push_back({"horizon",
                        [](std::string& out, const PlayersCsvRun& run, const PlayerResult&, int) {
                            out += horizonName(run.horizon.kind);
@@ -197,6 +207,19 @@ std::vector<Column> columnsFor(std::size_t elements, bool horizon)
                        [](std::string_view field, PlayersCsvRun& run, PlayerResult&, int) {
                            return parsed(field, run.horizon.amount) && run.horizon.amount >= 1;
                        }});
+}
+
+// A file's columns: those of every run, and for a run played for a horizon its players'
+// jackpots and the horizon.
+std::vector<Column> columnsFor(std::size_t elements, bool horizon)
+{
+    std::vector<Column> columns{integerColumn<&PlayerResult::player>("player")};
+    addNumberColumns(columns, elements);
+    addFigureColumns(columns, elements, horizon);
+    addRunColumns(columns);
+    if (horizon) {
+        addHorizonColumns(columns);
+    }
     return columns;
 }
 
