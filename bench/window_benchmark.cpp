@@ -21,9 +21,9 @@
 #include <QLineEdit>
 
 #include <algorithm>
-#include <string_view>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "tindra/tindra_window.h"
@@ -90,8 +90,8 @@ int timeJackpots(QApplication& app, MainWindow& window, int runs)
         if (run.isValid()) {
             seconds.push_back(static_cast<double>(run.nsecsElapsed()) / 1e9);
             tickets.push_back(static_cast<double>(window.simulation().ticketsPlayed));
-            std::printf("jackpot %2zu after %.2f s, %.0f tickets\n", seconds.size(),
-                        seconds.back(), tickets.back());
+            std::printf("jackpot %2zu after %.2f s, %.0f tickets\n", seconds.size(), seconds.back(),
+                        tickets.back());
             std::fflush(stdout);
         }
         if (static_cast<int>(seconds.size()) == runs) {
@@ -116,6 +116,59 @@ int timeJackpots(QApplication& app, MainWindow& window, int runs)
     return 0;
 }
 
+struct Options {
+    bool tindra = false;
+    bool jackpots = false;  // time jackpots instead of a run of so many seconds
+    int jackpotRuns = 15;
+    int seconds = 30;
+    const char* speedName = nullptr;
+    MainWindow::Speed speed = MainWindow::Speed::Normal;
+    bool withStatistics = false;
+    bool withPlayers = false;
+};
+
+// [vantor|tindra] [seconds|jackpots] [speed|runs] [--statistics] [--players]
+Options optionsOf(int argc, char* argv[])
+{
+    Options o;
+    std::vector<const char*> args;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--statistics") {
+            o.withStatistics = true;
+        } else if (std::string_view(argv[i]) == "--players") {
+            o.withPlayers = true;
+        } else {
+            args.push_back(argv[i]);
+        }
+    }
+    const auto arg = [&args](std::size_t i) { return i < args.size() ? args[i] : nullptr; };
+    o.tindra = arg(0) && std::strcmp(arg(0), "tindra") == 0;
+    o.jackpots = arg(1) && std::strcmp(arg(1), "jackpots") == 0;
+    o.seconds = arg(1) && !o.jackpots ? std::atoi(arg(1)) : 30;
+    o.jackpotRuns = arg(2) ? std::atoi(arg(2)) : 15;
+    o.speedName = arg(2);
+    o.speed = arg(2) ? speedNamed(arg(2)) : MainWindow::Speed::Normal;
+    return o;
+}
+
+void printMeasured(const Options& o, qint64 startupMs, double wall, double cpu, double tickets,
+                   double ticked, double paints)
+{
+    std::printf("program            %s\n", o.tindra ? "tindra" : "vantor");
+    std::printf("speed              %s%s%s\n", o.speedName ? o.speedName : "normal",
+                o.withStatistics ? ", Statistics window open" : "",
+                o.withPlayers ? ", Many Players playing" : "");
+    std::printf("start-up           %lld ms (to the first event-loop turn)\n",
+                static_cast<long long>(startupMs));
+    std::printf("ran                %.1f s\n", wall);
+    std::printf("ticks              %.0f\n", ticked);
+    std::printf("ticks per second   %.2f\n", ticked / wall);
+    std::printf("tickets per second %.0f\n", tickets / wall);
+    std::printf("CPU per 1000 ticks %.4f s (%.2f%% of one core)\n", cpu / ticked * 1000.0,
+                cpu / wall * 100.0);
+    std::printf("figure repaints    %.1f per second\n", paints / wall);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -124,40 +177,23 @@ int main(int argc, char* argv[])
     sinceStart.start();
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
-    std::vector<const char*> args;
-    bool withStatistics = false;
-    bool withPlayers = false;
-    for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]) == "--statistics") {
-            withStatistics = true;
-        } else if (std::string_view(argv[i]) == "--players") {
-            withPlayers = true;
-        } else {
-            args.push_back(argv[i]);
-        }
-    }
-    const auto arg = [&args](std::size_t i) { return i < args.size() ? args[i] : nullptr; };
-    const bool tindra = arg(0) && std::strcmp(arg(0), "tindra") == 0;
-    const bool jackpots = arg(1) && std::strcmp(arg(1), "jackpots") == 0;
-    const int seconds = arg(1) && !jackpots ? std::atoi(arg(1)) : 30;
-    const MainWindow::Speed speed = arg(2) ? speedNamed(arg(2)) : MainWindow::Speed::Normal;
-
-    const auto window = tindra ? makeFrmTindra(std::make_unique<StdRandomSource>())
-                               : makeFrmVantor(std::make_unique<StdRandomSource>());
+    const Options o = optionsOf(argc, argv);
+    const auto window = o.tindra ? makeFrmTindra(std::make_unique<StdRandomSource>())
+                                 : makeFrmVantor(std::make_unique<StdRandomSource>());
     window->load();
-    if (withStatistics) {
+    if (o.withStatistics) {
         window->findChild<QAction*>(QStringLiteral("mnuHelpStatistics"))->trigger();
     }
-    if (withPlayers) {
+    if (o.withPlayers) {
         window->findChild<QAction*>(QStringLiteral("mnuHelpManyPlayers"))->trigger();
         auto* players = window->findChild<QDialog*>(QStringLiteral("frmManyPlayers"));
         players->findChild<QSpinBox*>(QStringLiteral("spnPlayers"))->setValue(100'000);
         players->findChild<QAbstractButton*>(QStringLiteral("cmdStart"))->click();
     }
-    if (jackpots) {
-        return timeJackpots(app, *window, arg(2) ? std::atoi(arg(2)) : 15);
+    if (o.jackpots) {
+        return timeJackpots(app, *window, o.jackpotRuns);
     }
-    window->setSpeed(speed);
+    window->setSpeed(o.speed);
     PaintCounter repaints;
     window->findChild<QLineEdit*>(QStringLiteral("txtTotalGames"))->installEventFilter(&repaints);
     long paintsAtPlay = 0;
@@ -188,7 +224,7 @@ int main(int argc, char* argv[])
                 }
             });
             replay->start(5);
-            QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
+            QTimer::singleShot(o.seconds * 1000, &app, &QApplication::quit);
         });
     });
     QApplication::exec();
@@ -197,20 +233,8 @@ int main(int argc, char* argv[])
     const double cpu = cpuSeconds() - cpuAtPlay;
     const auto tickets = static_cast<double>(window->simulation().ticketsPlayed - ticketsAtPlay);
     const auto ticked = static_cast<double>(ticks - ticksAtPlay);
-    std::printf("program            %s\n", tindra ? "tindra" : "vantor");
-    std::printf("speed              %s%s%s\n", arg(2) ? arg(2) : "normal",
-                withStatistics ? ", Statistics window open" : "",
-                withPlayers ? ", Many Players playing" : "");
-    std::printf("start-up           %lld ms (to the first event-loop turn)\n",
-                static_cast<long long>(startupMs));
-    std::printf("ran                %.1f s\n", wall);
-    std::printf("ticks              %.0f\n", ticked);
-    std::printf("ticks per second   %.2f\n", ticked / wall);
-    std::printf("tickets per second %.0f\n", tickets / wall);
-    std::printf("CPU per 1000 ticks %.4f s (%.2f%% of one core)\n", cpu / ticked * 1000.0,
-                cpu / wall * 100.0);
-    std::printf("figure repaints    %.1f per second\n",
-                static_cast<double>(repaints.paints - paintsAtPlay) / wall);
+    printMeasured(o, startupMs, wall, cpu, tickets, ticked,
+                  static_cast<double>(repaints.paints - paintsAtPlay));
     std::printf("peak memory        %ld KiB\n", peakKilobytes());
     return 0;
 }
