@@ -1,6 +1,5 @@
 #include "cli/report.h"
 
-#include <limits>
 #include <optional>
 
 #include "cli/json_report.h"
@@ -15,30 +14,6 @@ std::unique_ptr<GameRules> rulesOf(std::string_view game)
         return std::make_unique<VantorRules>();
     }
     return std::make_unique<TindraRules>();
-}
-
-Spread exactNet(const LifetimeLaw& law)
-{
-    constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
-    const auto at = [&](double share) {
-        return law.hasDistribution() ? static_cast<double>(law.quantile(share)) : kNone;
-    };
-    return {.min = kNone,
-            .p1 = at(0.01),
-            .p10 = at(0.1),
-            .median = at(0.5),
-            .mean = law.net,
-            .p90 = at(0.9),
-            .p99 = at(0.99),
-            .max = kNone};
-}
-
-std::vector<LifetimeShare> lifetimeShares(const PlayersSummary& summary, const LifetimeLaw& law)
-{
-    constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
-    return {{"ended ahead", summary.ahead, law.hasDistribution() ? law.chanceAhead() : kNone},
-            {"won a jackpot", summary.withJackpot, law.jackpotChance},
-            {"won more than one", summary.moreThanOneJackpot, law.moreThanOneChance}};
 }
 
 void printSummary(std::ostream& out, bool json, const Report& report,

@@ -26,19 +26,6 @@ struct Report {
 
 std::unique_ptr<GameRules> rulesOf(std::string_view game);
 
-// The net result's spread by the exact odds: the percentiles where the law gives the
-// distribution, the mean always; NaN for the rest.
-Spread exactNet(const LifetimeLaw& law);
-
-// The shares of players a lifetime run counts, each with its exact chance where the law has one.
-struct LifetimeShare {
-    const char* name;
-    std::int64_t players;
-    double exact;  // NaN where the law gives none
-};
-
-std::vector<LifetimeShare> lifetimeShares(const PlayersSummary& summary, const LifetimeLaw& law);
-
 // The summary of a run's players, as the table or (`json`) as JSON.
 void printSummary(std::ostream& out, bool json, const Report& report,
                   std::span<const PlayerResult> rows);
