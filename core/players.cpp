@@ -15,6 +15,7 @@
 #include "exact_odds.h"
 #include "players_law.h"
 #include "players_seed.h"
+#include "weeks.h"
 
 namespace {
 
@@ -192,7 +193,7 @@ std::optional<std::string> horizonProblem(const PlayersSetup& setup)
         return "Playing for weeks or years takes at least 1 ticket a week, not " +
                std::to_string(perWeek) + ".";
     }
-    const std::int64_t weeksAYear = horizon.kind == HorizonKind::Years ? 52 : 1;
+    const std::int64_t weeksAYear = horizon.kind == HorizonKind::Years ? kWeeksAYear : 1;
     std::int64_t weeks = 0;
     std::int64_t tickets = 0;
     if (__builtin_mul_overflow(horizon.amount, weeksAYear, &weeks) ||
@@ -214,7 +215,7 @@ std::optional<std::int64_t> horizonTickets(const PlayersSetup& setup)
         case HorizonKind::Weeks:
             return horizon.amount * perWeek;
         case HorizonKind::Years:
-            return horizon.amount * 52 * perWeek;
+            return horizon.amount * kWeeksAYear * perWeek;
         case HorizonKind::Jackpot:
         case HorizonKind::Budget:
             break;

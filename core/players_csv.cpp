@@ -10,6 +10,7 @@
 
 #include "conversions.h"
 #include "players_law.h"
+#include "weeks.h"
 
 namespace {
 
@@ -414,7 +415,7 @@ std::string rowProblem(const PlayersCsvRun& run, const PlayerResult& r, std::siz
     if (!horizonColumns && r.tickets < 1) {
         return "a player to the jackpot plays a ticket at least, not " + std::to_string(r.tickets);
     }
-    if (r.weeks != r.tickets / run.ticketsPerWeek) {
+    if (r.weeks != weeksOf(r.tickets, run.ticketsPerWeek)) {
         return "weeks are not the tickets over the tickets a week";
     }
     // Years are written to seven digits: compared as the writer writes them.

@@ -10,6 +10,7 @@
 #include "core/lifetime_law.h"
 #include "core/number_text.h"
 #include "core/players_law.h"
+#include "core/weeks.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ void ManyPlayersChart::showWaits(const JackpotLaw& law, const std::vector<double
     m_exact->setVisible(true);
     m_exact->setPen(m_exactPen);
     inYears = inYears && ticketsPerWeek > 0;
-    const double perUnit = inYears ? static_cast<double>(ticketsPerWeek) * 52 : 1.0;
+    const double perUnit = inYears ? static_cast<double>(ticketsPerWeek * kWeeksAYear) : 1.0;
     double top = law.ticketsFor(kChartShare);
     if (!sortedTickets.empty()) {
         top = std::max(top, sortedTickets.back());
