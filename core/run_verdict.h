@@ -58,7 +58,7 @@ private:
 // One chi-square test over every outcome together, so that a sound run is called unusual
 // with about the chance falseAlarm however many outcomes there are. Outcomes expected fewer
 // than twenty times are pooled, rarest first, for the test's approximation to hold at the
-// small levels the watch uses; even so it calls a sound run unusual up to about 1.3 times as
+// small levels the watch uses; even so it calls a sound run unusual up to about 1.5 times as
 // often as falseAlarm there (`verdict_check checks`), which RunWatch leaves room for.
 //
 // Where tickets share draws (`shared` given, ticketsPerDraw above 1) the statistic is
@@ -78,7 +78,7 @@ RunVerdict judgeRun(const OutcomeCounts& counts, const OutcomeOdds& odds, double
 // falseAlarm / ((j + 1) (j + 2)) of the false alarms; the shares add up to falseAlarm, so by
 // the union bound a sound run is called unusual at any check with chance at most falseAlarm
 // as long as each check's test keeps to its share. The chi-square runs hot at these small
-// levels (up to about 1.3 times its level, measured by `verdict_check checks`), so each check
+// levels (up to about 1.5 times its level, measured by `verdict_check checks`), so each check
 // is judged at half its share, which keeps it within the share with room to spare and costs
 // the test next to no power (a bias is caught at the same check). The first look past a
 // check judges the counts as they stand then, at that check's level (when the window catches
