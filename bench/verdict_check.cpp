@@ -74,8 +74,11 @@ struct SoundGame {
     SharedDraws shared;
 
     explicit SoundGame(const Game& game)
-        : name(game.name), model(game.model), kinds(quickPickTickets(model)),
-          quickPicks(quickPickOdds(model)), shared(model)
+        : name(game.name),
+          model(game.model),
+          kinds(quickPickTickets(model)),
+          quickPicks(quickPickOdds(model)),
+          shared(model)
     {
         for (const WeightedTicket& kind : kinds) {
             kindChances.push_back(kind.chance);
@@ -92,8 +95,7 @@ std::vector<std::int64_t> sampleChoices(const std::vector<double>& chances, std:
     std::vector<std::int64_t> counts(chances.size());
     double chanceLeft = 1.0;
     for (std::size_t k = 0; k < chances.size() && tickets > 0; ++k) {
-        const double share =
-            chanceLeft > 0 ? std::clamp(chances[k] / chanceLeft, 0.0, 1.0) : 0.0;
+        const double share = chanceLeft > 0 ? std::clamp(chances[k] / chanceLeft, 0.0, 1.0) : 0.0;
         counts[k] = k + 1 == chances.size()
                         ? tickets
                         : std::binomial_distribution<std::int64_t>(tickets, share)(engine);
@@ -170,8 +172,7 @@ public:
     RunVerdict judge(double level) const
     {
         const std::int64_t perDraw = ticketsPerDraw();
-        return judgeRun(m_counts, m_odds, level, perDraw > 1 ? &m_game.shared : nullptr,
-                        perDraw);
+        return judgeRun(m_counts, m_odds, level, perDraw > 1 ? &m_game.shared : nullptr, perDraw);
     }
     const OutcomeCounts& counts() const { return m_counts; }
 
@@ -244,9 +245,10 @@ std::pair<Share, Share> everyLookAlarms(const SoundGame& game, std::int64_t perL
 void falseAlarms(int runs, std::int64_t longest, const std::string& only, int onlyWay)
 {
     std::mt19937_64 engine(20261213 + static_cast<unsigned>(onlyWay + 1));
-    std::printf("game    way                    tickets/look   runs  watch: unusual by 1e6     "
-                "by %.0e        every look at 1 %%: by 1e5 / by 1e7\n",
-                static_cast<double>(longest));
+    std::printf(
+        "game    way                    tickets/look   runs  watch: unusual by 1e6     "
+        "by %.0e        every look at 1 %%: by 1e5 / by 1e7\n",
+        static_cast<double>(longest));
     for (const Game& each : games()) {
         if (!only.empty() && only != each.name) {
             continue;
@@ -277,8 +279,9 @@ void falseAlarms(int runs, std::int64_t longest, const std::string& only, int on
                     }
                 }
             }
-            const auto [by5, by7] = way.perWeek == 0 ? everyLookAlarms(game, way.perLook, runs, engine)
-                                                     : std::pair<Share, Share>{};
+            const auto [by5, by7] = way.perWeek == 0
+                                        ? everyLookAlarms(game, way.perLook, runs, engine)
+                                        : std::pair<Share, Share>{};
             std::printf("%-7s %-22s %12lld %6d  %22s  %22s   %s / %s (%lld runs)\n", game.name,
                         way.name, static_cast<long long>(way.perLook), runs,
                         shareText(byMillion).c_str(), shareText(byLongest).c_str(),
@@ -295,8 +298,9 @@ void falseAlarms(int runs, std::int64_t longest, const std::string& only, int on
 void checkLevels(int samples, int lastCheck, const std::string& only, int onlyWay)
 {
     std::mt19937_64 engine(31337);
-    std::printf("game    way                    check      tickets      share   "
-                "unusual / level judged at   unusual / share\n");
+    std::printf(
+        "game    way                    check      tickets      share   "
+        "unusual / level judged at   unusual / share\n");
     const RunWatch watch;
     for (const Game& each : games()) {
         if (!only.empty() && only != each.name) {

@@ -8,8 +8,8 @@
 
 #include "core/simulation.h"
 #include "support/low_leaning_source.h"
-#include "support/outcome_sampling.h"
 #include "support/null_surface.h"
+#include "support/outcome_sampling.h"
 #include "tindra/tindra_rules.h"
 #include "vantor/vantor_rules.h"
 
@@ -349,9 +349,9 @@ TEST(RunVerdictTest, FirstCheckKeepsToItsShareAtTheGamesOdds)
     for (const OutcomeOdds& game : odds) {
         int unusual = 0;
         for (int run = 0; run < kRuns; ++run) {
-            unusual += judgeRun(sampleRun(game, RunWatch::kFirstCheck, engine), game,
-                                watch.levelAt(0))
-                           .kind == RunVerdict::Kind::Unusual;
+            unusual +=
+                judgeRun(sampleRun(game, RunWatch::kFirstCheck, engine), game, watch.levelAt(0))
+                    .kind == RunVerdict::Kind::Unusual;
         }
         EXPECT_LE(unusual, watch.shareAt(0) * kRuns);
     }
