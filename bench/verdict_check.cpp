@@ -1,12 +1,17 @@
 // Measures the Statistics window's verdict over many seeded runs: how often a sound run is
-// called unusual at some look (run-wise false alarms), how soon a planted bias is caught, and
-// how quick picks every game sharing a week's draw fare. Counts between looks are drawn as one
-// multinomial step at the exact odds (exact for tickets with draws of their own); tickets
-// sharing draws are played draw by draw. Usage:
-//   verdict_check false [runs]      run-wise false alarms, Normal and Fast, both games
+// called unusual at some look (run-wise false alarms), how often each check's own test does
+// against its share, how soon a planted bias is caught, and how quick picks every game sharing
+// a week's draw fare. Counts between looks are drawn exactly in one step (see SoundRun); a
+// biased shared draw is played draw by draw. Usage:
+//   verdict_check false [runs] [tickets] [game] [way]   run-wise false alarms by 10^6 tickets
+//                                   and by `tickets` (10^12), for every way of play in kWays
+//                                   or the one numbered `way`
+//   verdict_check checks [runs] [last check] [game] [way]   each check's test alone
 //   verdict_check power [runs]      tickets to catch a bias 90 % of the time, a fixed ticket
 //   verdict_check shared [runs] [tickets] [game]   quick picks every game, 1, 3 and 10 a week
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -57,75 +62,277 @@ std::int64_t lookAfter(std::int64_t tickets, std::int64_t perLook)
     return (tickets + perLook - 1) / perLook * perLook;
 }
 
-// Run-wise false alarms of the watch: each run a fresh quick pick, looked at every perLook
-// tickets; only the looks just past a check can change its verdict, so only they are made.
-// The old way, a test at level 1 % at every look, is counted too where it is affordable.
-void falseAlarms(int runs)
-{
-    std::mt19937_64 engine(20261213);
-    std::printf(
-        "game    speed   tickets/look  runs  watch: unusual by 1e5  by 1e7   "
-        "every look at 1 %%: by 1e5  by 1e7\n");
-    for (const Game& game : games()) {
-        const auto kinds = quickPickTickets(game.model);
-        std::vector<OutcomeOdds> oddsOf;
+// What a game's sound runs are judged with, worked out once.
+struct SoundGame {
+    const char* name;
+    DrawModel model;
+    std::vector<WeightedTicket> kinds;  // of quick pick, and so of draw
+    std::vector<double> kindChances;
+    std::vector<OutcomeOdds> ticketOddsOf;   // a kind as the ticket played
+    std::vector<OutcomeOdds> againstDrawOf;  // a fresh quick pick against a kind as the draw
+    OutcomeOdds quickPicks;
+    SharedDraws shared;
+
+    explicit SoundGame(const Game& game)
+        : name(game.name),
+          model(game.model),
+          kinds(quickPickTickets(model)),
+          quickPicks(quickPickOdds(model)),
+          shared(model)
+    {
         for (const WeightedTicket& kind : kinds) {
-            oddsOf.push_back(ticketOdds(game.model, kind.ticket));
+            kindChances.push_back(kind.chance);
+            ticketOddsOf.push_back(ticketOdds(model, kind.ticket));
+            againstDrawOf.push_back(pickOddsAgainst(model, kind.ticket));
         }
-        for (const auto& [speed, perLook] : {std::pair{"Normal", 25}, {"Fast", 25'000}}) {
-            int watchBy[2] = {0, 0};
-            int everyBy[2] = {0, 0};
-            const bool everyLook = perLook >= 25'000 || runs <= 2000;
+    }
+};
+
+// Counts of `tickets` draws among choices of the given chances: a binomial a choice.
+std::vector<std::int64_t> sampleChoices(const std::vector<double>& chances, std::int64_t tickets,
+                                        std::mt19937_64& engine)
+{
+    std::vector<std::int64_t> counts(chances.size());
+    double chanceLeft = 1.0;
+    for (std::size_t k = 0; k < chances.size() && tickets > 0; ++k) {
+        const double share = chanceLeft > 0 ? std::clamp(chances[k] / chanceLeft, 0.0, 1.0) : 0.0;
+        counts[k] = k + 1 == chances.size()
+                        ? tickets
+                        : std::binomial_distribution<std::int64_t>(tickets, share)(engine);
+        tickets -= counts[k];
+        chanceLeft -= chances[k];
+    }
+    return counts;
+}
+
+// One sound run of a way of play, its counts drawn exactly in steps of many tickets. One quick
+// pick (perWeek 0): a multinomial step at the ticket's odds. Quick picks every game at k a
+// week, as the game plays them: the week's first draw serves its first k - 1 tickets, the last
+// has a draw of its own (k up to 2: every ticket its own draw). Given the weeks' draws every
+// ticket is an independent fresh pick, so whole weeks are drawn as how many draws of each kind
+// and then a multinomial step per kind.
+class SoundRun {
+public:
+    SoundRun(const SoundGame& game, std::int64_t perWeek, std::mt19937_64& engine)
+        : m_game(game), m_perWeek(perWeek)
+    {
+        if (perWeek == 0) {
+            const auto at =
+                static_cast<std::size_t>(&pickKind(game.kinds, engine) - game.kinds.data());
+            m_odds = game.ticketOddsOf[at];
+        } else {
+            m_odds = game.quickPicks;
+        }
+    }
+
+    std::int64_t ticketsPerDraw() const { return m_perWeek > 2 ? m_perWeek - 1 : 1; }
+    const OutcomeOdds& odds() const { return m_odds; }
+
+    void play(std::int64_t tickets, std::mt19937_64& engine)
+    {
+        const std::int64_t k = m_perWeek;
+        if (k <= 2) {
+            add(m_counts, sampleRun(m_odds, tickets, engine));
+            return;
+        }
+        while (tickets > 0) {
+            if (m_inWeek == 0 && tickets >= k) {
+                const std::int64_t weeks = tickets / k;
+                const auto draws = sampleChoices(m_game.kindChances, weeks, engine);
+                for (std::size_t d = 0; d < draws.size(); ++d) {
+                    if (draws[d] > 0) {
+                        add(m_counts,
+                            sampleRun(m_game.againstDrawOf[d], draws[d] * (k - 1), engine));
+                    }
+                }
+                add(m_counts, sampleRun(m_game.quickPicks, weeks, engine));
+                tickets -= weeks * k;
+            } else if (m_inWeek < k - 1) {
+                if (m_inWeek == 0) {
+                    m_draw = static_cast<std::size_t>(&pickKind(m_game.kinds, engine) -
+                                                      m_game.kinds.data());
+                }
+                const std::int64_t onDraw = std::min(k - 1 - m_inWeek, tickets);
+                add(m_counts, sampleRun(m_game.againstDrawOf[m_draw], onDraw, engine));
+                m_inWeek += onDraw;
+                tickets -= onDraw;
+            } else {
+                add(m_counts, sampleRun(m_game.quickPicks, 1, engine));
+                m_inWeek = 0;
+                tickets -= 1;
+            }
+        }
+    }
+
+    RunVerdict look(RunWatch& watch) const
+    {
+        const std::int64_t perDraw = ticketsPerDraw();
+        return watch.look(m_counts, m_odds, perDraw > 1 ? &m_game.shared : nullptr, perDraw);
+    }
+    RunVerdict judge(double level) const
+    {
+        const std::int64_t perDraw = ticketsPerDraw();
+        return judgeRun(m_counts, m_odds, level, perDraw > 1 ? &m_game.shared : nullptr, perDraw);
+    }
+    const OutcomeCounts& counts() const { return m_counts; }
+
+private:
+    const SoundGame& m_game;
+    std::int64_t m_perWeek;
+    OutcomeOdds m_odds{};
+    OutcomeCounts m_counts;
+    std::int64_t m_inWeek = 0;
+    std::size_t m_draw = 0;
+};
+
+struct Way {
+    const char* name;
+    std::int64_t perWeek;  // 0: one quick pick
+    std::int64_t perLook;
+};
+
+constexpr Way kWays[] = {
+    {"one quick pick", 0, 25},
+    {"one quick pick", 0, 25'000},
+    {"every game, 1 a week", 1, 25},
+    {"every game, 10 a week", 10, 25},
+};
+
+struct Share {
+    std::int64_t hits = 0;
+    std::int64_t runs = 0;
+};
+
+// "1.02 % ± 0.03 %": the share and its standard error, or "-" where nothing was measured.
+std::string shareText(Share share)
+{
+    if (share.runs == 0) {
+        return "-";
+    }
+    const double p = static_cast<double>(share.hits) / static_cast<double>(share.runs);
+    char text[64];
+    std::snprintf(text, sizeof text, "%.3f %% ± %.3f %%", 100 * p,
+                  100 * std::sqrt(p * (1 - p) / static_cast<double>(share.runs)));
+    return text;
+}
+
+// The old way, a test at level 1 % at every look, over at most 2,000 runs of one quick pick:
+// every look to 10^5 tickets at Normal, to 10^7 at Fast (looks every 25,000).
+std::pair<Share, Share> everyLookAlarms(const SoundGame& game, std::int64_t perLook, int runs,
+                                        std::mt19937_64& engine)
+{
+    const std::int64_t until = perLook >= 25'000 ? 10'000'000 : 100'000;
+    Share by5{0, std::min(runs, 2000)};
+    Share by7{0, perLook >= 25'000 ? by5.runs : 0};
+    for (int run = 0; run < by5.runs; ++run) {
+        SoundRun sound(game, 0, engine);
+        for (std::int64_t played = 0; played < until;) {
+            sound.play(perLook, engine);
+            played += perLook;
+            if (sound.judge(0.01).kind == RunVerdict::Kind::Unusual) {
+                by5.hits += played <= 100'000;
+                by7.hits += by7.runs > 0;
+                break;
+            }
+        }
+    }
+    return {by5, by7};
+}
+
+// Run-wise false alarms of the watch: sound runs of each way of play, looked at every perLook
+// tickets; only the first look past a check can change the verdict, so only those are made.
+// Called unusual by 10^6 tickets and by `longest`. With `game` and `way` given, one row.
+void falseAlarms(int runs, std::int64_t longest, const std::string& only, int onlyWay)
+{
+    std::mt19937_64 engine(20261213 + static_cast<unsigned>(onlyWay + 1));
+    std::printf(
+        "game    way                    tickets/look   runs  watch: unusual by 1e6     "
+        "by %.0e        every look at 1 %%: by 1e5 / by 1e7\n",
+        static_cast<double>(longest));
+    for (const Game& each : games()) {
+        if (!only.empty() && only != each.name) {
+            continue;
+        }
+        const SoundGame game(each);
+        for (int w = 0; w < static_cast<int>(std::size(kWays)); ++w) {
+            if (onlyWay >= 0 && w != onlyWay) {
+                continue;
+            }
+            const Way& way = kWays[w];
+            Share byMillion{0, runs};
+            Share byLongest{0, runs};
             for (int run = 0; run < runs; ++run) {
-                const auto at = static_cast<std::size_t>(&pickKind(kinds, engine) - kinds.data());
-                const OutcomeOdds& odds = oddsOf[at];
+                SoundRun sound(game, way.perWeek, engine);
                 RunWatch watch;
-                OutcomeCounts counts;
-                bool watchCalled = false;
-                bool everyCalled = false;
                 std::int64_t played = 0;
-                std::int64_t check = RunWatch::kFirstCheck;
-                // Every look to 1e5 at Normal, every look at Fast; the watch's looks after.
-                const std::int64_t everyUntil = perLook >= 25'000 ? 10'000'000 : 100'000;
-                while (played < 10'000'000 && !(watchCalled && everyCalled)) {
-                    std::int64_t next = played + perLook;
-                    if (played >= everyUntil || everyCalled || !everyLook) {
-                        while (check <= played) {
-                            check *= 2;
-                        }
-                        next = std::max(next, lookAfter(check, perLook));
+                for (std::int64_t check = RunWatch::kFirstCheck; check <= longest; check *= 2) {
+                    const std::int64_t look = lookAfter(check, way.perLook);
+                    if (look <= played) {
+                        continue;
                     }
-                    next = std::min<std::int64_t>(next, 10'000'000);
-                    add(counts, sampleRun(odds, next - played, engine));
-                    played = next;
-                    const int span = played <= 100'000 ? 0 : 1;
-                    if (!watchCalled &&
-                        watch.look(counts, odds).kind == RunVerdict::Kind::Unusual) {
-                        watchCalled = true;
-                        for (int s = span; s < 2; ++s) {
-                            ++watchBy[s];
-                        }
-                    }
-                    if (!everyCalled && played <= everyUntil && everyLook &&
-                        judgeRun(counts, odds).kind == RunVerdict::Kind::Unusual) {
-                        everyCalled = true;
-                        for (int s = span; s < 2; ++s) {
-                            ++everyBy[s];
-                        }
-                    }
-                    if (played > everyUntil) {
-                        everyCalled = true;  // no more looks of the old way
+                    sound.play(look - played, engine);
+                    played = look;
+                    if (sound.look(watch).kind == RunVerdict::Kind::Unusual) {
+                        byMillion.hits += played <= 1'000'000;
+                        byLongest.hits += 1;
+                        break;
                     }
                 }
             }
-            std::printf(
-                "%-7s %-7s %12d %5d  %14.2f %% %7.2f %%   %18.2f %% %7s\n", game.name, speed,
-                perLook, runs, 100.0 * watchBy[0] / runs, 100.0 * watchBy[1] / runs,
-                100.0 * everyBy[0] / runs,
-                perLook >= 25'000
-                    ? (std::to_string(100.0 * everyBy[1] / runs).substr(0, 5) + " %").c_str()
-                    : "-");
+            const auto [by5, by7] = way.perWeek == 0
+                                        ? everyLookAlarms(game, way.perLook, runs, engine)
+                                        : std::pair<Share, Share>{};
+            std::printf("%-7s %-22s %12lld %6d  %22s  %22s   %s / %s (%lld runs)\n", game.name,
+                        way.name, static_cast<long long>(way.perLook), runs,
+                        shareText(byMillion).c_str(), shareText(byLongest).c_str(),
+                        shareText(by5).c_str(), shareText(by7).c_str(),
+                        static_cast<long long>(by5.runs));
             std::fflush(stdout);
+        }
+    }
+}
+
+// Each check's own test on sound runs: how often it calls a run of the check's length unusual,
+// against the level it is judged at (the chi-square's own error) and against the check's share
+// of the false alarms (the watch's promise needs at most 1).
+void checkLevels(int samples, int lastCheck, const std::string& only, int onlyWay)
+{
+    std::mt19937_64 engine(31337);
+    std::printf(
+        "game    way                    check      tickets      share   "
+        "unusual / level judged at   unusual / share\n");
+    const RunWatch watch;
+    for (const Game& each : games()) {
+        if (!only.empty() && only != each.name) {
+            continue;
+        }
+        const SoundGame game(each);
+        for (int w = 0; w < static_cast<int>(std::size(kWays)); ++w) {
+            const Way& way = kWays[w];
+            if (way.perLook != 25 || (onlyWay >= 0 && w != onlyWay)) {
+                continue;
+            }
+            for (int check = 0; check <= lastCheck; ++check) {
+                const std::int64_t tickets = RunWatch::kFirstCheck << check;
+                const double level = watch.levelAt(check);
+                std::int64_t unusual = 0;
+                for (int s = 0; s < samples; ++s) {
+                    SoundRun sound(game, way.perWeek, engine);
+                    sound.play(tickets, engine);
+                    unusual += sound.judge(level).kind == RunVerdict::Kind::Unusual;
+                }
+                const double spread =
+                    std::sqrt(static_cast<double>(std::max<std::int64_t>(unusual, 1)));
+                const auto ratio = [&](double of) {
+                    const double expected = of * samples;
+                    return std::to_string(static_cast<double>(unusual) / expected).substr(0, 5) +
+                           " ± " + std::to_string(spread / expected).substr(0, 5);
+                };
+                std::printf("%-7s %-22s %5d %12lld %10.3g   %25s   %15s\n", game.name, way.name,
+                            check, static_cast<long long>(tickets), watch.shareAt(check),
+                            ratio(level).c_str(), ratio(watch.shareAt(check)).c_str());
+                std::fflush(stdout);
+            }
         }
     }
 }
@@ -322,13 +529,17 @@ int main(int argc, char** argv)
     const std::string mode = argc > 1 ? argv[1] : "false";
     const int runs = argc > 2 ? std::atoi(argv[2]) : 2000;
     if (mode == "false") {
-        falseAlarms(runs);
+        falseAlarms(runs, argc > 3 ? std::atoll(argv[3]) : 1'000'000'000'000,
+                    argc > 4 ? argv[4] : "", argc > 5 ? std::atoi(argv[5]) : -1);
+    } else if (mode == "checks") {
+        checkLevels(runs, argc > 3 ? std::atoi(argv[3]) : 12, argc > 4 ? argv[4] : "",
+                    argc > 5 ? std::atoi(argv[5]) : -1);
     } else if (mode == "power") {
         power(runs);
     } else if (mode == "shared") {
         shared(runs, argc > 3 ? std::atoll(argv[3]) : 4'194'304, argc > 4 ? argv[4] : "");
     } else {
-        std::fprintf(stderr, "usage: verdict_check false|power|shared [runs] [tickets]\n");
+        std::fprintf(stderr, "usage: verdict_check false|checks|power|shared [runs] [...]\n");
         return 2;
     }
     return 0;

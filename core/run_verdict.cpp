@@ -9,8 +9,12 @@
 
 namespace {
 
-// The usual rule for the chi-square approximation: no cell expected fewer than five times.
-constexpr double kLeastExpected = 5.0;
+// No cell expected fewer than twenty times. The usual five is enough at the 5 % level, but the
+// watch judges at far smaller levels, where a rarely expected cell's upper tail outruns the
+// chi-square's: at one in 100,000 on three degrees of freedom a cell expected five times
+// crosses the line alone (at 17) twice as often as the level, one expected twenty times (at
+// 43) half as often. What is still hot, RunWatch leaves room for.
+constexpr double kLeastExpected = 20.0;
 
 // P(a, x) by its series; converges quickly for x < a + 1.
 double lowerGammaSeries(double a, double x)
@@ -193,10 +197,15 @@ RunVerdict judgeRun(const OutcomeCounts& counts, const OutcomeOdds& odds, double
             false, tickets};
 }
 
-double RunWatch::levelAt(int check) const
+double RunWatch::shareAt(int check) const
 {
     const double j = check;
     return m_falseAlarm / ((j + 1) * (j + 2));
+}
+
+double RunWatch::levelAt(int check) const
+{
+    return kRoom * shareAt(check);
 }
 
 RunVerdict RunWatch::look(const OutcomeCounts& counts, const OutcomeOdds& odds,
@@ -225,6 +234,11 @@ RunVerdict RunWatch::look(const OutcomeCounts& counts, const OutcomeOdds& odds,
     if (passed >= m_nextCheck) {
         m_nextCheck = passed + 1;
         m_verdict = judgeRun(counts, odds, levelAt(passed), shared, ticketsPerDraw);
+        // A figure for the whole run: the least false-alarm chance a watch could be set to and
+        // still call the run unusual at this check. By the union bound a watch so set calls at
+        // most about that share of sound runs unusual; it is below falseAlarm just when this
+        // watch calls the run unusual.
+        m_verdict.chance = std::min(1.0, m_verdict.chance / levelAt(passed) * m_falseAlarm);
     }
     return m_verdict;
 }

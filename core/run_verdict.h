@@ -15,8 +15,11 @@ struct RunVerdict {
         Unusual,
     };
     Kind kind = Kind::TooFewTickets;
-    // The chance that a sound run lies at least this far from the odds; 1 with too few
-    // tickets. It may round to 0 for a run very far off.
+    // About how seldom a sound run is found this far off, by the chi-square approximation
+    // (rough far out in the tail); 1 with too few tickets, 0 for an impossible outcome, and it
+    // may round to 0 for a run very far off. From judgeRun, the chance at that one test; from
+    // RunWatch, a figure for the whole run: at most about this share of sound runs, watched
+    // throughout, are ever called unusual this far off.
     double chance = 1.0;
     // An outcome came up that the odds say never can.
     bool impossible = false;
@@ -53,8 +56,10 @@ private:
 };
 
 // One chi-square test over every outcome together, so that a sound run is called unusual
-// with the chance falseAlarm however many outcomes there are. Outcomes expected fewer than
-// five times are pooled, rarest first, for the test's approximation to hold.
+// with about the chance falseAlarm however many outcomes there are. Outcomes expected fewer
+// than twenty times are pooled, rarest first, for the test's approximation to hold at the
+// small levels the watch uses; even so it calls a sound run unusual up to about 1.5 times as
+// often as falseAlarm there (`verdict_check checks`), which RunWatch leaves room for.
 //
 // Where tickets share draws (`shared` given, ticketsPerDraw above 1) the statistic is
 // corrected by its cells' design effects (the second-order Rao-Scott correction: divided by
@@ -69,11 +74,15 @@ RunVerdict judgeRun(const OutcomeCounts& counts, const OutcomeOdds& odds, double
 //
 // A test repeated at every look, each at level falseAlarm, calls a sound run unusual far more
 // often than that over the run (every look is a fresh chance). Here the run is judged only at
-// checks, at 1,024 tickets and each doubling after, check j at level
-// falseAlarm / ((j + 1) (j + 2)); those levels add up to falseAlarm, so by the union bound a
-// sound run is called unusual at any check with chance at most falseAlarm. A look judges the
-// counts as they stand at the last check passed, if it was not judged yet (when the window
-// catches up after a pause, the checks in between go unused, which only lowers the chance).
+// checks, at 1,024 tickets and each doubling after. Check j has the share
+// falseAlarm / ((j + 1) (j + 2)) of the false alarms; the shares add up to falseAlarm, so by
+// the union bound a sound run is called unusual at any check with chance at most falseAlarm
+// as long as each check's test keeps to its share. The chi-square runs hot at these small
+// levels (up to about 1.5 times its level, measured by `verdict_check checks`), so each check
+// is judged at half its share, which keeps it within the share with room to spare and costs
+// the test next to no power (a bias is caught at the same check). The first look past a
+// check judges the counts as they stand then, at that check's level (when the window catches
+// up after a pause, the checks in between go unused, which only lowers the chance).
 // Between checks the verdict stands as last judged, and a run once found unusual stays so.
 // The looks' timing depends on the clock, never on the counts, so it cannot bias a check.
 class RunWatch {
@@ -86,10 +95,14 @@ public:
     // The verdict at this look; a count smaller than at the last look starts a new run.
     RunVerdict look(const OutcomeCounts& counts, const OutcomeOdds& odds,
                     const SharedDraws* shared = nullptr, std::int64_t ticketsPerDraw = 1);
-    // The level check j is judged at.
+    // The share of the false alarms check j may spend, and the lower level it is judged at.
+    double shareAt(int check) const;
     double levelAt(int check) const;
 
 private:
+    // What share of its share a check's test is judged at, for the chi-square running hot.
+    static constexpr double kRoom = 0.5;
+
     double m_falseAlarm = 0.01;
     int m_nextCheck = 0;
     std::int64_t m_tickets = 0;

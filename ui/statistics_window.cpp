@@ -222,8 +222,8 @@ void StatisticsWindow::buildLabels()
     m_verdict->setObjectName(QStringLiteral("lblVerdict"));
     m_verdict->setWordWrap(true);
     m_verdict->setToolTip(
-        tr("One test over all outcomes together. A sound run is called unusual once in 100 "
-           "looks; tickets sharing a draw are allowed for."));
+        tr("One test over all outcomes together. A sound run is called unusual in at most one "
+           "run in 100, however often you look; tickets sharing a draw are allowed for."));
     QFont bold = m_verdict->font();
     bold.setBold(true);
     m_verdict->setFont(bold);

@@ -8,8 +8,8 @@
 
 #include "core/simulation.h"
 #include "support/low_leaning_source.h"
-#include "support/outcome_sampling.h"
 #include "support/null_surface.h"
+#include "support/outcome_sampling.h"
 #include "tindra/tindra_rules.h"
 #include "vantor/vantor_rules.h"
 
@@ -264,8 +264,126 @@ TEST(RunVerdictTest, WatchHoldsItsVerdictBetweenChecks)
 
     double spent = 0;
     for (int check = 0; check < 60; ++check) {
-        spent += watch.levelAt(check);
+        spent += watch.shareAt(check);
+        EXPECT_LE(watch.levelAt(check), watch.shareAt(check)) << check;
     }
     EXPECT_LE(spent, 0.01);
     EXPECT_GT(spent, 0.0098);
+}
+
+namespace {
+
+// The binomial's chance of k in n at chance p.
+double binomialChance(std::int64_t k, std::int64_t n, double p)
+{
+    const auto kk = static_cast<double>(k);
+    const auto nn = static_cast<double>(n);
+    return std::exp(std::lgamma(nn + 1) - std::lgamma(kk + 1) - std::lgamma(nn - kk + 1) +
+                    kk * std::log(p) + (nn - kk) * std::log1p(-p));
+}
+
+}  // namespace
+
+// Each check keeps to its share of the false alarms: summed exactly over every count of a
+// small table (a rare outcome, a middling one and the rest), the chance that a check calls a
+// sound run unusual is at most the check's share. A rare outcome expected about five times is
+// where the chi-square runs hottest; judged at the share itself, with cells pooled only to an
+// expected five, these checks spend 1.17 to 1.34 times their share.
+TEST(RunVerdictTest, EachCheckKeepsToItsShareExactly)
+{
+    struct Case {
+        double rare;
+        double middling;
+        int check;
+    };
+    const Case cases[] = {{0.005, 0.095, 0}, {0.0052, 0.3, 0}, {0.005, 0.095, 2}, {0.01, 0.1, 2}};
+    const RunWatch watch;
+    for (const Case& c : cases) {
+        OutcomeOdds odds{};
+        odds[outcomeIndex(2, false)] = c.rare;
+        odds[outcomeIndex(1, false)] = c.middling;
+        odds[outcomeIndex(0, false)] = 1.0 - c.rare - c.middling;
+        const std::int64_t tickets = RunWatch::kFirstCheck << c.check;
+        // Counts beyond ten spreads of the mean carry far less than 1e-20 of the chance.
+        const auto around = [&](std::int64_t n, double p) {
+            const double mean = static_cast<double>(n) * p;
+            const double spread = std::sqrt(mean * (1 - p));
+            return std::pair{std::max<std::int64_t>(0, std::llround(mean - 10 * spread - 10)),
+                             std::min<std::int64_t>(n, std::llround(mean + 10 * spread + 10))};
+        };
+        double unusual = 0;
+        const auto [rareLow, rareHigh] = around(tickets, c.rare);
+        for (std::int64_t r = rareLow; r <= rareHigh; ++r) {
+            const double middlingGivenRare = c.middling / (1 - c.rare);
+            const auto [low, high] = around(tickets - r, middlingGivenRare);
+            for (std::int64_t m = low; m <= high; ++m) {
+                OutcomeCounts counts;
+                counts.counts[outcomeIndex(2, false)] = r;
+                counts.counts[outcomeIndex(1, false)] = m;
+                counts.counts[outcomeIndex(0, false)] = tickets - r - m;
+                if (judgeRun(counts, odds, watch.levelAt(c.check)).kind ==
+                    RunVerdict::Kind::Unusual) {
+                    unusual += binomialChance(r, tickets, c.rare) *
+                               binomialChance(m, tickets - r, middlingGivenRare);
+                }
+            }
+        }
+        EXPECT_LE(unusual, watch.shareAt(c.check))
+            << "rare " << c.rare << ", middling " << c.middling << ", check " << c.check;
+    }
+}
+
+// At the odds the games really play, the first check keeps to its share too: of 100,000
+// sound runs of 1,024 tickets, it calls at most its share unusual (judged at the share with
+// cells pooled to an expected five, it called 1.05 and 1.12 times as many).
+TEST(RunVerdictTest, FirstCheckKeepsToItsShareAtTheGamesOdds)
+{
+    const OutcomeOdds odds[] = {
+        ticketOdds(drawModel(VantorRules().traits().layout),
+                   std::array<Number, 6>{3, 14, 27, 35, 40, 9}),
+        quickPickOdds(drawModel(TindraRules().traits().layout)),
+    };
+    constexpr int kRuns = 100'000;
+    const RunWatch watch;
+    std::mt19937_64 engine(1024);
+    for (const OutcomeOdds& game : odds) {
+        int unusual = 0;
+        for (int run = 0; run < kRuns; ++run) {
+            unusual +=
+                judgeRun(sampleRun(game, RunWatch::kFirstCheck, engine), game, watch.levelAt(0))
+                    .kind == RunVerdict::Kind::Unusual;
+        }
+        EXPECT_LE(unusual, watch.shareAt(0) * kRuns);
+    }
+}
+
+// The watch's figure is for the whole run, not one look: a run it calls unusual has a figure
+// below one in a hundred and one it finds as expected has not, and the figure is never
+// smaller than the chance the same counts get at a single test (a run watched throughout has
+// many checks to stray at).
+TEST(RunVerdictTest, WatchSpeaksOfTheWholeRun)
+{
+    const DrawModel model = drawModel(TindraRules().traits().layout);
+    const OutcomeOdds sound = quickPickOdds(model);
+    OutcomeOdds leaning = sound;  // one match a little likelier, none a little less
+    leaning[outcomeIndex(1, false)] *= 1.03;
+    leaning[outcomeIndex(0, false)] = 1.0;
+    for (std::size_t k = 0; k < kOutcomeCount; ++k) {
+        leaning[outcomeIndex(0, false)] -= k == outcomeIndex(0, false) ? 0.0 : leaning[k];
+    }
+    std::mt19937_64 engine(2029);
+    int called = 0;
+    int notCalled = 0;
+    for (int run = 0; run < 60; ++run) {
+        const OutcomeCounts counts = sampleRun(run % 2 ? leaning : sound, 65'536, engine);
+        RunWatch watch;
+        const RunVerdict verdict = watch.look(counts, sound);
+        const RunVerdict single = judgeRun(counts, sound);
+        EXPECT_EQ(verdict.kind == RunVerdict::Kind::Unusual, verdict.chance < 0.01)
+            << "figure " << verdict.chance;
+        EXPECT_GE(verdict.chance, single.chance);
+        (verdict.kind == RunVerdict::Kind::Unusual ? called : notCalled) += 1;
+    }
+    EXPECT_GT(called, 0);
+    EXPECT_GT(notCalled, 0);
 }
