@@ -18,6 +18,8 @@ namespace {
 constexpr std::int64_t kMaxCents = 1'000'000'000'000;  // 10,000,000,000.00
 constexpr std::int64_t kMaxDrawsPerWeek = 7 * 24 * 60;
 constexpr std::size_t kMaxNameBytes = 100;
+// A game file's lines are short; a longer one is not something a person wrote by hand.
+constexpr std::size_t kMaxLineBytes = 1000;
 constexpr std::string_view kJackpotAmount = "jackpot";
 
 // A mistake found in the file, at a line of it.
@@ -75,8 +77,9 @@ bool flag(const toml::node& node, std::string_view key)
 }
 
 // Money in cents from a whole number of units or a number with at most two decimals. A
-// decimal reaches us as a double; at most 10^12 cents its hundredfold is within 2^-12 of
-// the whole number of cents written, far inside the 10^-3 allowed.
+// decimal reaches us as a double; up to 10^12 cents its hundredfold is within 3 x 10^-4 of
+// the whole number of cents written (two roundings of at most 1.2 x 10^-4 each at that
+// size), inside the 10^-3 allowed, while a third or fourth decimal leaves 10^-2 or more.
 std::int64_t cents(const toml::node& node, std::string_view key)
 {
     const std::string range = "`" + std::string(key) + "` must be an amount more than 0 and at most " +
@@ -269,6 +272,15 @@ GameRead parseGameText(std::string_view text, const std::string& fileName)
     if (const auto nul = text.find('\0'); nul != std::string_view::npos) {
         const auto line = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(nul), '\n');
         return refuse(static_cast<int>(line) + 1, "not a text file (a NUL byte)");
+    }
+    for (std::size_t start = 0, line = 1; start < text.size(); ++line) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        if (end - start > kMaxLineBytes) {
+            return refuse(static_cast<int>(line),
+                          "a line over " + groupDigits(static_cast<std::int64_t>(kMaxLineBytes)) +
+                              " bytes: not a game file");
+        }
+        start = end + 1;
     }
     try {
         const toml::table root = toml::parse(text, fileName);

@@ -35,7 +35,8 @@
 // to 10,000,000,000. Every mistake gives one line "FILE:LINE: what is wrong" naming the first
 // one found.
 
-// The largest game file read: a game is a page of text; anything bigger is refused unread.
+// The largest game file read: a game is a page of text; anything bigger is refused unread, as
+// is a line over 1,000 bytes.
 inline constexpr std::size_t kMaxGameFileBytes = 64 * 1024;
 
 struct GameRead {

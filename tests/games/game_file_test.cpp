@@ -105,6 +105,37 @@ TEST(GameFileTest, CrlfAndAByteOrderMarkAreTolerated)
     EXPECT_EQ(windows.game, plain.game);
 }
 
+// Money reads to the cent, from whole units or units and cents, up to the largest amount.
+TEST(GameFileTest, MoneyReadsToTheCent)
+{
+    struct Case {
+        const char* price;
+        std::int64_t cents;  // 0: refused
+    };
+    const Case cases[] = {
+        {"2", 200},
+        {"2.5", 250},
+        {"2.50", 250},
+        {"0.01", 1},
+        {"1_000.10", 100'010},
+        {"10_000_000_000", 1'000'000'000'000},
+        {"9_999_999_999.99", 999'999'999'999},
+        {"1.005", 0},
+        {"2.5001", 0},
+        {"0.001", 0},
+        {"10_000_000_000.01", 0},
+        {"nan", 0},
+        {"inf", 0},
+        {"2e2", 20'000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.price);
+        const GameRead read =
+            parseGameText(with(kGood, "price = 2.50", std::string("price = ") + c.price), "m.toml");
+        EXPECT_EQ(read.game ? read.game->priceCents : 0, c.cents) << read.error;
+    }
+}
+
 // Every mistake is refused with one line naming the file, the line it is on and what is
 // wrong, never read as a game.
 TEST(GameFileTest, EachMistakeGivesItsOneLine)
@@ -196,6 +227,8 @@ TEST(GameFileTest, TextThatIsNotTomlGivesTheLineItStopsAt)
         {"a value missing", with(kGood, "price = 2.50", "price ="), "bad.toml:2: not TOML: "},
         {"invalid UTF-8", with(kGood, "\"Six\"", "\"S\xFF\xFEx\""), "bad.toml:1: not TOML: "},
         {"binary junk", std::string("\x7F" "ELF\x02\x01\x01\x03\x04", 9), "bad.toml:1: not TOML: "},
+        {"a line too long", with(kGood, "pick = 6", "pick = 6 #" + std::string(1000, '-')),
+         "bad.toml:7: a line over 1,000 bytes: not a game file"},
         {"a NUL byte", with(kGood, "of = 49", std::string("of = 4\0" "9", 8)),
          "bad.toml:8: not a text file (a NUL byte)"},
     };
