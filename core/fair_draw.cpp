@@ -43,8 +43,8 @@ std::uint32_t uniformBelow(std::uint32_t bound, WordSource& words)
 
 FairDraw::FairDraw(const GameShape& shape) : m_shape(shape)
 {
-    assert(shape.main.of <= kMaxDrumNumbers && shape.main.pick + (shape.bonusBall ? 1 : 0) <=
-                                                   shape.main.of);
+    assert(shape.main.of <= kMaxDrumNumbers &&
+           shape.main.pick + (shape.bonusBall ? 1 : 0) <= shape.main.of);
     assert(!shape.second || shape.second->of <= kMaxDrumNumbers);
 }
 

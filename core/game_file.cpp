@@ -3,12 +3,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <toml++/toml.h>
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
-#include <toml++/toml.h>
 
 #include "game_odds.h"
 #include "number_text.h"
@@ -41,8 +41,7 @@ void onlyKeys(const toml::table& table, std::initializer_list<std::string_view> 
     for (const auto& [key, node] : table) {
         if (std::find(known.begin(), known.end(), key.str()) == known.end()) {
             throw Mistake{std::max(1, static_cast<int>(key.source().begin.line)),
-                          "unknown key `" + std::string(key.str()) + "` in " +
-                              std::string(where)};
+                          "unknown key `" + std::string(key.str()) + "` in " + std::string(where)};
         }
     }
 }
@@ -82,7 +81,8 @@ bool flag(const toml::node& node, std::string_view key)
 // size), inside the 10^-3 allowed, while a third or fourth decimal leaves 10^-2 or more.
 std::int64_t cents(const toml::node& node, std::string_view key)
 {
-    const std::string range = "`" + std::string(key) + "` must be an amount more than 0 and at most " +
+    const std::string range = "`" + std::string(key) +
+                              "` must be an amount more than 0 and at most " +
                               groupDigits(kMaxCents / 100);
     if (const auto* whole = node.as_integer()) {
         if (whole->get() <= 0 || whole->get() > kMaxCents / 100) {
@@ -109,8 +109,8 @@ const toml::table& tableAt(const toml::node& node, std::string_view key)
 {
     const auto* table = node.as_table();
     if (!table) {
-        throw Mistake{lineOf(node), "`" + std::string(key) + "` must be a table: [" +
-                                        std::string(key) + "]"};
+        throw Mistake{lineOf(node),
+                      "`" + std::string(key) + "` must be a table: [" + std::string(key) + "]"};
     }
     return *table;
 }
@@ -156,7 +156,8 @@ PrizeTier tierOf(const toml::node& node, const GameShape& shape)
     }
     PrizeTier tier;
     tier.line = lineOf(*table);
-    tier.main = static_cast<int>(wholeIn(required(*table, "main", where), "main", 0, shape.main.pick));
+    tier.main =
+        static_cast<int>(wholeIn(required(*table, "main", where), "main", 0, shape.main.pick));
     if (shape.second) {
         tier.second = static_cast<int>(
             wholeIn(required(*table, "second", where), "second", 0, shape.second->pick));
@@ -176,38 +177,39 @@ PrizeTier tierOf(const toml::node& node, const GameShape& shape)
     if (drawsMatching(shape, tier.main, tier.second, tier.bonus) == 0) {
         throw Mistake{tier.line, "no draw can give a ticket " + matchText(tier, shape)};
     }
-    const bool top = tier.main == shape.main.pick && (!shape.second || tier.second == shape.second->pick);
+    const bool top =
+        tier.main == shape.main.pick && (!shape.second || tier.second == shape.second->pick);
     if (tier.jackpot && !top) {
-        throw Mistake{tier.line, "the jackpot is for matching every number, not " +
-                                     matchText(tier, shape)};
+        throw Mistake{tier.line,
+                      "the jackpot is for matching every number, not " + matchText(tier, shape)};
     }
     return tier;
 }
 
 bool overlaps(const PrizeTier& a, const PrizeTier& b)
 {
-    return a.main == b.main && a.second == b.second && (!a.bonus || !b.bonus || *a.bonus == *b.bonus);
+    return a.main == b.main && a.second == b.second &&
+           (!a.bonus || !b.bonus || *a.bonus == *b.bonus);
 }
 
 GameSpec gameOf(const toml::table& root)
 {
     constexpr std::string_view where = "the game";
-    onlyKeys(root, {"name", "price", "draws_per_week", "jackpot", "main", "second", "prize"}, where);
+    onlyKeys(root, {"name", "price", "draws_per_week", "jackpot", "main", "second", "prize"},
+             where);
     GameSpec game;
     const toml::node& name = required(root, "name", where);
     const auto* nameText = name.as_string();
     if (!nameText || nameText->get().empty() || nameText->get().size() > kMaxNameBytes ||
         std::any_of(nameText->get().begin(), nameText->get().end(),
                     [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; })) {
-        throw Mistake{lineOf(name), "`name` must be text of 1 to " +
-                                        std::to_string(kMaxNameBytes) +
+        throw Mistake{lineOf(name), "`name` must be text of 1 to " + std::to_string(kMaxNameBytes) +
                                         " bytes without control characters"};
     }
     game.name = nameText->get();
     game.priceCents = cents(required(root, "price", where), "price");
-    game.drawsPerWeek =
-        static_cast<int>(wholeIn(required(root, "draws_per_week", where), "draws_per_week", 1,
-                                 kMaxDrawsPerWeek));
+    game.drawsPerWeek = static_cast<int>(
+        wholeIn(required(root, "draws_per_week", where), "draws_per_week", 1, kMaxDrawsPerWeek));
     game.jackpotCents = cents(required(root, "jackpot", where), "jackpot");
 
     const toml::table& main = tableAt(required(root, "main", where), "main");
@@ -215,8 +217,9 @@ GameSpec gameOf(const toml::table& root)
     if (const toml::node* bonus = main.get("bonus_ball")) {
         game.shape.bonusBall = flag(*bonus, "bonus_ball");
         if (game.shape.bonusBall && game.shape.main.pick == game.shape.main.of) {
-            throw Mistake{lineOf(*bonus), "a bonus ball needs a number left in the drum: `pick` "
-                                          "must be less than `of`"};
+            throw Mistake{lineOf(*bonus),
+                          "a bonus ball needs a number left in the drum: `pick` "
+                          "must be less than `of`"};
         }
     }
     if (const toml::node* second = root.get("second")) {
@@ -251,8 +254,9 @@ GameSpec gameOf(const toml::table& root)
     }
     if (std::none_of(game.tiers.begin(), game.tiers.end(),
                      [](const PrizeTier& tier) { return tier.jackpot; })) {
-        throw Mistake{lineOf(prizes), "no prize is the jackpot: add a [[prize]] for every "
-                                      "number matched with amount = \"jackpot\""};
+        throw Mistake{lineOf(prizes),
+                      "no prize is the jackpot: add a [[prize]] for every "
+                      "number matched with amount = \"jackpot\""};
     }
     return game;
 }
@@ -270,7 +274,8 @@ GameRead parseGameText(std::string_view text, const std::string& fileName)
     }
     // TOML forbids a NUL byte anyway; named here, since it marks a file that is not text.
     if (const auto nul = text.find('\0'); nul != std::string_view::npos) {
-        const auto line = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(nul), '\n');
+        const auto line =
+            std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(nul), '\n');
         return refuse(static_cast<int>(line) + 1, "not a text file (a NUL byte)");
     }
     for (std::size_t start = 0, line = 1; start < text.size(); ++line) {

@@ -88,8 +88,8 @@ std::vector<TierOdds> gameOdds(const GameSpec& game)
     assert(all);
     std::vector<TierOdds> odds;
     for (const PrizeTier& tier : game.tiers) {
-        odds.push_back({tier, drawsMatching(game.shape, tier.main, tier.second, tier.bonus),
-                        all.value_or(0)});
+        odds.push_back(
+            {tier, drawsMatching(game.shape, tier.main, tier.second, tier.bonus), all.value_or(0)});
     }
     return odds;
 }

@@ -149,9 +149,10 @@ TEST(FairDrawTest, SeededDrawsFitTheUniformLaw)
 // across the largest drums a game may have.
 TEST(FairDrawTest, DrawsAreDistinctAndInRange)
 {
-    const GameShape shapes[] = {
-        {{6, 49}, std::nullopt, true}, {{5, 50}, Drum{2, 12}, false},
-        {{98, 99}, std::nullopt, true}, {{99, 99}, Drum{99, 99}, false}};
+    const GameShape shapes[] = {{{6, 49}, std::nullopt, true},
+                                {{5, 50}, Drum{2, 12}, false},
+                                {{98, 99}, std::nullopt, true},
+                                {{99, 99}, Drum{99, 99}, false}};
     StdRandomSource source(7);
     RandomSourceWords words(source);
     for (const GameShape& shape : shapes) {

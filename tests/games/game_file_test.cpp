@@ -188,8 +188,7 @@ TEST(GameFileTest, EachMistakeGivesItsOneLine)
          "bad.toml:15: no draw can give a ticket main = 6, bonus = true"},
         {"bonus in a game without one", with(kGood, "main = 3\n", "main = 3\nbonus = true\n"),
          "bad.toml:16: unknown key `bonus` in [[prize]]"},
-        {"second drum not said", kTwoDrums,
-         "bad.toml:14: [[prize]] needs `second`"},
+        {"second drum not said", kTwoDrums, "bad.toml:14: [[prize]] needs `second`"},
         {"the same prize twice", with(kGood, "main = 3", "main = 6"),
          "bad.toml:14: this prize pays for main = 6, as the prize at line 10 does"},
         {"bonus either way overlaps bonus true",
@@ -204,7 +203,8 @@ TEST(GameFileTest, EachMistakeGivesItsOneLine)
          "bad.toml:16: `amount` must be money or \"jackpot\""},
         {"prize not a table", "prize = 3\n" + kGood.substr(0, kGood.find("[[prize]]")),
          "bad.toml:1: `prize` must be a list of [[prize]] tables"},
-        {"no prizes", kGood.substr(0, kGood.find("[[prize]]")), "bad.toml:1: the game needs `prize`"},
+        {"no prizes", kGood.substr(0, kGood.find("[[prize]]")),
+         "bad.toml:1: the game needs `prize`"},
     };
     for (const Bad& bad : bads) {
         SCOPED_TRACE(bad.what);
@@ -226,10 +226,18 @@ TEST(GameFileTest, TextThatIsNotTomlGivesTheLineItStopsAt)
     const Bad bads[] = {
         {"a value missing", with(kGood, "price = 2.50", "price ="), "bad.toml:2: not TOML: "},
         {"invalid UTF-8", with(kGood, "\"Six\"", "\"S\xFF\xFEx\""), "bad.toml:1: not TOML: "},
-        {"binary junk", std::string("\x7F" "ELF\x02\x01\x01\x03\x04", 9), "bad.toml:1: not TOML: "},
+        {"binary junk",
+         std::string("\x7F"
+                     "ELF\x02\x01\x01\x03\x04",
+                     9),
+         "bad.toml:1: not TOML: "},
         {"a line too long", with(kGood, "pick = 6", "pick = 6 #" + std::string(1000, '-')),
          "bad.toml:7: a line over 1,000 bytes: not a game file"},
-        {"a NUL byte", with(kGood, "of = 49", std::string("of = 4\0" "9", 8)),
+        {"a NUL byte",
+         with(kGood, "of = 49",
+              std::string("of = 4\0"
+                          "9",
+                          8)),
          "bad.toml:8: not a text file (a NUL byte)"},
     };
     for (const Bad& bad : bads) {

@@ -125,10 +125,9 @@ void expectCounts(const GameShape& shape, const std::map<Result, DrawCount>& exp
 TEST(GameOddsTest, SmallGamesMatchEveryDrawEnumerated)
 {
     const GameShape shapes[] = {
-        {{3, 7}, std::nullopt, false},  {{4, 6}, std::nullopt, false},
-        {{3, 7}, Drum{2, 4}, false},    {{2, 5}, Drum{1, 3}, false},
-        {{3, 8}, std::nullopt, true},   {{4, 5}, std::nullopt, true},
-        {{1, 1}, std::nullopt, false},  {{5, 10}, std::nullopt, true},
+        {{3, 7}, std::nullopt, false}, {{4, 6}, std::nullopt, false}, {{3, 7}, Drum{2, 4}, false},
+        {{2, 5}, Drum{1, 3}, false},   {{3, 8}, std::nullopt, true},  {{4, 5}, std::nullopt, true},
+        {{1, 1}, std::nullopt, false}, {{5, 10}, std::nullopt, true},
     };
     for (const GameShape& shape : shapes) {
         SCOPED_TRACE(testing::Message() << shape.main.pick << " of " << shape.main.of);
@@ -190,8 +189,8 @@ TEST(GameOddsTest, OddsReadAsOneInN)
 // chance, its median the first draw count with even odds of a jackpot by then.
 TEST(GameOddsTest, JackpotWaitIsGeometric)
 {
-    const GameSpec game{"Six of 49", {{6, 49}, std::nullopt, false}, 200, 2, 0,
-                        {{6, 0, std::nullopt, true, 0, 1}}};
+    const GameSpec game{"Six of 49", {{6, 49}, std::nullopt, false},    200, 2,
+                        0,           {{6, 0, std::nullopt, true, 0, 1}}};
     const TierOdds jackpot = gameOdds(game).front();
     const JackpotWait one = jackpotWait(jackpot, 2);
     EXPECT_EQ(one.meanDraws, 13'983'816.0);
