@@ -261,12 +261,35 @@ GameSpec gameOf(const toml::table& root)
     return game;
 }
 
+// A refusal as one printable line: a quoted key, toml++'s words or the file's name may hold
+// line ends and control characters, written here as \n, \r, \t or \xNN.
+std::string oneLine(std::string_view text)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string line;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\n') {
+            line += "\\n";
+        } else if (c == '\r') {
+            line += "\\r";
+        } else if (c == '\t') {
+            line += "\\t";
+        } else if (byte < 0x20 || byte == 0x7f) {
+            line += std::string("\\x") + kHex[byte >> 4] + kHex[byte & 0xF];
+        } else {
+            line += c;
+        }
+    }
+    return line;
+}
+
 }  // namespace
 
 GameRead parseGameText(std::string_view text, const std::string& fileName)
 {
     const auto refuse = [&](int line, const std::string& what) {
-        return GameRead{std::nullopt, fileName + ':' + std::to_string(line) + ": " + what};
+        return GameRead{std::nullopt, oneLine(fileName + ':' + std::to_string(line) + ": " + what)};
     };
     if (text.size() > kMaxGameFileBytes) {
         return refuse(1, "over " + groupDigits(static_cast<std::int64_t>(kMaxGameFileBytes)) +
