@@ -23,7 +23,9 @@ void shuffleFront(std::span<Number> drum, int steps, WordSource& words)
 
 std::uint32_t RandomSourceWords::next()
 {
-    return static_cast<std::uint32_t>(m_source.next() * 0x1.0p24f);
+    // The mask keeps a source that breaks its promise (a scripted 1.0) from drawing a number
+    // outside the drum.
+    return static_cast<std::uint32_t>(m_source.next() * 0x1.0p24f) & 0xFFFFFFu;
 }
 
 std::uint32_t uniformBelow(std::uint32_t bound, WordSource& words)

@@ -34,7 +34,10 @@ private:
 // rejected (a new word taken) when below 2^L mod bound. Of the 2^L words, the products x *
 // bound land floor(2^L / bound) or one more times in each result's span of 2^L; the rejected
 // low parts are exactly the one extra in the spans that have one, so every result keeps
-// floor(2^L / bound) words, and a retry repeats the same fair step. bound: 1 to 2^L.
+// floor(2^L / bound) words, and a retry repeats the same fair step. bound: 1 to 2^L. A
+// retry is rare (below 99 in 2^24 for a drum of 99) but has no limit, which exactness needs:
+// a scripted source that repeats a rejected word (0 from a constant source, for one) never
+// gets an answer.
 std::uint32_t uniformBelow(std::uint32_t bound, WordSource& words);
 
 // One fair draw of a file game: every set of main numbers equally likely, and independently

@@ -261,6 +261,73 @@ GameSpec gameOf(const toml::table& root)
     return game;
 }
 
+// The line of the first character other than ASCII outside a one-line string or a comment.
+// Debian 12's toml++ (3.3.0) reaches __builtin_unreachable when it asks whether such a
+// character is whitespace (upstream issues #190 and #295, fixed after 3.3.0), which it does
+// outside strings and comments and in multi-line strings. TOML allows such characters only in
+// strings and comments anyway, and a game file needs no multi-line string, so refusing them
+// there first keeps toml++ off that path and loses no file a person would write.
+std::optional<int> lineOfUnsafeCharacter(std::string_view text)
+{
+    enum class In : std::uint8_t { Code, Comment, Basic, Literal, MultiLine };
+    In in = In::Code;
+    std::string_view closing;
+    int line = 1;
+    const auto at = [&](std::size_t i, std::string_view what) { return text.substr(i, 3) == what; };
+    for (std::size_t i = text.starts_with("\xEF\xBB\xBF") ? 3 : 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\n') {
+            ++line;
+            in = in == In::MultiLine ? in : In::Code;  // a one-line string ends, if unclosed
+            continue;
+        }
+        const bool ascii = static_cast<unsigned char>(c) < 0x80;
+        switch (in) {
+            case In::Code:
+                if (!ascii) {
+                    return line;
+                }
+                if (c == '#') {
+                    in = In::Comment;
+                } else if (at(i, "\"\"\"") || at(i, "'''")) {
+                    in = In::MultiLine;
+                    closing = text.substr(i, 3);
+                    i += 2;
+                } else if (c == '"') {
+                    in = In::Basic;
+                } else if (c == '\'') {
+                    in = In::Literal;
+                }
+                break;
+            case In::Comment:
+                break;
+            case In::Basic:
+                if (c == '\\' && i + 1 < text.size() && text[i + 1] != '\n') {
+                    if (static_cast<unsigned char>(text[i + 1]) >= 0x80) {
+                        return line;
+                    }
+                    ++i;  // the escaped character, a quote perhaps
+                } else if (c == '"') {
+                    in = In::Code;
+                }
+                break;
+            case In::Literal:
+                in = c == '\'' ? In::Code : in;
+                break;
+            case In::MultiLine:
+                if (!ascii) {
+                    return line;
+                }
+                if (at(i, closing)) {
+                    in = In::Code;
+                    i += 2;
+                }
+                break;
+        }
+    }
+    return std::nullopt;
+}
+
 // A refusal as one printable line: a quoted key, toml++'s words or the file's name may hold
 // line ends and control characters, written here as \n, \r, \t or \xNN.
 std::string oneLine(std::string_view text)
@@ -309,6 +376,9 @@ GameRead parseGameText(std::string_view text, const std::string& fileName)
                               " bytes: not a game file");
         }
         start = end + 1;
+    }
+    if (const auto line = lineOfUnsafeCharacter(text)) {
+        return refuse(*line, "a character other than ASCII outside a one-line string or a comment");
     }
     try {
         const toml::table root = toml::parse(text, fileName);

@@ -92,6 +92,19 @@ TEST(GameFileTest, AGoodFileGivesWhatItSays)
     EXPECT_EQ(game.tiers[1], (PrizeTier{3, 0, std::nullopt, false, 1'000, 15}));
 }
 
+// Letters other than ASCII read in names, quoted keys and comments, where TOML allows them.
+TEST(GameFileTest, LettersOtherThanAsciiReadInNamesAndComments)
+{
+    const std::string text =
+        with(with(kGood, "\"Six\"", "\"Sechs aus 49 \xE2\x80\x93 \\\"Zi\xC3\xA9\\\"\""), "of = 49",
+             "of = 49 # \xC3\xA9t\xC3\xA9 'quoted\" \xE2\x80\x80");
+    const GameRead read = parseGameText(text, "good.toml");
+    ASSERT_TRUE(read.game) << read.error;
+    EXPECT_EQ(read.game->name, "Sechs aus 49 \xE2\x80\x93 \"Zi\xC3\xA9\"");
+    const GameRead literal = parseGameText(with(kGood, "\"Six\"", "'S\xC3\xAEx'"), "good.toml");
+    ASSERT_TRUE(literal.game) << literal.error;
+}
+
 // Windows line ends and a byte-order mark, as a Windows editor saves a file, read the same.
 TEST(GameFileTest, CrlfAndAByteOrderMarkAreTolerated)
 {
@@ -235,6 +248,22 @@ TEST(GameFileTest, TextThatIsNotTomlGivesTheLineItStopsAt)
          "bad.toml:1: not TOML: "},
         {"a word cut by a line end", with(kBonus, "bonus_ball = true", "bonus_ball = tr"),
          "bad.toml:9: not TOML: "},
+        {"a letter with an accent in a key", with(kGood, "pick = 6", "p\xC3\xAE" "ck = 6"),
+         "bad.toml:7: a character other than ASCII outside a one-line string or a comment"},
+        {"a letter with an accent after a value", with(kGood, "pick = 6", "pick = 6\xC3\xA9"),
+         "bad.toml:7: a character other than ASCII outside a one-line string or a comment"},
+        {"a space other than ASCII",
+         with(kGood, "pick = 6",
+              "pick =\xE2\x80\x80"
+              "6"),
+         "bad.toml:7: a character other than ASCII outside a one-line string or a comment"},
+        {"an escaped letter with an accent", with(kGood, "\"Six\"", "\"S\\\xC3\xA9\""),
+         "bad.toml:1: a character other than ASCII outside a one-line string or a comment"},
+        {"a multi-line string", with(kGood, "\"Six\"", "\"\"\"Six\\\n  \xC2\xA7\"\"\""),
+         "bad.toml:2: a character other than ASCII outside a one-line string or a comment"},
+        {"after a string that ends at its escaped quote",
+         with(kGood, "\"Six\"", "\"S\\\"\" \xC3\xA9"),
+         "bad.toml:1: a character other than ASCII outside a one-line string or a comment"},
         {"a line too long", with(kGood, "pick = 6", "pick = 6 #" + std::string(1000, '-')),
          "bad.toml:7: a line over 1,000 bytes: not a game file"},
         {"a NUL byte",
