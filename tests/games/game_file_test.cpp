@@ -96,11 +96,11 @@ TEST(GameFileTest, AGoodFileGivesWhatItSays)
 TEST(GameFileTest, LettersOtherThanAsciiReadInNamesAndComments)
 {
     const std::string text =
-        with(with(kGood, "\"Six\"", "\"Sechs aus 49 \xE2\x80\x93 \\\"Zi\xC3\xA9\\\"\""), "of = 49",
+        with(with(kGood, "\"Six\"", "\"Tirage \xC3\xA0 six \xE2\x80\x93 \\\"Zi\xC3\xA9\\\"\""), "of = 49",
              "of = 49 # \xC3\xA9t\xC3\xA9 'quoted\" \xE2\x80\x80");
     const GameRead read = parseGameText(text, "good.toml");
     ASSERT_TRUE(read.game) << read.error;
-    EXPECT_EQ(read.game->name, "Sechs aus 49 \xE2\x80\x93 \"Zi\xC3\xA9\"");
+    EXPECT_EQ(read.game->name, "Tirage \xC3\xA0 six \xE2\x80\x93 \"Zi\xC3\xA9\"");
     const GameRead literal = parseGameText(with(kGood, "\"Six\"", "'S\xC3\xAEx'"), "good.toml");
     ASSERT_TRUE(literal.game) << literal.error;
 }
