@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <utility>
 
 #include "game_odds.h"
 #include "number_text.h"
@@ -261,37 +263,88 @@ GameSpec gameOf(const toml::table& root)
     return game;
 }
 
-// The line of the first character other than ASCII outside a one-line string or a comment.
-// Debian 12's toml++ (3.3.0) reaches __builtin_unreachable when it asks whether such a
-// character is whitespace (upstream issues #190 and #295, fixed after 3.3.0), which it does
-// outside strings and comments and in multi-line strings. TOML allows such characters only in
-// strings and comments anyway, and a game file needs no multi-line string, so refusing them
-// there first keeps toml++ off that path and loses no file a person would write.
-std::optional<int> lineOfUnsafeCharacter(std::string_view text)
+// The code point of the UTF-8 character at text[i] and its length in bytes; nothing where the
+// bytes are not UTF-8 (a stray or missing continuation, an overlong form, a surrogate, past
+// U+10FFFF).
+std::optional<std::pair<char32_t, std::size_t>> utf8At(std::string_view text, std::size_t i)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
+    const unsigned lead = byte(0);
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (lead < 0xC2 || lead > 0xF4 || i + length > text.size()) {
+        return std::nullopt;
+    }
+    char32_t c = lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(k) & 0xC0) != 0x80) {
+            return std::nullopt;
+        }
+        c = (c << 6) | (byte(k) & 0x3F);
+    }
+    constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < kSmallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+        return std::nullopt;
+    }
+    return std::pair{c, length};
+}
+
+// The file as toml++ is given it: every byte ASCII, with the same lines and meaning. Debian
+// 12's toml++ (3.3.0) reaches __builtin_unreachable when it asks whether a character other
+// than ASCII is whitespace (upstream issues #190 and #295, fixed after 3.3.0), which it does
+// in places no simple scan can foresee (outside strings, in multi-line strings, looking past
+// a broken value). So it never sees one: in a one-line "string" each becomes its \uXXXX or
+// \UXXXXXXXX escape, which TOML reads back as the same character; in a comment, which TOML
+// drops, a '?'. Anywhere else TOML allows none, and a game file needs neither multi-line
+// strings nor letters beyond ASCII in a 'literal' string (which has no escapes): refused.
+std::string asciiForToml(std::string_view text)
 {
     enum class In : std::uint8_t { Code, Comment, Basic, Literal, MultiLine };
     In in = In::Code;
     std::string_view closing;
+    std::string ascii;
+    ascii.reserve(text.size());
     int line = 1;
     const auto at = [&](std::size_t i, std::string_view what) { return text.substr(i, 3) == what; };
+    const auto refuse = [&](const char* where) {
+        throw Mistake{line, std::string("a character other than ASCII ") + where};
+    };
     for (std::size_t i = text.starts_with("\xEF\xBB\xBF") ? 3 : 0; i < text.size(); ++i) {
         const char c = text[i];
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            const auto decoded = utf8At(text, i);
+            if (!decoded) {
+                throw Mistake{line, "not UTF-8 text"};
+            }
+            const auto [codePoint, length] = *decoded;
+            if (in == In::Basic) {
+                char escape[12];
+                std::snprintf(escape, sizeof escape, codePoint > 0xFFFF ? "\\U%08X" : "\\u%04X",
+                              static_cast<unsigned>(codePoint));
+                ascii += escape;
+            } else if (in == In::Comment) {
+                ascii += '?';
+            } else if (in == In::Literal) {
+                refuse("in a 'literal' string: write it in a \"double-quoted\" one");
+            } else {
+                refuse("outside a one-line \"string\" or a comment");
+            }
+            i += length - 1;
+            continue;
+        }
+        ascii += c;
         if (c == '\n') {
             ++line;
             in = in == In::MultiLine ? in : In::Code;  // a one-line string ends, if unclosed
             continue;
         }
-        const bool ascii = static_cast<unsigned char>(c) < 0x80;
         switch (in) {
             case In::Code:
-                if (!ascii) {
-                    return line;
-                }
                 if (c == '#') {
                     in = In::Comment;
                 } else if (at(i, "\"\"\"") || at(i, "'''")) {
                     in = In::MultiLine;
                     closing = text.substr(i, 3);
+                    ascii += closing.substr(1);
                     i += 2;
                 } else if (c == '"') {
                     in = In::Basic;
@@ -302,11 +355,14 @@ std::optional<int> lineOfUnsafeCharacter(std::string_view text)
             case In::Comment:
                 break;
             case In::Basic:
+                // An escape takes the next character whole: an escaped quote ends nothing. One
+                // before a character other than ASCII is no escape TOML has: refused, so that no
+                // \u escape written for it makes the file mean something.
                 if (c == '\\' && i + 1 < text.size() && text[i + 1] != '\n') {
                     if (static_cast<unsigned char>(text[i + 1]) >= 0x80) {
-                        return line;
+                        refuse("after a backslash");
                     }
-                    ++i;  // the escaped character, a quote perhaps
+                    ascii += text[++i];
                 } else if (c == '"') {
                     in = In::Code;
                 }
@@ -315,17 +371,15 @@ std::optional<int> lineOfUnsafeCharacter(std::string_view text)
                 in = c == '\'' ? In::Code : in;
                 break;
             case In::MultiLine:
-                if (!ascii) {
-                    return line;
-                }
                 if (at(i, closing)) {
                     in = In::Code;
+                    ascii += closing.substr(1);
                     i += 2;
                 }
                 break;
         }
     }
-    return std::nullopt;
+    return ascii;
 }
 
 // A refusal as one printable line: a quoted key, toml++'s words or the file's name may hold
@@ -377,11 +431,8 @@ GameRead parseGameText(std::string_view text, const std::string& fileName)
         }
         start = end + 1;
     }
-    if (const auto line = lineOfUnsafeCharacter(text)) {
-        return refuse(*line, "a character other than ASCII outside a one-line string or a comment");
-    }
     try {
-        const toml::table root = toml::parse(text, fileName);
+        const toml::table root = toml::parse(asciiForToml(text), fileName);
         return GameRead{gameOf(root), {}};
     } catch (const toml::parse_error& error) {
         return refuse(std::max(1, static_cast<int>(error.source().begin.line)),

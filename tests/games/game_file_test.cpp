@@ -92,17 +92,19 @@ TEST(GameFileTest, AGoodFileGivesWhatItSays)
     EXPECT_EQ(game.tiers[1], (PrizeTier{3, 0, std::nullopt, false, 1'000, 15}));
 }
 
-// Letters other than ASCII read in names, quoted keys and comments, where TOML allows them.
+// Letters other than ASCII read in names and comments, where TOML allows them.
 TEST(GameFileTest, LettersOtherThanAsciiReadInNamesAndComments)
 {
     const std::string text =
-        with(with(kGood, "\"Six\"", "\"Tirage \xC3\xA0 six \xE2\x80\x93 \\\"Zi\xC3\xA9\\\"\""), "of = 49",
-             "of = 49 # \xC3\xA9t\xC3\xA9 'quoted\" \xE2\x80\x80");
+        with(with(kGood, "\"Six\"", "\"Tirage \xC3\xA0 six \xE2\x80\x93 \\\"Zi\xC3\xA9\\\"\""),
+             "of = 49", "of = 49 # \xC3\xA9t\xC3\xA9 'quoted\" \xE2\x80\x80");
     const GameRead read = parseGameText(text, "good.toml");
     ASSERT_TRUE(read.game) << read.error;
     EXPECT_EQ(read.game->name, "Tirage \xC3\xA0 six \xE2\x80\x93 \"Zi\xC3\xA9\"");
-    const GameRead literal = parseGameText(with(kGood, "\"Six\"", "'S\xC3\xAEx'"), "good.toml");
-    ASSERT_TRUE(literal.game) << literal.error;
+    const GameRead astral =
+        parseGameText(with(kGood, "\"Six\"", "\"Six \xF0\x9F\x8E\xB2\""), "good.toml");
+    ASSERT_TRUE(astral.game) << astral.error;
+    EXPECT_EQ(astral.game->name, "Six \xF0\x9F\x8E\xB2");
 }
 
 // Windows line ends and a byte-order mark, as a Windows editor saves a file, read the same.
@@ -240,7 +242,18 @@ TEST(GameFileTest, TextThatIsNotTomlGivesTheLineItStopsAt)
     };
     const Bad bads[] = {
         {"a value missing", with(kGood, "price = 2.50", "price ="), "bad.toml:2: not TOML: "},
-        {"invalid UTF-8", with(kGood, "\"Six\"", "\"S\xFF\xFEx\""), "bad.toml:1: not TOML: "},
+        {"invalid UTF-8", with(kGood, "\"Six\"", "\"S\xFF\xFEx\""), "bad.toml:1: not UTF-8 text"},
+        {"an overlong form", with(kGood, "\"Six\"", "\"S\xC0\xAFx\""),
+         "bad.toml:1: not UTF-8 text"},
+        {"a surrogate", with(kGood, "of = 49", "of = 49 # \xED\xA0\x80"),
+         "bad.toml:8: not UTF-8 text"},
+        {"past U+10FFFF", with(kGood, "\"Six\"", "\"\xF4\x90\x80\x80\""),
+         "bad.toml:1: not UTF-8 text"},
+        {"cut short", with(kGood, "\"Six\"", "\"\xE2\x80\""), "bad.toml:1: not UTF-8 text"},
+        {"a letter in a literal string", with(kGood, "\"Six\"", "'S\xC3\xAEx'"),
+         "bad.toml:1: a character other than ASCII in a 'literal' string: write it in a "
+         "\"double-quoted\" one"},
+        {"a broken value before a quoted letter", "#\no=+\"\xC6\xB9", "bad.toml:2: not TOML: "},
         {"binary junk",
          std::string("\x7F"
                      "ELF\x02\x01\x01\x03\x04",
@@ -248,22 +261,25 @@ TEST(GameFileTest, TextThatIsNotTomlGivesTheLineItStopsAt)
          "bad.toml:1: not TOML: "},
         {"a word cut by a line end", with(kBonus, "bonus_ball = true", "bonus_ball = tr"),
          "bad.toml:9: not TOML: "},
-        {"a letter with an accent in a key", with(kGood, "pick = 6", "p\xC3\xAE" "ck = 6"),
-         "bad.toml:7: a character other than ASCII outside a one-line string or a comment"},
+        {"a letter with an accent in a key",
+         with(kGood, "pick = 6",
+              "p\xC3\xAE"
+              "ck = 6"),
+         "bad.toml:7: a character other than ASCII outside a one-line \"string\" or a comment"},
         {"a letter with an accent after a value", with(kGood, "pick = 6", "pick = 6\xC3\xA9"),
-         "bad.toml:7: a character other than ASCII outside a one-line string or a comment"},
+         "bad.toml:7: a character other than ASCII outside a one-line \"string\" or a comment"},
         {"a space other than ASCII",
          with(kGood, "pick = 6",
               "pick =\xE2\x80\x80"
               "6"),
-         "bad.toml:7: a character other than ASCII outside a one-line string or a comment"},
+         "bad.toml:7: a character other than ASCII outside a one-line \"string\" or a comment"},
         {"an escaped letter with an accent", with(kGood, "\"Six\"", "\"S\\\xC3\xA9\""),
-         "bad.toml:1: a character other than ASCII outside a one-line string or a comment"},
+         "bad.toml:1: a character other than ASCII after a backslash"},
         {"a multi-line string", with(kGood, "\"Six\"", "\"\"\"Six\\\n  \xC2\xA7\"\"\""),
-         "bad.toml:2: a character other than ASCII outside a one-line string or a comment"},
+         "bad.toml:2: a character other than ASCII outside a one-line \"string\" or a comment"},
         {"after a string that ends at its escaped quote",
          with(kGood, "\"Six\"", "\"S\\\"\" \xC3\xA9"),
-         "bad.toml:1: a character other than ASCII outside a one-line string or a comment"},
+         "bad.toml:1: a character other than ASCII outside a one-line \"string\" or a comment"},
         {"a line too long", with(kGood, "pick = 6", "pick = 6 #" + std::string(1000, '-')),
          "bad.toml:7: a line over 1,000 bytes: not a game file"},
         {"a NUL byte",
