@@ -10,7 +10,7 @@
 // Game files: a "k of n" lottery described by a person in TOML (docs/game-files.md has every
 // key, games/ an example of each common shape). A minimal file:
 //
-//   name = "Six of 49"            # shown wherever the game is named; 1 to 100 characters
+//   name = "Six of 49"            # shown wherever the game is named; 1 to 100 bytes
 //   price = 2.50                  # a ticket: whole units or units and cents
 //   draws_per_week = 2            # 1 to 10,080 (one a minute)
 //   jackpot = 5_000_000           # what the jackpot prize pays (shares are not simulated)
