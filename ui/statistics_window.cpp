@@ -111,14 +111,18 @@ QString verdictText(const RunVerdict& verdict, const RunRecord& run)
         return StatisticsWindow::tr(
             "Verdict: unusual: an outcome came up that these odds say never can.");
     }
-    if (verdict.chance < 1e-12) {
+    // The run's figure is a union bound over rough tail chances, measured down to about
+    // one in 100,000: below one in a million it is said as a bound only.
+    if (verdict.chance < 1e-6) {
         return StatisticsWindow::tr(
-                   "Verdict: unusual at %1 tickets: a run this far off comes "
-                   "less than once in a trillion.")
+                   "Verdict: unusual at %1 tickets: watched throughout, fewer "
+                   "than one sound run in a million is called unusual this "
+                   "far off.")
             .arg(grouped(verdict.tickets));
     }
     return StatisticsWindow::tr(
-               "Verdict: unusual at %1 tickets: a run this far off comes about once in %2.")
+               "Verdict: unusual at %1 tickets: watched throughout, at most "
+               "about one sound run in %2 is called unusual this far off.")
         .arg(grouped(verdict.tickets), QString::fromStdString(groupRounded(1 / verdict.chance)));
 }
 

@@ -261,8 +261,8 @@ private slots:
         };
         const Case cases[] = {{"sound", false, "as expected"},
                               {"low-leaning", true,
-                               "tickets: a run this far off comes less than once in a "
-                               "trillion"}};
+                               "tickets: watched throughout, fewer than one sound run in a "
+                               "million is called unusual this far off"}};
         for (const Case& c : cases) {
             std::unique_ptr<RandomSource> source;
             if (c.biased) {
