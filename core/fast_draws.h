@@ -115,9 +115,11 @@ inline std::uint64_t settleSet(Values& values, std::array<Number, kMaxElements>&
     }
 }
 
-// Fills set as drawDistinct does; returns its mask as settleSet does.
+// Fills set as drawDistinct does; returns its mask as settleSet does. Always inline: the
+// scalar loops draw one or two sets a ticket, and GCC's link-time inliner, weighing the whole
+// program, once left it out of line in Tindra's every-game loop (8 % slower, measured).
 template <Game game, typename Values>
-inline std::uint64_t drawSet(Values& values, std::array<Number, kMaxElements>& set)
+[[gnu::always_inline]] inline std::uint64_t drawSet(Values& values, std::array<Number, kMaxElements>& set)
 {
     constexpr std::size_t size = kSetSize<game>;
     values.ensure(size);
