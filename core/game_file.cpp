@@ -288,6 +288,37 @@ std::optional<std::pair<char32_t, std::size_t>> utf8At(std::string_view text, st
     return std::pair{c, length};
 }
 
+enum class In : std::uint8_t { Code, Comment, Basic, Literal, MultiLine };
+
+// The character other than ASCII at text[i], as toml++ is given it (see asciiForToml below): its
+// escape in a one-line "string", a '?' in a comment, refused anywhere else. Returns how many
+// bytes it takes.
+std::size_t appendNonAscii(std::string& ascii, std::string_view text, std::size_t i, In in,
+                           int line)
+{
+    const auto decoded = utf8At(text, i);
+    if (!decoded) {
+        throw Mistake{line, "not UTF-8 text"};
+    }
+    const auto [codePoint, length] = *decoded;
+    const auto refuse = [&](const char* where) {
+        throw Mistake{line, std::string("a character other than ASCII ") + where};
+    };
+    if (in == In::Basic) {
+        char escape[12];
+        std::snprintf(escape, sizeof escape, codePoint > 0xFFFF ? "\\U%08X" : "\\u%04X",
+                      static_cast<unsigned>(codePoint));
+        ascii += escape;
+    } else if (in == In::Comment) {
+        ascii += '?';
+    } else if (in == In::Literal) {
+        refuse("in a 'literal' string: write it in a \"double-quoted\" one");
+    } else {
+        refuse("outside a one-line \"string\" or a comment");
+    }
+    return length;
+}
+
 // The file as toml++ is given it: every byte ASCII, with the same lines and meaning. Debian
 // 12's toml++ (3.3.0) reaches __builtin_unreachable when it asks whether a character other
 // than ASCII is whitespace (upstream issues #190 and #295, fixed after 3.3.0), which it does
@@ -298,7 +329,6 @@ std::optional<std::pair<char32_t, std::size_t>> utf8At(std::string_view text, st
 // strings nor letters beyond ASCII in a 'literal' string (which has no escapes): refused.
 std::string asciiForToml(std::string_view text)
 {
-    enum class In : std::uint8_t { Code, Comment, Basic, Literal, MultiLine };
     In in = In::Code;
     std::string_view closing;
     std::string ascii;
@@ -311,24 +341,7 @@ std::string asciiForToml(std::string_view text)
     for (std::size_t i = text.starts_with("\xEF\xBB\xBF") ? 3 : 0; i < text.size(); ++i) {
         const char c = text[i];
         if (static_cast<unsigned char>(c) >= 0x80) {
-            const auto decoded = utf8At(text, i);
-            if (!decoded) {
-                throw Mistake{line, "not UTF-8 text"};
-            }
-            const auto [codePoint, length] = *decoded;
-            if (in == In::Basic) {
-                char escape[12];
-                std::snprintf(escape, sizeof escape, codePoint > 0xFFFF ? "\\U%08X" : "\\u%04X",
-                              static_cast<unsigned>(codePoint));
-                ascii += escape;
-            } else if (in == In::Comment) {
-                ascii += '?';
-            } else if (in == In::Literal) {
-                refuse("in a 'literal' string: write it in a \"double-quoted\" one");
-            } else {
-                refuse("outside a one-line \"string\" or a comment");
-            }
-            i += length - 1;
+            i += appendNonAscii(ascii, text, i, in, line) - 1;
             continue;
         }
         ascii += c;
