@@ -20,6 +20,12 @@ std::string grouped(double value)
     return std::isnan(value) ? "-" : groupRounded(value);
 }
 
+// Years to a tenth, grouped as every other figure: "3,930,408.3"; an unknown one "-".
+std::string groupedYears(double value)
+{
+    return std::isnan(value) ? "-" : groupFixed(value, 1);
+}
+
 // The last line: the tickets played, and how fast for a run just played.
 void printTickets(std::ostream& out, const Report& report)
 {
@@ -63,9 +69,17 @@ std::string_view rowName(const SpreadRow& row)
     return measureKey(row.measure);
 }
 
+// The run's header above a table, unless it already stands there.
+void printHeader(std::ostream& out, const Report& report)
+{
+    if (!report.headerShown) {
+        out << runHeader(report);
+    }
+}
+
 void printTable(std::ostream& out, const Report& report, const PlayersSummary& summary)
 {
-    out << runHeader(report);
+    printHeader(out, report);
     const PlayersSetup& setup = report.setup;
     out << "exact wait for the jackpot: mean " << grouped(summary.exactTickets.mean)
         << " tickets, median " << grouped(summary.exactTickets.median) << " tickets"
@@ -87,7 +101,7 @@ void printTable(std::ostream& out, const Report& report, const PlayersSummary& s
         out << std::left << std::setw(kName) << rowName(row) << std::right;
         for (const double value : spreadColumns(row.spread, false)) {
             out << std::setw(kColumn)
-                << (row.measure == Measure::Years ? fixed(value, 1) : grouped(value));
+                << (row.measure == Measure::Years ? groupedYears(value) : grouped(value));
         }
         out << '\n';
     }
@@ -165,7 +179,8 @@ std::string lifetimeLines(const Report& report, const LifetimeLaw& law)
 void printLifetimeTable(std::ostream& out, const Report& report, const PlayersSummary& summary,
                         const LifetimeLaw& law)
 {
-    out << runHeader(report) << lifetimeLines(report, law);
+    printHeader(out, report);
+    out << lifetimeLines(report, law);
     printRepeatedNumberNote(out, report);
     out << '\n';
     constexpr int kName = 22;
