@@ -24,9 +24,12 @@
 #include <thread>
 
 #include "cli/lottery_sim.h"
+#include "core/number_text.h"
 #include "core/players.h"
+#include "core/players_report.h"
 #include "core/version.h"
 #include "support/file_cases.h"
+#include "vantor/vantor_rules.h"
 
 namespace {
 
@@ -1003,4 +1006,39 @@ TEST_F(LotterySimTest, YearsAreGrouped)
         }
     }
     EXPECT_GT(large, 4u) << outcome.out;
+}
+
+// A player of a million years: the CSV's years column keeps 7 digits (1000001), the weeks
+// every one, so the summary of the file gives the run's own years, weeks over 52.
+TEST_F(LotterySimTest, SummaryYearsComeFromTheWeeks)
+{
+    const Outcome played = run({"tindra", "--tickets", "52000030", "--players", "1", "--seed",
+                                "1", "--json", "--csv", file("long.csv")});
+    ASSERT_EQ(played.status, kExitOk) << played.err;
+    const Outcome summed = run({"summary", "--json", file("long.csv")});
+    ASSERT_EQ(summed.status, kExitOk) << summed.err;
+    const double years = std::round(52000030.0 / 52 * 100) / 100;
+    for (const Outcome* outcome : {&played, &summed}) {
+        const auto json = nlohmann::json::parse(outcome->out);
+        EXPECT_DOUBLE_EQ(json["years"]["median"].get<double>(), years) << outcome->out;
+    }
+}
+
+// The exact odds' years are whole weeks over 52 in double precision: single precision said
+// 1,833,938.38 for 95,364,793 weeks, which are 1,833,938.33 years.
+TEST(ExactYears, AreWeeksOverFiftyTwoInDoublePrecision)
+{
+    const VantorRules rules;
+    PlayersSetup setup;
+    setup.way = WayOfPlay::OwnNumbers;
+    setup.ownNumbers = {28, 33, 38, 42, 47, 5};
+    setup.ticketsPerWeek = "1";
+    PlayersSummary summary = summarize({}, JackpotLaw::of(rules, setup), 1);
+    yearsFromWeeks(summary, {}, 1);
+    EXPECT_EQ(groupFixed(summary.exactTickets.p90, 0), "95,364,793");
+    EXPECT_EQ(groupFixed(summary.exactYears.p90, 2), "1,833,938.33");
+    EXPECT_DOUBLE_EQ(summary.exactYears.median,
+                     std::floor(summary.exactTickets.median) / 52);
+    EXPECT_EQ(yearsOfWeeks(51), 0.0);
+    EXPECT_DOUBLE_EQ(yearsOfWeeks(204381232), 204381232.0 / 52);
 }
