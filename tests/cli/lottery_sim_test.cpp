@@ -1042,3 +1042,22 @@ TEST(ExactYears, AreWeeksOverFiftyTwoInDoublePrecision)
     EXPECT_EQ(yearsOfWeeks(51), 0.0);
     EXPECT_DOUBLE_EQ(yearsOfWeeks(204381232), 204381232.0 / 52);
 }
+
+// A chance of a few in a billion is wider than its column: the columns widen, every cell
+// keeps a space before it and the rows of a table end at one edge.
+TEST_F(LotterySimTest, ColumnsWidenToTheirLongestCell)
+{
+    const Outcome outcome = run({"vantor", "--way", "every-game", "--per-week", "2", "--weeks",
+                                 "52", "--players", "20", "--seed", "6", "--threads", "2"});
+    ASSERT_EQ(outcome.status, kExitOk) << outcome.err;
+    ASSERT_NE(outcome.out.find("0.000000006 %"), std::string::npos) << outcome.out;
+    EXPECT_FALSE(std::regex_search(outcome.out, std::regex("%[^ \n]"))) << outcome.out;
+    const std::vector<std::string> all = lines(outcome.out);
+    const auto heading = std::find_if(all.begin(), all.end(), [](const std::string& line) {
+        return line.find("95 % interval") != std::string::npos;
+    });
+    ASSERT_LE(heading + 4, all.end());
+    for (auto row = heading + 1; row != heading + 4; ++row) {
+        EXPECT_EQ(row->size(), heading->size()) << outcome.out;
+    }
+}
