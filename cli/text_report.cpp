@@ -225,10 +225,9 @@ void printLifetimeTable(std::ostream& out, const Report& report, const PlayersSu
     TableRows shares = {{"", "players", "share", "95 % interval", "exact"}};
     for (const ShareRow& share : lifetimeShares(summary, &law)) {
         const ShareInterval interval = wilsonInterval(share.players, summary.players);
-        shares.push_back({std::string(shareName(share.kind)), groupDigits(share.players),
-                          percent(share.share),
-                          percent(interval.low) + " - " + percent(interval.high),
-                          percent(share.exact)});
+        shares.push_back(
+            {std::string(shareName(share.kind)), groupDigits(share.players), percent(share.share),
+             percent(interval.low) + " - " + percent(interval.high), percent(share.exact)});
     }
     printColumns(out, kName, {kColumn, kColumn, 24, kColumn}, shares);
     if (!law.jackpotChanceExact) {
@@ -237,9 +236,8 @@ void printLifetimeTable(std::ostream& out, const Report& report, const PlayersSu
     }
 
     out << '\n';
-    TableRows means = {{"mean a player", "tickets", "spent $", "won $", "net $"},
-                       {"  simulated"},
-                       {"  exact"}};
+    TableRows means = {
+        {"mean a player", "tickets", "spent $", "won $", "net $"}, {"  simulated"}, {"  exact"}};
     for (const double value :
          {summary.tickets.mean, summary.spent.mean, summary.won.mean, summary.net.mean}) {
         means[1].push_back(grouped(value));

@@ -965,7 +965,7 @@ TEST_F(LotterySimTest, TheJsonSeedSurvivesDoubles)
 {
     const std::string seed = "4876618355781062908";
     const std::vector<std::string> game = {"tindra", "--numbers", "12,12,12,30,30", "--players",
-                                           "5", "--json", "--seed"};
+                                           "5",      "--json",    "--seed"};
     const Outcome first = run(with(game, {seed}));
     ASSERT_EQ(first.status, kExitOk) << first.err;
     const auto json = nlohmann::json::parse(first.out);
@@ -992,8 +992,8 @@ TEST_F(LotterySimTest, YearsAreGrouped)
     const Outcome outcome = run({"tindra", "--players", "20", "--seed", "1", "--threads", "2"});
     ASSERT_EQ(outcome.status, kExitOk) << outcome.err;
     const std::vector<std::string> all = lines(outcome.out);
-    const auto years = std::find_if(all.begin(), all.end(),
-                                    [](const std::string& line) { return line.starts_with("years "); });
+    const auto years = std::find_if(
+        all.begin(), all.end(), [](const std::string& line) { return line.starts_with("years "); });
     ASSERT_NE(years, all.end()) << outcome.out;
     ASSERT_NE(years + 1, all.end());
     const std::regex figure(R"(-|\d{1,3}(,\d{3})*\.\d)");
@@ -1012,8 +1012,8 @@ TEST_F(LotterySimTest, YearsAreGrouped)
 // every one, so the summary of the file gives the run's own years, weeks over 52.
 TEST_F(LotterySimTest, SummaryYearsComeFromTheWeeks)
 {
-    const Outcome played = run({"tindra", "--tickets", "52000030", "--players", "1", "--seed",
-                                "1", "--json", "--csv", file("long.csv")});
+    const Outcome played = run({"tindra", "--tickets", "52000030", "--players", "1", "--seed", "1",
+                                "--json", "--csv", file("long.csv")});
     ASSERT_EQ(played.status, kExitOk) << played.err;
     const Outcome summed = run({"summary", "--json", file("long.csv")});
     ASSERT_EQ(summed.status, kExitOk) << summed.err;
@@ -1037,8 +1037,7 @@ TEST(ExactYears, AreWeeksOverFiftyTwoInDoublePrecision)
     yearsFromWeeks(summary, {}, 1);
     EXPECT_EQ(groupFixed(summary.exactTickets.p90, 0), "95,364,793");
     EXPECT_EQ(groupFixed(summary.exactYears.p90, 2), "1,833,938.33");
-    EXPECT_DOUBLE_EQ(summary.exactYears.median,
-                     std::floor(summary.exactTickets.median) / 52);
+    EXPECT_DOUBLE_EQ(summary.exactYears.median, std::floor(summary.exactTickets.median) / 52);
     EXPECT_EQ(yearsOfWeeks(51), 0.0);
     EXPECT_DOUBLE_EQ(yearsOfWeeks(204381232), 204381232.0 / 52);
 }
