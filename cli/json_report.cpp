@@ -128,7 +128,9 @@ void printJsonReport(std::ostream& out, const Report& report, const PlayersSumma
             setup.ownNumbers.begin() + static_cast<std::ptrdiff_t>(report.elements));
     }
     json["ticketsPerWeek"] = report.ticketsPerWeek;
-    json["seed"] = setup.seed;
+    // As a string: a parser reading numbers as doubles (jq, JavaScript) would round a seed
+    // above 2^53 and repeat another run.
+    json["seed"] = std::to_string(setup.seed);
     json["first"] = setup.first;
     json["players"] = summary.players;
     if (report.files > 0) {

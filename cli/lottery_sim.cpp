@@ -1,5 +1,8 @@
 #include "cli/lottery_sim.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -181,4 +184,12 @@ int dispatch(std::span<const std::string> args, const CliContext& context)
 int runLotterySim(std::span<const std::string> args, const CliContext& context)
 {
     return checkedOutput(dispatch(args, context), context);
+}
+
+bool sameTerminal(int first, int second)
+{
+    struct stat a {};
+    struct stat b {};
+    return isatty(first) == 1 && isatty(second) == 1 && fstat(first, &a) == 0 &&
+           fstat(second, &b) == 0 && a.st_rdev == b.st_rdev;
 }

@@ -12,7 +12,14 @@ struct CliContext {
     bool progressBar = false;                        // standard error is a terminal
     const std::atomic<bool>* interrupted = nullptr;  // set on Ctrl+C, SIGTERM or SIGHUP
     const std::atomic<int>* signal = nullptr;        // the signal that set it, if known
+    // Standard output and standard error show on one terminal: what one said, the other
+    // need not say again.
+    bool oneScreen = false;
 };
+
+// Whether the two descriptors are the same terminal (one device), as a shell's standard
+// output and standard error are unless one is redirected.
+bool sameTerminal(int first, int second);
 
 // Exit statuses.
 inline constexpr int kExitOk = 0;

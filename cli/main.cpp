@@ -58,8 +58,8 @@ int main(int argc, char* argv[])
         sigaction(signal, &action, nullptr);
     }
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const CliContext context{std::cout, std::cerr, isatty(STDERR_FILENO) == 1, &interrupted,
-                             &stopSignal};
+    const CliContext context{std::cout,    std::cerr,   isatty(STDERR_FILENO) == 1,
+                             &interrupted, &stopSignal, sameTerminal(STDOUT_FILENO, STDERR_FILENO)};
     int status = runLotterySim(args, context);
     // What the C library still holds, and the close itself, may fail too (a full disk, NFS).
     if (std::fflush(stdout) != 0 || close(STDOUT_FILENO) != 0) {

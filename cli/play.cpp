@@ -37,6 +37,16 @@ std::vector<Number> numberList(std::string_view text)
     }
 }
 
+// The JSON writes the seed as a string, so that no parser rounds it to a double; `jq .seed`
+// gives it in its quotes, and `--seed "$(jq .seed run.json)"` plays the same run.
+std::string unquotedSeed(std::string& text)
+{
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
+        text = text.substr(1, text.size() - 2);
+    }
+    return {};
+}
+
 // The options that play each player for a horizon instead of until the jackpot; at most one.
 void declareHorizons(CLI::App& app, PlayOptions& o)
 {
@@ -298,6 +308,9 @@ int play(const PlayOptions& options, const CliContext& context)
     // The figures are printed even when the file could not be written: the work is not lost.
     // Rows on standard output leave it to them alone, the figures going to standard error.
     const bool rowsOnOut = options.csv == "-";
+    // Where the figures go to the screen or stream that shows the header already, once is
+    // enough (JSON names its run in its own fields and is whole either way).
+    report.headerShown = rowsOnOut || context.oneScreen;
     printSummary(rowsOnOut ? context.err : context.out, options.json, report, rows);
     return written ? kExitOk : kExitFailure;
 }
@@ -329,7 +342,8 @@ void setupPlay(CLI::App& app, Command& chosen)
         ->check(wholeNumber<std::int64_t>("--of", 1, kMax));
     app.add_option("--seed", o.setup.seed, "seed of the run (default: a random one)")
         ->type_name("S")
-        ->check(wholeNumber<std::uint64_t>("--seed", 0, std::numeric_limits<std::uint64_t>::max()));
+        ->check(wholeNumber<std::uint64_t>("--seed", 0, std::numeric_limits<std::uint64_t>::max()))
+        ->transform(CLI::Validator(unquotedSeed, ""));
     app.add_option("--threads", o.setup.threads, "worker threads, 1 to 4096 (default: one a core)")
         ->type_name("T")
         ->check(wholeNumber<unsigned>("--threads", 1, 4096));

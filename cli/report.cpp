@@ -5,6 +5,7 @@
 #include "cli/json_report.h"
 #include "cli/text_report.h"
 #include "core/players_law.h"
+#include "core/players_report.h"
 #include "tindra/tindra_rules.h"
 #include "vantor/vantor_rules.h"
 
@@ -20,8 +21,10 @@ void printSummary(std::ostream& out, bool json, const Report& report,
                   std::span<const PlayerResult> rows)
 {
     const std::unique_ptr<GameRules> rules = rulesOf(report.game);
-    const PlayersSummary summary =
+    PlayersSummary summary =
         summarize(rows, JackpotLaw::of(*rules, report.setup), report.ticketsPerWeek);
+    // A run's figures and its CSV's summary alike, to every digit shown.
+    yearsFromWeeks(summary, rows, report.ticketsPerWeek);
     std::optional<LifetimeLaw> lifetime;
     if (report.setup.horizon.kind != HorizonKind::Jackpot) {
         lifetime = lifetimeLaw(*rules, report.setup);

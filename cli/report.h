@@ -22,6 +22,9 @@ struct Report {
     unsigned threads = 0;   // of a run played
     double seconds = 0;     // of a run played
     std::size_t files = 0;  // of a summary of files
+    // The run's header already stands where the table goes (said on standard error before
+    // the first player), so the table leaves it out.
+    bool headerShown = false;
 };
 
 std::unique_ptr<GameRules> rulesOf(std::string_view game);

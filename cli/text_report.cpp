@@ -20,6 +20,12 @@ std::string grouped(double value)
     return std::isnan(value) ? "-" : groupRounded(value);
 }
 
+// Years to a tenth, grouped as every other figure: "3,930,408.3"; an unknown one "-".
+std::string groupedYears(double value)
+{
+    return std::isnan(value) ? "-" : groupFixed(value, 1);
+}
+
 // The last line: the tickets played, and how fast for a run just played.
 void printTickets(std::ostream& out, const Report& report)
 {
@@ -43,6 +49,31 @@ void printRepeatedNumberNote(std::ostream& out, const Report& report)
     }
 }
 
+// A table's rows, each a name and its cells (the first row the headings). The names stand
+// left in `nameWidth`, the cells right in columns of at least `widths` (the last repeated for
+// any further column), widened to their longest cell and a space, so that no two figures run
+// into each other however long one grows.
+using TableRows = std::vector<std::vector<std::string>>;
+void printColumns(std::ostream& out, int nameWidth, std::vector<int> widths, const TableRows& rows)
+{
+    for (const auto& row : rows) {
+        for (std::size_t column = 1; column < row.size(); ++column) {
+            if (widths.size() < column) {
+                widths.push_back(widths.back());
+            }
+            widths[column - 1] =
+                std::max(widths[column - 1], static_cast<int>(row[column].size()) + 1);
+        }
+    }
+    for (const auto& row : rows) {
+        out << std::left << std::setw(nameWidth) << row.front() << std::right;
+        for (std::size_t column = 1; column < row.size(); ++column) {
+            out << std::setw(widths[column - 1]) << row[column];
+        }
+        out << '\n';
+    }
+}
+
 // A summary row's name in the table's first column.
 std::string_view rowName(const SpreadRow& row)
 {
@@ -63,9 +94,17 @@ std::string_view rowName(const SpreadRow& row)
     return measureKey(row.measure);
 }
 
+// The run's header above a table, unless it already stands there.
+void printHeader(std::ostream& out, const Report& report)
+{
+    if (!report.headerShown) {
+        out << runHeader(report);
+    }
+}
+
 void printTable(std::ostream& out, const Report& report, const PlayersSummary& summary)
 {
-    out << runHeader(report);
+    printHeader(out, report);
     const PlayersSetup& setup = report.setup;
     out << "exact wait for the jackpot: mean " << grouped(summary.exactTickets.mean)
         << " tickets, median " << grouped(summary.exactTickets.median) << " tickets"
@@ -76,21 +115,15 @@ void printTable(std::ostream& out, const Report& report, const PlayersSummary& s
     }
     printRepeatedNumberNote(out, report);
     out << '\n';
-    constexpr int kName = 14;
-    constexpr int kColumn = 13;
-    out << std::left << std::setw(kName) << "" << std::right;
-    for (const char* heading : {"min", "10%", "median", "mean", "90%", "max"}) {
-        out << std::setw(kColumn) << heading;
-    }
-    out << '\n';
+    TableRows rows = {{"", "min", "10%", "median", "mean", "90%", "max"}};
     for (const SpreadRow& row : summaryRows(summary, nullptr, false)) {
-        out << std::left << std::setw(kName) << rowName(row) << std::right;
+        rows.push_back({std::string(rowName(row))});
         for (const double value : spreadColumns(row.spread, false)) {
-            out << std::setw(kColumn)
-                << (row.measure == Measure::Years ? fixed(value, 1) : grouped(value));
+            rows.back().push_back(row.measure == Measure::Years ? groupedYears(value)
+                                                                : grouped(value));
         }
-        out << '\n';
     }
+    printColumns(out, 14, {13}, rows);
     printTickets(out, report);
 }
 
@@ -165,18 +198,15 @@ std::string lifetimeLines(const Report& report, const LifetimeLaw& law)
 void printLifetimeTable(std::ostream& out, const Report& report, const PlayersSummary& summary,
                         const LifetimeLaw& law)
 {
-    out << runHeader(report) << lifetimeLines(report, law);
+    printHeader(out, report);
+    out << lifetimeLines(report, law);
     printRepeatedNumberNote(out, report);
     out << '\n';
     constexpr int kName = 22;
     constexpr int kColumn = 13;
-    const auto name = [&](std::string_view text) {
-        out << std::left << std::setw(kName) << text << std::right;
-    };
-    name("net $ (spent - won)");
-    out << std::setw(kColumn) << "simulated" << std::setw(kColumn) << "exact" << '\n';
     const Spread exact = exactNetSpread(&law);
     const Spread& net = summary.net;
+    TableRows spread = {{"net $ (spent - won)", "simulated", "exact"}};
     const std::pair<const char*, std::pair<double, double>> rows[] = {
         {"  least", {net.min, exact.min}},  {"  1 %", {net.p1, exact.p1}},
         {"  10 %", {net.p10, exact.p10}},   {"  median", {net.median, exact.median}},
@@ -184,49 +214,38 @@ void printLifetimeTable(std::ostream& out, const Report& report, const PlayersSu
         {"  99 %", {net.p99, exact.p99}},   {"  most", {net.max, exact.max}},
     };
     for (const auto& [row, values] : rows) {
-        name(row);
-        out << std::setw(kColumn) << grouped(values.first) << std::setw(kColumn)
-            << grouped(values.second) << '\n';
+        spread.push_back({row, grouped(values.first), grouped(values.second)});
     }
+    printColumns(out, kName, {kColumn}, spread);
     if (!law.hasDistribution()) {
         out << "only the exact mean is given: " << lowerFirst(law.why) << '\n';
     }
 
     out << '\n';
-    name("");
-    constexpr int kInterval = 24;
-    out << std::setw(kColumn) << "players" << std::setw(kColumn) << "share" << std::setw(kInterval)
-        << "95 % interval" << std::setw(kColumn) << "exact" << '\n';
+    TableRows shares = {{"", "players", "share", "95 % interval", "exact"}};
     for (const ShareRow& share : lifetimeShares(summary, &law)) {
         const ShareInterval interval = wilsonInterval(share.players, summary.players);
-        name(shareName(share.kind));
-        out << std::setw(kColumn) << groupDigits(share.players) << std::setw(kColumn)
-            << percent(share.share) << std::setw(kInterval)
-            << percent(interval.low) + " - " + percent(interval.high) << std::setw(kColumn)
-            << percent(share.exact) << '\n';
+        shares.push_back(
+            {std::string(shareName(share.kind)), groupDigits(share.players), percent(share.share),
+             percent(interval.low) + " - " + percent(interval.high), percent(share.exact)});
     }
+    printColumns(out, kName, {kColumn, kColumn, 24, kColumn}, shares);
     if (!law.jackpotChanceExact) {
         out << "the exact chance of a jackpot is about that: " << lowerFirst(law.jackpotNote)
             << '\n';
     }
 
     out << '\n';
-    name("mean a player");
-    for (const char* heading : {"tickets", "spent $", "won $", "net $"}) {
-        out << std::setw(kColumn) << heading;
-    }
-    out << '\n';
-    name("  simulated");
+    TableRows means = {
+        {"mean a player", "tickets", "spent $", "won $", "net $"}, {"  simulated"}, {"  exact"}};
     for (const double value :
          {summary.tickets.mean, summary.spent.mean, summary.won.mean, summary.net.mean}) {
-        out << std::setw(kColumn) << grouped(value);
+        means[1].push_back(grouped(value));
     }
-    out << '\n';
-    name("  exact");
     for (const double value : {law.tickets, law.spent, law.won, law.net}) {
-        out << std::setw(kColumn) << grouped(value);
+        means[2].push_back(grouped(value));
     }
-    out << '\n';
+    printColumns(out, kName, {kColumn}, means);
     printTickets(out, report);
 }
 

@@ -7,6 +7,7 @@
 
 #include "number_text.h"
 #include "players_law.h"
+#include "weeks.h"
 
 namespace {
 
@@ -159,6 +160,34 @@ Spread exactNetSpread(const LifetimeLaw* law)
         }
     }
     return net;
+}
+
+double yearsOfWeeks(std::int64_t weeks)
+{
+    return yearsOf(weeks) == 0.0f ? 0.0 : static_cast<double>(weeks) / kWeeksAYear;
+}
+
+void yearsFromWeeks(PlayersSummary& summary, std::span<const PlayerResult> results,
+                    std::int64_t ticketsPerWeek)
+{
+    std::vector<double> years;
+    years.reserve(results.size());
+    for (const PlayerResult& r : results) {
+        years.push_back(yearsOfWeeks(r.weeks));
+    }
+    summary.years = spreadOf(std::move(years));
+    const auto exact = [ticketsPerWeek](double tickets, double& figure) {
+        if (std::isfinite(tickets)) {
+            figure = yearsOfWeeks(weeksOf(static_cast<std::int64_t>(tickets), ticketsPerWeek));
+        }
+    };
+    const Spread& tickets = summary.exactTickets;
+    Spread& exactYears = summary.exactYears;
+    exact(tickets.p1, exactYears.p1);
+    exact(tickets.p10, exactYears.p10);
+    exact(tickets.median, exactYears.median);
+    exact(tickets.p90, exactYears.p90);
+    exact(tickets.p99, exactYears.p99);
 }
 
 const LifetimeLaw* lawFigures(const std::optional<LifetimeLaw>& law)

@@ -36,6 +36,17 @@ std::vector<double> spreadColumns(const Spread& spread, bool lifetime);
 // distribution; NaN for the rest, and for everything without a law.
 Spread exactNetSpread(const LifetimeLaw* law);
 
+// Years as lottery-sim gives them: whole weeks over 52 in double precision, 0 below one year
+// as in the window. The window's own years are single precision, which a CSV keeps to 7
+// digits; weeks keep every digit, so a summary of the file says what the run said.
+double yearsOfWeeks(std::int64_t weeks);
+
+// `summary`'s years, the players' and the exact odds', worked out again from whole weeks by
+// yearsOfWeeks: the players' from their weeks, the exact odds' from the tickets of each
+// percentile at `ticketsPerWeek` (the exact mean already is double).
+void yearsFromWeeks(PlayersSummary& summary, std::span<const PlayerResult> results,
+                    std::int64_t ticketsPerWeek);
+
 // The law's figures, once worked out: a law with no tickets was not (or could not be).
 const LifetimeLaw* lawFigures(const std::optional<LifetimeLaw>& law);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <pty.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -18,13 +19,17 @@
 #include <csignal>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <set>
 #include <thread>
 
 #include "cli/lottery_sim.h"
+#include "core/number_text.h"
 #include "core/players.h"
+#include "core/players_report.h"
 #include "core/version.h"
 #include "support/file_cases.h"
+#include "vantor/vantor_rules.h"
 
 namespace {
 
@@ -239,7 +244,7 @@ TEST_F(LotterySimTest, SummaryAndJson)
         run({"vantor", "--numbers", "9,9,9,9,9,9", "--players", "50", "--seed", seed, "--json"});
     ASSERT_EQ(json.status, kExitOk);
     const auto parsed = nlohmann::json::parse(json.out);
-    EXPECT_EQ(parsed["seed"].get<std::uint64_t>(), std::stoull(seed));
+    EXPECT_EQ(parsed["seed"].get<std::string>(), seed);
     EXPECT_TRUE(parsed["tickets"]["min"].is_number());
     EXPECT_TRUE(parsed["tickets"]["exact"]["p10"].is_number());
     for (const char* money : {"spent", "won", "net"}) {
@@ -733,6 +738,18 @@ struct Spawned {
     std::filesystem::path errFile;
 };
 
+// In a forked child: becomes the real program with these arguments.
+[[noreturn]] void execProgram(const std::vector<std::string>& args)
+{
+    std::vector<char*> argv{const_cast<char*>(LOTTERY_SIM_PATH)};
+    for (const std::string& arg : args) {
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    }
+    argv.push_back(nullptr);
+    ::execv(LOTTERY_SIM_PATH, argv.data());
+    ::_exit(127);
+}
+
 // The real program, its standard output sent to `out` (closed when empty), its errors to a file.
 Spawned spawn(const std::vector<std::string>& args, const std::string& out,
               const std::filesystem::path& errFile)
@@ -749,13 +766,7 @@ Spawned spawn(const std::vector<std::string>& args, const std::string& out,
             ::dup2(fd, STDOUT_FILENO);
             ::close(fd);
         }
-        std::vector<char*> argv{const_cast<char*>(LOTTERY_SIM_PATH)};
-        for (const std::string& arg : args) {
-            argv.push_back(const_cast<char*>(arg.c_str()));
-        }
-        argv.push_back(nullptr);
-        ::execv(LOTTERY_SIM_PATH, argv.data());
-        ::_exit(127);
+        execProgram(args);
     }
     return {child, errFile};
 }
@@ -860,5 +871,192 @@ TEST_F(LotterySimTest, SummaryStopsOnSignals)
         EXPECT_EQ(status, signal == 0 ? kExitInterrupted : 128 + signal);
         EXPECT_EQ(out.str(), "");
         EXPECT_NE(err.str().find("interrupted"), std::string::npos) << err.str();
+    }
+}
+
+namespace {
+
+// How often `text` holds `part`.
+std::size_t occurrences(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+// The real program on a pseudo-terminal, its standard output and standard error both; all
+// the terminal showed.
+std::string onTerminal(const std::vector<std::string>& args)
+{
+    int master = -1;
+    int slave = -1;
+    if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) {
+        return "openpty failed";
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(master);
+        ::dup2(slave, STDOUT_FILENO);
+        ::dup2(slave, STDERR_FILENO);
+        ::close(slave);
+        execProgram(args);
+    }
+    ::close(slave);
+    std::string shown;
+    std::array<char, 4096> buffer{};
+    for (ssize_t got; (got = ::read(master, buffer.data(), buffer.size())) > 0;) {
+        shown.append(buffer.data(), static_cast<std::size_t>(got));
+    }
+    ::close(master);
+    EXPECT_EQ(waitFor(child), kExitOk) << shown;
+    return shown;
+}
+
+}  // namespace
+
+// The header goes to standard error before the first player, so that a stopped run can be
+// named; where the table lands in the same place it is said once, and elsewhere both keep it.
+TEST_F(LotterySimTest, TheHeaderIsSaidOnceWhereItShows)
+{
+    const std::string header = "players 0 to 3 of seed 77,";
+    const auto args = with(kQuickGame, {"--players", "4"});
+    EXPECT_EQ(occurrences(onTerminal(args), header), 1u);
+    EXPECT_EQ(occurrences(onTerminal(with(args, {"--years", "2"})), header), 1u);
+
+    const Outcome apart = run(args);
+    EXPECT_EQ(occurrences(apart.out, header), 1u);
+    EXPECT_EQ(occurrences(apart.err, header), 1u);
+
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(runLotterySim(args, {out, err, false, nullptr, nullptr, true}), kExitOk);
+    EXPECT_EQ(occurrences(out.str() + err.str(), header), 1u);
+
+    const Outcome rows = run(with(args, {"--csv", "-"}));
+    EXPECT_EQ(occurrences(rows.err, header), 1u) << rows.err;
+}
+
+TEST(SameTerminal, IsOneTerminalDeviceOnBothSides)
+{
+    int master = -1;
+    int slave = -1;
+    int otherMaster = -1;
+    int otherSlave = -1;
+    ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    ASSERT_EQ(::openpty(&otherMaster, &otherSlave, nullptr, nullptr, nullptr), 0);
+    const int again = ::dup(slave);
+    std::array<int, 2> pipe{};
+    ASSERT_EQ(::pipe(pipe.data()), 0);
+    EXPECT_TRUE(sameTerminal(slave, again));
+    EXPECT_FALSE(sameTerminal(slave, otherSlave));
+    EXPECT_FALSE(sameTerminal(slave, pipe[1]));
+    EXPECT_FALSE(sameTerminal(pipe[1], pipe[1]));
+    for (const int fd : {master, slave, otherMaster, otherSlave, again, pipe[0], pipe[1]}) {
+        ::close(fd);
+    }
+}
+
+// The seed read back from the JSON by a parser whose numbers are doubles (as jq's and
+// JavaScript's are) is the seed to the last digit, and given to --seed as jq prints it, in
+// its quotes, plays the same run again.
+TEST_F(LotterySimTest, TheJsonSeedSurvivesDoubles)
+{
+    const std::string seed = "4876618355781062908";
+    const std::vector<std::string> game = {"tindra", "--numbers", "12,12,12,30,30", "--players",
+                                           "5",      "--json",    "--seed"};
+    const Outcome first = run(with(game, {seed}));
+    ASSERT_EQ(first.status, kExitOk) << first.err;
+    const auto json = nlohmann::json::parse(first.out);
+    const auto asDoubles = [](const nlohmann::json& value) {
+        if (!value.is_number()) {
+            return value.get<std::string>();
+        }
+        std::array<char, 32> text{};
+        std::snprintf(text.data(), text.size(), "%.0f", value.get<double>());
+        return std::string(text.data());
+    };
+    EXPECT_EQ(asDoubles(json["seed"]), seed);
+
+    const Outcome again = run(with(game, {json["seed"].dump()}));
+    ASSERT_EQ(again.status, kExitOk) << again.err;
+    auto replayed = nlohmann::json::parse(again.out);
+    replayed["seconds"] = json["seconds"];
+    EXPECT_EQ(replayed, json);
+}
+
+// Years in the table are grouped as every other figure is, to a tenth: "12,766.0".
+TEST_F(LotterySimTest, YearsAreGrouped)
+{
+    const Outcome outcome = run({"tindra", "--players", "20", "--seed", "1", "--threads", "2"});
+    ASSERT_EQ(outcome.status, kExitOk) << outcome.err;
+    const std::vector<std::string> all = lines(outcome.out);
+    const auto years = std::find_if(
+        all.begin(), all.end(), [](const std::string& line) { return line.starts_with("years "); });
+    ASSERT_NE(years, all.end()) << outcome.out;
+    ASSERT_NE(years + 1, all.end());
+    const std::regex figure(R"(-|\d{1,3}(,\d{3})*\.\d)");
+    std::size_t large = 0;
+    for (const std::string& row : {*years, *(years + 1)}) {
+        std::istringstream cells(row.substr(14));
+        for (std::string cell; cells >> cell;) {
+            EXPECT_TRUE(std::regex_match(cell, figure)) << row;
+            large += cell.find(',') != std::string::npos ? 1 : 0;
+        }
+    }
+    EXPECT_GT(large, 4u) << outcome.out;
+}
+
+// A player of a million years: the CSV's years column keeps 7 digits (1000001), the weeks
+// every one, so the summary of the file gives the run's own years, weeks over 52.
+TEST_F(LotterySimTest, SummaryYearsComeFromTheWeeks)
+{
+    const Outcome played = run({"tindra", "--tickets", "52000030", "--players", "1", "--seed", "1",
+                                "--json", "--csv", file("long.csv")});
+    ASSERT_EQ(played.status, kExitOk) << played.err;
+    const Outcome summed = run({"summary", "--json", file("long.csv")});
+    ASSERT_EQ(summed.status, kExitOk) << summed.err;
+    const double years = std::round(52000030.0 / 52 * 100) / 100;
+    for (const Outcome* outcome : {&played, &summed}) {
+        const auto json = nlohmann::json::parse(outcome->out);
+        EXPECT_DOUBLE_EQ(json["years"]["median"].get<double>(), years) << outcome->out;
+    }
+}
+
+// The exact odds' years are whole weeks over 52 in double precision: single precision said
+// 1,833,938.38 for 95,364,793 weeks, which are 1,833,938.33 years.
+TEST(ExactYears, AreWeeksOverFiftyTwoInDoublePrecision)
+{
+    const VantorRules rules;
+    PlayersSetup setup;
+    setup.way = WayOfPlay::OwnNumbers;
+    setup.ownNumbers = {28, 33, 38, 42, 47, 5};
+    setup.ticketsPerWeek = "1";
+    PlayersSummary summary = summarize({}, JackpotLaw::of(rules, setup), 1);
+    yearsFromWeeks(summary, {}, 1);
+    EXPECT_EQ(groupFixed(summary.exactTickets.p90, 0), "95,364,793");
+    EXPECT_EQ(groupFixed(summary.exactYears.p90, 2), "1,833,938.33");
+    EXPECT_DOUBLE_EQ(summary.exactYears.median, std::floor(summary.exactTickets.median) / 52);
+    EXPECT_EQ(yearsOfWeeks(51), 0.0);
+    EXPECT_DOUBLE_EQ(yearsOfWeeks(204381232), 204381232.0 / 52);
+}
+
+// A chance of a few in a billion is wider than its column: the columns widen, every cell
+// keeps a space before it and the rows of a table end at one edge.
+TEST_F(LotterySimTest, ColumnsWidenToTheirLongestCell)
+{
+    const Outcome outcome = run({"vantor", "--way", "every-game", "--per-week", "2", "--weeks",
+                                 "52", "--players", "20", "--seed", "6", "--threads", "2"});
+    ASSERT_EQ(outcome.status, kExitOk) << outcome.err;
+    ASSERT_NE(outcome.out.find("0.000000006 %"), std::string::npos) << outcome.out;
+    EXPECT_FALSE(std::regex_search(outcome.out, std::regex("%[^ \n]"))) << outcome.out;
+    const std::vector<std::string> all = lines(outcome.out);
+    const auto heading = std::find_if(all.begin(), all.end(), [](const std::string& line) {
+        return line.find("95 % interval") != std::string::npos;
+    });
+    ASSERT_LE(heading + 4, all.end());
+    for (auto row = heading + 1; row != heading + 4; ++row) {
+        EXPECT_EQ(row->size(), heading->size()) << outcome.out;
     }
 }
