@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cassert>
 
-CostHistory::CostHistory(std::size_t capacity) : m_capacity(std::max<std::size_t>(capacity, 4))
+#include "money.h"
+
+CostHistory::CostHistory(std::size_t capacity) : m_capacity(std::max<std::size_t>(capacity, 8))
 {
     m_points.reserve(m_capacity + 1);
 }
@@ -19,13 +21,7 @@ void CostHistory::add(std::int64_t tickets, std::int64_t cost)
         }
     }
     ++m_revision;
-    const std::size_t size = m_points.size();
-    // Too close to the point before the newest: the newest moves on instead.
-    if (size >= 2 && tickets - m_points[size - 2].tickets < m_spacing) {
-        m_points.back() = {tickets, cost};
-        return;
-    }
-    if (size >= 1 && tickets == m_points.back().tickets) {
+    if (!m_points.empty() && tickets == m_points.back().tickets) {
         m_points.back().cost = cost;
         return;
     }
@@ -37,25 +33,67 @@ void CostHistory::add(std::int64_t tickets, std::int64_t cost)
 
 void CostHistory::thin()
 {
-    // Keep the first, every other one after it, and the newest.
-    const CostPoint newest = m_points.back();
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i + 1 < m_points.size(); i += 2) {
-        m_points[kept++] = m_points[i];
+    // Four points at most from each stretch: the history fills half way again before it is
+    // thinned next.
+    const std::int64_t stretches = static_cast<std::int64_t>(m_capacity / 8);
+    const std::int64_t first = m_points.front().tickets;
+    const std::int64_t span = m_points.back().tickets - first + 1;
+    const auto stretchOf = [&](std::size_t i) {
+        // In doubles: the product would overflow for a run of trillions of tickets.
+        return static_cast<std::int64_t>(static_cast<double>(m_points[i].tickets - first) /
+                                         static_cast<double>(span) *
+                                         static_cast<double>(stretches));
+    };
+    const auto fallAfter = [&](std::size_t i) { return m_points[i].cost - m_points[i + 1].cost; };
+    const std::size_t newest = m_points.size() - 1;
+    std::vector<std::size_t> kept{0};
+    std::size_t i = 1;
+    while (i < newest) {
+        // The stretch's least and most, and both ends of its largest fall (a prize's drop).
+        const std::int64_t stretch = stretchOf(i);
+        std::size_t least = i;
+        std::size_t most = i;
+        std::size_t fall = i;
+        for (; i < newest && stretchOf(i) == stretch; ++i) {
+            least = m_points[i].cost < m_points[least].cost ? i : least;
+            most = m_points[i].cost > m_points[most].cost ? i : most;
+            fall = fallAfter(i) > fallAfter(fall) ? i : fall;
+        }
+        kept.insert(kept.end(), {least, most});
+        if (fallAfter(fall) > 0) {
+            kept.insert(kept.end(), {fall, fall + 1});
+        }
     }
-    m_points.resize(kept);
-    if (m_points.back().tickets != newest.tickets) {
-        m_points.push_back(newest);
+    kept.push_back(newest);
+    std::sort(kept.begin(), kept.end());
+    kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
+    assert(kept.size() <= m_capacity);
+    std::vector<CostPoint> points;
+    points.reserve(m_capacity + 1);
+    for (const std::size_t k : kept) {
+        points.push_back(m_points[k]);
     }
-    // Space the next points as far apart as the kept ones are on average.
-    const std::int64_t span = m_points.back().tickets - m_points.front().tickets;
-    m_spacing = std::max(m_spacing, span / static_cast<std::int64_t>(m_points.size()));
-    assert(m_points.size() <= m_capacity);
+    m_points = std::move(points);
 }
 
 void CostHistory::clear()
 {
     m_points.clear();
-    m_spacing = 1;
     ++m_revision;
+}
+
+void sampleRun(CostHistory& history, const Simulation& sim, const GameTraits& traits)
+{
+    const std::int64_t net = moneyOf(sim, traits).net;
+    const auto points = history.points();
+    const bool lastTicketUnseen =
+        sim.ticketsPlayed > 0 && (points.empty() || points.back().tickets < sim.ticketsPlayed - 1);
+    if (lastTicketUnseen) {
+        // What the last ticket did is all in its outcome: take it away to get the run before it.
+        const Money last = ticketMoney(traits, sim.mainMatches, sim.megaMatched);
+        if (last.net < 0) {
+            history.add(sim.ticketsPlayed - 1, net - last.net);
+        }
+    }
+    history.add(sim.ticketsPlayed, net);
 }

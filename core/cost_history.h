@@ -10,9 +10,11 @@ struct CostPoint {
 };
 
 // Net cost against tickets played, for a chart. However long the run, it holds at most
-// `capacity` points: when full it drops every other point and keeps new ones twice as far
-// apart, so the points stay spread evenly over the whole run. The newest point is always
-// the latest sample.
+// `capacity` points: when full it splits the run into an eighth as many stretches of tickets
+// (a pixel column or so each) and keeps of each its least and its most cost and both ends of
+// its largest fall (a prize), in the order they came, with the first and the newest point.
+// However often the history has been thinned, the chart still reaches every extreme and
+// draws every large drop, the jackpot's above all, as the fall it was.
 class CostHistory {
 public:
     explicit CostHistory(std::size_t capacity = 1000);
@@ -31,6 +33,13 @@ private:
 
     std::size_t m_capacity;
     std::vector<CostPoint> m_points;
-    std::int64_t m_spacing = 1;  // least ticket gap between kept points
     std::uint64_t m_revision = 0;
 };
+
+struct Simulation;
+struct GameTraits;
+
+// Adds the run's net as it stands. When its last ticket won (the jackpot that stopped the
+// run, above all), the net just before that ticket goes in first: a run at full speed is
+// sampled a few times a second, and without it the drop would be drawn as a slope.
+void sampleRun(CostHistory& history, const Simulation& sim, const GameTraits& traits);

@@ -136,7 +136,8 @@ void quickPickEveryGame(Simulation& sim, WindowSurface& surface)
     surface.setCaption(Label::lblQuickPick, captions::kQuickPickEveryGame);
 }
 
-void playOwnNumbers(Simulation& sim, const GameRules& rules, WindowSurface& surface)
+std::optional<TextBox> playOwnNumbers(Simulation& sim, const GameRules& rules,
+                                      WindowSurface& surface)
 {
     const GameTraits& traits = rules.traits();
     // Set before any check: a running simulation keeps its numbers and makes no more
@@ -148,9 +149,10 @@ void playOwnNumbers(Simulation& sim, const GameRules& rules, WindowSurface& surf
         }
     }
     const auto mainBoxes = traits.numberBoxes.first(kMainElements);
-    if (std::any_of(mainBoxes.begin(), mainBoxes.end(),
-                    [&](TextBox box) { return surface.getText(box).empty(); })) {
-        return;
+    const auto empty = std::find_if(mainBoxes.begin(), mainBoxes.end(),
+                                    [&](TextBox box) { return surface.getText(box).empty(); });
+    if (empty != mainBoxes.end()) {
+        return *empty;
     }
 
     std::optional<Number> bonus;
@@ -161,7 +163,7 @@ void playOwnNumbers(Simulation& sim, const GameRules& rules, WindowSurface& surf
         // while 27.4 does not.
         if (!entry || entry->compareWith(check.low) < 0 || entry->compareWith(check.high) > 0) {
             surface.messageBox(check.message);
-            return;
+            return check.box;
         }
         bonus = static_cast<Number>(*entry->rounded());
     }
@@ -173,7 +175,7 @@ void playOwnNumbers(Simulation& sim, const GameRules& rules, WindowSurface& surf
         const auto value = textToInteger<Number>(surface.getText(mainBoxes[i]));
         if (!value) {
             surface.messageBox(traits.badNumberMessage);
-            return;
+            return mainBoxes[i];
         }
         numbers[i] = *value;
     }
@@ -187,6 +189,7 @@ void playOwnNumbers(Simulation& sim, const GameRules& rules, WindowSurface& surf
     surface.setTimerEnabled(true);
     surface.setCaption(Label::lblQuickPick, captions::kOwnNumbers);
     sim.everyGameMode = false;
+    return std::nullopt;
 }
 
 void pause(Simulation& sim, WindowSurface& surface)

@@ -130,7 +130,11 @@ void playToWin(RandomSource& source, WindowSurface& surface);
 void quickPick(Simulation& sim, const GameRules& rules, RandomSource& source,
                WindowSurface& surface);
 void quickPickEveryGame(Simulation& sim, WindowSurface& surface);
-void playOwnNumbers(Simulation& sim, const GameRules& rules, WindowSurface& surface);
+// Returns the box that refused the entry, for the window to put the user back in (nothing
+// when the numbers play): the first empty main box, the bonus box out of range, or the first
+// main box that holds no number.
+std::optional<TextBox> playOwnNumbers(Simulation& sim, const GameRules& rules,
+                                      WindowSurface& surface);
 void pause(Simulation& sim, WindowSurface& surface);
 void clear(Simulation& sim, const GameRules& rules, WindowSurface& surface);
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QTimer>
 
@@ -110,7 +111,12 @@ void MainWindow::bindCommands()
     bind(a.quickPick, "cmdQuickPick", [this] { quickPick(m_sim, *m_rules, *m_source, *this); });
     bind(a.quickPickEveryGame, "chkQuickpickEveryGame",
          [this] { quickPickEveryGame(m_sim, *this); });
-    bind(a.playOwnNumbers, "cmdPlayown", [this] { playOwnNumbers(m_sim, *m_rules, *this); });
+    bind(a.playOwnNumbers, "cmdPlayown", [this] {
+        // A refused entry stays as typed, with the cursor where it needs mending.
+        if (const std::optional<TextBox> refused = playOwnNumbers(m_sim, *m_rules, *this)) {
+            m_boxes[static_cast<std::size_t>(*refused)]->setFocus();
+        }
+    });
     bind(a.pause, "cmdPause", [this] {
         pause(m_sim, *this);
         if (!m_timer->isActive()) {

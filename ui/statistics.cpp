@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <numeric>
 
-#include "core/money.h"
 #include "core/ticket_in_play.h"
 #include "ui/statistics_window.h"
 #include "ui/window_placement.h"
@@ -98,7 +97,7 @@ StatisticsWindow* Statistics::window() const
 
 void Statistics::sample()
 {
-    m_history.add(m_sim.ticketsPlayed, moneyOf(m_sim, m_rules.traits()).net);
+    sampleRun(m_history, m_sim, m_rules.traits());
     watchTicket();
     if (m_window && m_window->isVisible()) {
         m_window->refresh();

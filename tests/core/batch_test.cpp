@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <initializer_list>
+#include <limits>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "core/batch.h"
+#include "core/cost_history.h"
+#include "core/money.h"
 #include "support/recording_surface.h"
 #include "support/scripted_random_source.h"
 #include "tindra/tindra_rules.h"
@@ -105,6 +109,25 @@ std::vector<float> jackpotCycle(Game game, const Simulation& sim)
     return cycle;
 }
 
+// Starts the runs the way given, rigged so that the ticket after `ticketsBeforeRig` tickets
+// wins the jackpot. False when a first run, which finds where that ticket ends in the random
+// values, won before it.
+bool startRigged(Game game, const Way& way, std::int64_t ticketsBeforeRig,
+                 std::initializer_list<Player*> runs)
+{
+    Player probe(game);
+    way.start(probe);
+    for (std::int64_t i = 0; i < ticketsBeforeRig; ++i) {
+        probe.tick();
+    }
+    for (Player* run : runs) {
+        run->source.rigAt = probe.source.calls;
+        run->source.cycle = jackpotCycle(game, probe.sim);
+        way.start(*run);
+    }
+    return probe.surface.timerEnabled;
+}
+
 void expectSameWindow(const RecordingSurface& single, const RecordingSurface& batched,
                       std::int64_t ticket)
 {
@@ -145,21 +168,10 @@ TEST_P(BatchEquivalenceTest, BatchesShowWhatSingleTicksShow)
     SCOPED_TRACE(way.name);
     constexpr std::int64_t kTicketsBeforeRig = 2345;
 
-    // A first run finds where ticket kTicketsBeforeRig ends in the random values.
-    Player probe(game);
-    way.start(probe);
-    for (std::int64_t i = 0; i < kTicketsBeforeRig; ++i) {
-        probe.tick();
-    }
-    ASSERT_TRUE(probe.surface.timerEnabled) << "choose another seed: it won early";
-
     Player single(game);
     Player batched(game);
-    for (Player* run : {&single, &batched}) {
-        run->source.rigAt = probe.source.calls;
-        run->source.cycle = jackpotCycle(game, probe.sim);
-        way.start(*run);
-    }
+    ASSERT_TRUE(startRigged(game, way, kTicketsBeforeRig, {&single, &batched}))
+        << "choose another seed: it won early";
     while (batched.surface.timerEnabled) {
         const std::int64_t played = playBatch(batched.sim, *batched.rules, batched.source,
                                               batched.surface, batchSize);
@@ -232,6 +244,44 @@ TEST(BatchTest, TextsWrittenInABatchAreReadBack)
     EXPECT_EQ(std::count(run.surface.log.begin(), run.surface.log.end(),
                          "setText txtTotalGames 10"),
               1);
+}
+
+// At full speed a whole run to the jackpot can be one batch, and the chart samples it once
+// at the end: the net just before the jackpot ticket still goes into the history, so the
+// jackpot's drop is drawn and not a slope from the start.
+TEST(BatchTest, ChartKeepsTheNetBeforeAJackpotWithinOneBatch)
+{
+    constexpr std::int64_t kTicketsBeforeRig = 1234;
+    for (const Game game : {Game::Vantor, Game::Tindra}) {
+        for (const Way& way : ways()) {
+            SCOPED_TRACE(std::string(game == Game::Vantor ? "Vantor, " : "Tindra, ") + way.name);
+            Player single(game);
+            Player batched(game);
+            ASSERT_TRUE(startRigged(game, way, kTicketsBeforeRig, {&single, &batched}))
+                << "choose another seed: it won early";
+            // Played a tick at a time, the net is seen before every ticket.
+            std::int64_t netBeforeJackpot = 0;
+            while (single.surface.timerEnabled) {
+                netBeforeJackpot = moneyOf(single.sim, single.rules->traits()).net;
+                single.tick();
+            }
+
+            CostHistory history(500);
+            sampleRun(history, batched.sim, batched.rules->traits());
+            playBatch(batched.sim, *batched.rules, batched.source, batched.surface,
+                      std::numeric_limits<std::int64_t>::max());
+            sampleRun(history, batched.sim, batched.rules->traits());
+            ASSERT_FALSE(batched.surface.timerEnabled) << "no jackpot came";
+
+            const auto points = history.points();
+            ASSERT_EQ(points.size(), 3u);
+            EXPECT_EQ(points[1].tickets, single.sim.ticketsPlayed - 1);
+            EXPECT_EQ(points[1].cost, netBeforeJackpot);
+            EXPECT_EQ(points[2].tickets, single.sim.ticketsPlayed);
+            EXPECT_EQ(points[2].cost, moneyOf(single.sim, single.rules->traits()).net);
+            EXPECT_LT(points[2].cost, points[1].cost);
+        }
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/game_messages.h"
 #include "support/typed_inputs.h"
 #include "tindra/tindra_window.h"
 #include "vantor/vantor_window.h"
@@ -162,6 +163,72 @@ private slots:
             click(window.get(), "cmdPause");  // shows the figures at once
         }
         QCOMPARE(text(window.get(), "txtTotalGames").toLongLong(), simBefore.ticketsPlayed + 1);
+    }
+
+    void refusedEntryStaysAsTyped_data()
+    {
+        QTest::addColumn<bool>("vantor");
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QString>("wrongBox");
+        using namespace messages;
+        const QString first = toQString(kVantorFirst);
+        const QString second = toQString(kVantorSecond);
+        const QString mega = toQString(kVantorMega);
+        const QString tindra = toQString(kTindra);
+        for (const bool running : {false, true}) {
+            const std::string when = running ? ", running" : ", stopped";
+            QTest::newRow(("vantor, words among numbers" + when).c_str())
+                << true << running << QStringList{"abc", "12", "x3", "7.5", "9", "4"}
+                << QStringList{first} << "txtText6";
+            QTest::newRow(("vantor, a later box holds no number" + when).c_str())
+                << true << running << QStringList{"3", "12", "22", "x3", "9", "4"}
+                << QStringList{first} << "txtFourth";
+            QTest::newRow(("vantor, an empty box" + when).c_str())
+                << true << running << QStringList{"3", "", "x3", "35", "9", "4"}
+                << QStringList{second} << "txtSec";
+            QTest::newRow(("vantor, Mega number out of range" + when).c_str())
+                << true << running << QStringList{"abc", "12", "x3", "35", "9", "28"}
+                << QStringList{mega} << "txtSix";
+            QTest::newRow(("tindra, words among numbers" + when).c_str())
+                << false << running << QStringList{"3", "12", "x3", "7.5", "9"}
+                << QStringList{tindra} << "txtThird";
+        }
+    }
+
+    // A refused Play Own Numbers leaves every box as the user typed it, good numbers and
+    // bad, and puts the cursor in the box that was refused; the run goes on as it was.
+    void refusedEntryStaysAsTyped()
+    {
+        QFETCH(bool, vantor);
+        QFETCH(bool, running);
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, messages);
+        QFETCH(QString, wrongBox);
+        auto window = pausedRun(vantor);
+        if (running) {
+            click(window.get(), "cmdPause");
+        }
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        for (qsizetype i = 0; i < typed.size(); ++i) {
+            type(window.get(), kNumberBoxes[i], typed[i]);
+        }
+        const Simulation before = window->simulation();
+
+        click(window.get(), "cmdPlayown");
+        if (running) {
+            window->onTimerTick();
+        }
+
+        QCOMPARE(fakePrompts(*window).messages, messages);
+        for (qsizetype i = 0; i < typed.size(); ++i) {
+            QCOMPARE(text(window.get(), kNumberBoxes[i]), typed[i]);
+        }
+        QCOMPARE(QApplication::focusWidget(), window->findChild<QLineEdit*>(wrongBox));
+        QCOMPARE(window->timer()->isActive(), running);
+        QCOMPARE(window->simulation().playerNumbers, before.playerNumbers);
+        QCOMPARE(window->simulation().pickCounter, running ? 3 : 2);
     }
 
     void ticketsPerWeekBox_data()
