@@ -65,19 +65,18 @@ nlohmann::ordered_json exactJson(const Spread& exact, int decimals)
 // The summary's rows under their measures, the exact odds' beside the players' own: an
 // interpolated percentile or a mean of whole tickets or dollars to a tenth, years to a
 // hundredth.
-void addSpreads(nlohmann::ordered_json& json, const PlayersSummary& summary,
-                const LifetimeLaw* law)
+void addSpreads(nlohmann::ordered_json& json, const PlayersSummary& summary, const LifetimeLaw* law)
 {
     const bool lifetime = law != nullptr;
     for (const SpreadRow& row : summaryRows(summary, law, lifetime)) {
         const int decimals = row.measure == Measure::Years ? 2 : 1;
         nlohmann::ordered_json& figures = json[measureKey(row.measure)];
         if (!row.exact) {
-            figures = lifetime ? fullSpreadJson(row.spread, decimals)
-                               : spreadJson(row.spread, decimals);
+            figures =
+                lifetime ? fullSpreadJson(row.spread, decimals) : spreadJson(row.spread, decimals);
         } else {
-            figures["exact"] = lifetime ? fullSpreadJson(row.spread, decimals)
-                                        : exactJson(row.spread, decimals);
+            figures["exact"] =
+                lifetime ? fullSpreadJson(row.spread, decimals) : exactJson(row.spread, decimals);
         }
     }
 }

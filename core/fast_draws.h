@@ -119,7 +119,8 @@ inline std::uint64_t settleSet(Values& values, std::array<Number, kMaxElements>&
 // scalar loops draw one or two sets a ticket, and GCC's link-time inliner, weighing the whole
 // program, once left it out of line in Tindra's every-game loop (8 % slower, measured).
 template <Game game, typename Values>
-[[gnu::always_inline]] inline std::uint64_t drawSet(Values& values, std::array<Number, kMaxElements>& set)
+[[gnu::always_inline]] inline std::uint64_t drawSet(Values& values,
+                                                    std::array<Number, kMaxElements>& set)
 {
     constexpr std::size_t size = kSetSize<game>;
     values.ensure(size);

@@ -383,7 +383,7 @@ HWY_INLINE M8 anyEqual(const V8 (&element)[size])
 // `from` where laterIs[from] holds (and past the set where none does): the outcomeIndex of a
 // set whose numbers differ is what its numbers score. Worked out as sums, a selection for
 // each place the redraw can start rather than for each element it redraws.
-template <Game game, std::size_t size = kSetSize<game>>
+template <Game game, std::size_t size = kSetSize<game> >
 HWY_INLINE V8 scoredLanes(const BlockNumbers<game>& numbers, std::size_t p0,
                           const M8 (&laterIs)[size])
 {
@@ -416,8 +416,8 @@ HWY_INLINE V8 scoredLanes(const BlockNumbers<game>& numbers, std::size_t p0,
 #endif
 
 template <Game game, bool scored = false>
-HWY_INLINE LaneSets<kSetSize<game>> drawLanes(const BlockNumbers<game>& numbers, std::size_t p0,
-                                              const Scores* scores = nullptr)
+HWY_INLINE LaneSets<kSetSize<game> > drawLanes(const BlockNumbers<game>& numbers, std::size_t p0,
+                                               const Scores* scores = nullptr)
 {
     constexpr std::size_t size = kSetSize<game>;
     const D8 d;

@@ -89,14 +89,14 @@ std::string playersSentence(const LifetimeWords& words, const LifetimeLaw* law)
     const std::string who = horizonText(*words.setup);
     const std::string jackpots = jackpotsText(summary, law);
     if (summary.players == 1) {
-        return "1 player played " + who + " and " + netText(words.onlyNet) + "; they " +
-               jackpots + ".";
+        return "1 player played " + who + " and " + netText(words.onlyNet) + "; they " + jackpots +
+               ".";
     }
-    const std::string of =
-        summary.players < words.playersInRun
-            ? "Of the " + counted(summary.players) + " players finished so far (of " +
-                  counted(words.playersInRun) + "), who played " + who
-            : "Of " + counted(summary.players) + " players who played " + who;
+    const std::string of = summary.players < words.playersInRun
+                               ? "Of the " + counted(summary.players) +
+                                     " players finished so far (of " + counted(words.playersInRun) +
+                                     "), who played " + who
+                               : "Of " + counted(summary.players) + " players who played " + who;
     const std::int64_t even = summary.players - words.behind - summary.ahead;
     return of + ", " + standingText(words.behind, summary.ahead, even) + "; the median player " +
            netText(summary.net.median) + "; " + jackpots + ".";
@@ -110,10 +110,9 @@ std::string exactSentence(const LifetimeLaw& law)
                        (law.net >= 0 ? "loses " + dollarsAndCentsText(law.net)
                                      : "comes out " + dollarsAndCentsText(law.net) + " ahead");
     // Where the law has no spread, its reason says so and why.
-    return text + (law.hasDistribution()
-                       ? "; the chance of ending ahead is " +
-                             sharePercentText(law.chanceAhead()) + "."
-                       : ". " + wholeSentence(law.why));
+    return text + (law.hasDistribution() ? "; the chance of ending ahead is " +
+                                               sharePercentText(law.chanceAhead()) + "."
+                                         : ". " + wholeSentence(law.why));
 }
 
 }  // namespace
@@ -199,14 +198,16 @@ std::vector<SpreadRow> summaryRows(const PlayersSummary& summary, const Lifetime
                                    bool lifetime)
 {
     if (lifetime) {
-        return {{Measure::Tickets, false, summary.tickets}, {Measure::Years, false, summary.years},
-                {Measure::Spent, false, summary.spent},     {Measure::Won, false, summary.won},
-                {Measure::Net, false, summary.net},         {Measure::Net, true, exactNetSpread(law)}};
-    }
-    return {{Measure::Tickets, false, summary.tickets}, {Measure::Tickets, true, summary.exactTickets},
-            {Measure::Years, false, summary.years},     {Measure::Years, true, summary.exactYears},
+        return {
+            {Measure::Tickets, false, summary.tickets}, {Measure::Years, false, summary.years},
             {Measure::Spent, false, summary.spent},     {Measure::Won, false, summary.won},
-            {Measure::Net, false, summary.net}};
+            {Measure::Net, false, summary.net},         {Measure::Net, true, exactNetSpread(law)}};
+    }
+    return {
+        {Measure::Tickets, false, summary.tickets}, {Measure::Tickets, true, summary.exactTickets},
+        {Measure::Years, false, summary.years},     {Measure::Years, true, summary.exactYears},
+        {Measure::Spent, false, summary.spent},     {Measure::Won, false, summary.won},
+        {Measure::Net, false, summary.net}};
 }
 
 std::vector<ShareRow> lifetimeShares(const PlayersSummary& summary, const LifetimeLaw* law)

@@ -14,9 +14,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/figure_box.h"
 #include "look/twips.h"
 #include "look/window_look.h"
+#include "ui/figure_box.h"
 
 namespace {
 

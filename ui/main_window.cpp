@@ -15,6 +15,7 @@
 
 #include "core/batch.h"
 #include "info/info_windows.h"
+#include "look/window_look.h"
 #include "ui/figure_box.h"
 #include "ui/form_zoom.h"
 #include "ui/game_form.h"
@@ -23,7 +24,6 @@
 #include "ui/prompts.h"
 #include "ui/remembered_windows.h"
 #include "ui/settings.h"
-#include "look/window_look.h"
 
 namespace {
 

@@ -226,8 +226,8 @@ void ManyPlayersWindow::hideEvent(QHideEvent* event)
 
 QString ManyPlayersWindow::ticketText(const std::array<Number, kMaxElements>& numbers) const
 {
-    return text(::ticketText(std::span(numbers).first(m_rules.traits().layout.size()),
-                             m_screenOrder));
+    return text(
+        ::ticketText(std::span(numbers).first(m_rules.traits().layout.size()), m_screenOrder));
 }
 
 QString ManyPlayersWindow::wayText(const PlayersSetup& setup, bool numbersChosen) const
@@ -334,10 +334,10 @@ void ManyPlayersWindow::showYourRun()
                 std::lower_bound(sorted.begin(), sorted.end(), static_cast<double>(yours)) -
                 sorted.begin();
             const auto all = std::max<std::int64_t>(m_model->setup().players, 1);
-            line += tr("; %1 of all %2 players won sooner")
-                        .arg(text(percentText(static_cast<double>(sooner) /
-                                              static_cast<double>(all))),
-                             grouped(all));
+            line +=
+                tr("; %1 of all %2 players won sooner")
+                    .arg(text(percentText(static_cast<double>(sooner) / static_cast<double>(all))),
+                         grouped(all));
         }
         // Numbers never drawn win nothing at all, repeated or not.
         if (setup.way != WayOfPlay::EveryGame && m_play.ticket.canWinJackpot &&
@@ -447,9 +447,8 @@ void ManyPlayersWindow::showLifetime(const PlayersSummary& summary)
     LifetimeWords words;
     words.summary = &summary;
     words.behind = playersBehind(m_model->finished());
-    words.onlyNet = summary.players == 1
-                        ? static_cast<double>(m_model->finished().front().money.net)
-                        : 0.0;
+    words.onlyNet =
+        summary.players == 1 ? static_cast<double>(m_model->finished().front().money.net) : 0.0;
     words.playersInRun = m_model->setup().players;
     words.setup = &m_model->setup();
     words.lawPending = m_model->lawPending();

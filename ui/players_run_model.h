@@ -83,7 +83,7 @@ private:
                  const std::string& error);
 
     const GameRules& m_rules;
-    PlayersSetup m_setup;  // of the run shown
+    PlayersSetup m_setup;               // of the run shown
     std::shared_ptr<PlayersRun> m_run;  // while it plays
     std::optional<JackpotLaw> m_law;
     std::int64_t m_ticketsPerWeek = 1;

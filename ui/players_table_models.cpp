@@ -53,9 +53,10 @@ QString rowToolTip(const SpreadRow& row, bool lifetime)
 {
     if (row.exact) {
         return lifetime && row.measure == Measure::Net
-                   ? SummaryTableModel::tr("The net by the exact odds of this way of play: the "
-                                           "share of all players at or below each figure, and "
-                                           "the mean.")
+                   ? SummaryTableModel::tr(
+                         "The net by the exact odds of this way of play: the "
+                         "share of all players at or below each figure, and "
+                         "the mean.")
                    : QString();
     }
     switch (row.measure) {
@@ -66,8 +67,9 @@ QString rowToolTip(const SpreadRow& row, bool lifetime)
             return SummaryTableModel::tr(
                 "Prize dollars won, Vantor's dollar for each Mega number found included.");
         case Measure::Net:
-            return SummaryTableModel::tr("Spent less won: what a player is out of pocket, "
-                                         "negative for one who came out ahead.");
+            return SummaryTableModel::tr(
+                "Spent less won: what a player is out of pocket, "
+                "negative for one who came out ahead.");
         case Measure::Tickets:
         case Measure::Years:
             break;
@@ -147,8 +149,8 @@ QVariant SummaryTableModel::headerData(int section, Qt::Orientation orientation,
         if (role != Qt::DisplayRole) {
             return {};
         }
-        QStringList columns{tr("Least"), tr("10%"), tr("Median"), tr("Mean"), tr("90%"),
-                            tr("Most")};
+        QStringList columns{tr("Least"), tr("10%"), tr("Median"),
+                            tr("Mean"),  tr("90%"), tr("Most")};
         if (m_lifetime) {
             columns.insert(1, tr("1%"));
             columns.insert(6, tr("99%"));
@@ -202,7 +204,8 @@ QVariant SharesTableModel::data(const QModelIndex& index, int role) const
                        ? QVariant(static_cast<qlonglong>(share.players))
                        : QVariant(QString::fromStdString(groupDigits(share.players)));
         case 1:
-            return role == Qt::UserRole ? QVariant(share.share) : QVariant(windowShare(share.share));
+            return role == Qt::UserRole ? QVariant(share.share)
+                                        : QVariant(windowShare(share.share));
         default:
             break;
     }

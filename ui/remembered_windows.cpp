@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "ui/settings.h"
 #include "look/window_look.h"
+#include "ui/settings.h"
 #include "ui/window_placement.h"
 
 RememberedWindows::RememberedWindows(QWidget* mainWindow, Settings& settings)

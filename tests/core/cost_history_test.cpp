@@ -62,25 +62,25 @@ TEST(CostHistoryTest, ThinningKeepsEveryDropAndExtreme)
     }
     const auto points = history.points();
     const auto has = [&](std::int64_t tickets, std::int64_t c) {
-        return std::any_of(points.begin(), points.end(), [&](const CostPoint& p) {
-            return p.tickets == tickets && p.cost == c;
-        });
+        return std::any_of(points.begin(), points.end(),
+                           [&](const CostPoint& p) { return p.tickets == tickets && p.cost == c; });
     };
     EXPECT_TRUE(has(kDropAt - 1, top)) << "the top of the drop";
     EXPECT_TRUE(has(kDropAt, top - kDrop + (kDropAt % 17 == 0 ? -5 : 1))) << "its bottom";
     EXPECT_TRUE(has(kTickets, cost)) << "the newest point";
-    EXPECT_EQ(std::min_element(points.begin(), points.end(),
-                               [](const CostPoint& a, const CostPoint& b) { return a.cost < b.cost; })
-                  ->cost,
-              least);
-    EXPECT_EQ(std::max_element(points.begin(), points.end(),
-                               [](const CostPoint& a, const CostPoint& b) { return a.cost < b.cost; })
-                  ->cost,
-              most);
-    EXPECT_TRUE(std::is_sorted(points.begin(), points.end(),
-                               [](const CostPoint& a, const CostPoint& b) {
-                                   return a.tickets < b.tickets;
-                               }));
+    EXPECT_EQ(
+        std::min_element(points.begin(), points.end(),
+                         [](const CostPoint& a, const CostPoint& b) { return a.cost < b.cost; })
+            ->cost,
+        least);
+    EXPECT_EQ(
+        std::max_element(points.begin(), points.end(),
+                         [](const CostPoint& a, const CostPoint& b) { return a.cost < b.cost; })
+            ->cost,
+        most);
+    EXPECT_TRUE(std::is_sorted(
+        points.begin(), points.end(),
+        [](const CostPoint& a, const CostPoint& b) { return a.tickets < b.tickets; }));
 }
 
 // A sample with fewer tickets than the last one means Clear: the history starts over.

@@ -28,8 +28,7 @@ TEST(NumberTextTest, GroupsEveryIntegerExactly)
     for (const auto& c : cases) {
         EXPECT_EQ(groupDigits(c.value), c.text) << c.value;
     }
-    EXPECT_EQ(groupDigits(std::numeric_limits<std::uint64_t>::max()),
-              "18,446,744,073,709,551,615");
+    EXPECT_EQ(groupDigits(std::numeric_limits<std::uint64_t>::max()), "18,446,744,073,709,551,615");
 }
 
 // A figure worked out in floating point is rounded to the nearest whole number before it is

@@ -48,7 +48,7 @@ TEST(PlayersReportTest, DollarsAndDecimals)
     EXPECT_EQ(groupFixed(0.04, 1), "0.0");
     // A tie rounds away from zero, as the window has always shown 1,573 tickets at one a week.
     EXPECT_EQ(groupFixed(30.25, 1), "30.3");
-    EXPECT_EQ(groupFixed(0.15, 1), "0.1");  // 0.15 is a shade below the tie
+    EXPECT_EQ(groupFixed(0.15, 1), "0.1");        // 0.15 is a shade below the tie
     EXPECT_EQ(groupFixed(999.95, 1), "1,000.0");  // and 999.95 a shade above
     EXPECT_EQ(groupFixed(999999.5, 0), "1,000,000");
 }

@@ -366,7 +366,7 @@ private slots:
             QCOMPARE(players->showsLifetime(), lifetime);
             QCOMPARE(summary->model()->columnCount(), lifetime ? 8 : 6);
             QCOMPARE(summary->model()->rowCount(), lifetime ? int{ManyPlayersWindow::kLifeRowCount}
-                                                   : int{ManyPlayersWindow::kRowCount});
+                                                            : int{ManyPlayersWindow::kRowCount});
             QStringList headings;
             for (int c = 0; c < summary->model()->columnCount(); ++c) {
                 headings << summary->model()->headerData(c, Qt::Horizontal).toString();
@@ -502,8 +502,7 @@ private slots:
                      (QStringList{grouped(net.min), grouped(net.p1), grouped(net.p10),
                                   grouped(net.median), grouped(net.mean), grouped(net.p90),
                                   grouped(net.p99), grouped(net.max)}));
-            QCOMPARE(cell(table, ManyPlayersWindow::kLifeSpent, 7),
-                     grouped(summary.spent.max));
+            QCOMPARE(cell(table, ManyPlayersWindow::kLifeSpent, 7), grouped(summary.spent.max));
             if (c.horizon.kind == HorizonKind::Years) {
                 // Every player played the same tickets: 52 weeks a year at 3 a week.
                 QCOMPARE(cell(table, ManyPlayersWindow::kLifeTickets, 0),
@@ -516,11 +515,11 @@ private slots:
                          grouped(static_cast<double>(c.horizon.amount)));
             }
             const QTableView* shares = players->sharesTable();
+            QCOMPARE(cell(shares, ManyPlayersWindow::kAhead, ManyPlayersWindow::kSharePlayers),
+                     grouped(static_cast<double>(summary.ahead)));
             QCOMPARE(
-                cell(shares, ManyPlayersWindow::kAhead, ManyPlayersWindow::kSharePlayers),
-                grouped(static_cast<double>(summary.ahead)));
-            QCOMPARE(cell(shares, ManyPlayersWindow::kWithJackpot, ManyPlayersWindow::kSharePlayers),
-                     grouped(static_cast<double>(summary.withJackpot)));
+                cell(shares, ManyPlayersWindow::kWithJackpot, ManyPlayersWindow::kSharePlayers),
+                grouped(static_cast<double>(summary.withJackpot)));
         }
     }
 
@@ -564,16 +563,14 @@ private slots:
             } else {
                 QVERIFY(!players->exactSeries()->isVisible());
                 QVERIFY2(text.contains(QString::fromStdString(law.why)), qPrintable(text));
-                QCOMPARE(cell(table, ManyPlayersWindow::kLifeExactNet, 3),
-                         QStringLiteral("–"));
+                QCOMPARE(cell(table, ManyPlayersWindow::kLifeExactNet, 3), QStringLiteral("–"));
             }
             if (law.tickets > 0) {
                 QVERIFY2(
                     text.contains(law.jackpotChanceExact ? QStringLiteral("(the exact chance: ")
                                                          : QStringLiteral("(by the odds about ")),
                     qPrintable(text));
-                QCOMPARE(cell(table, ManyPlayersWindow::kLifeExactNet, 4),
-                         grouped(law.net));
+                QCOMPARE(cell(table, ManyPlayersWindow::kLifeExactNet, 4), grouped(law.net));
             }
         }
     }
@@ -683,8 +680,8 @@ private slots:
         const auto played = players->results();
         QCOMPARE(played.size(), std::size_t{4});
         for (const PlayerResult& r : played) {
-            QCOMPARE((std::array<Number, 5>{r.numbers[0], r.numbers[1], r.numbers[2],
-                                            r.numbers[3], r.numbers[4]}),
+            QCOMPARE((std::array<Number, 5>{r.numbers[0], r.numbers[1], r.numbers[2], r.numbers[3],
+                                            r.numbers[4]}),
                      (std::array<Number, 5>{}));
             QCOMPARE(r.jackpots, std::int64_t{0});
         }
@@ -758,9 +755,8 @@ private slots:
         const auto window = makeWindow(false);
         ManyPlayersWindow* players = openManyPlayers(*window);
         // The worst a worker busy handing a player over can do: every look comes back empty.
-        players->runModel()->setTakeFinished([](PlayersRun&) {
-            return std::vector<PlayerResult>{};
-        });
+        players->runModel()->setTakeFinished(
+            [](PlayersRun&) { return std::vector<PlayerResult>{}; });
         chooseHorizon(players, {HorizonKind::Budget, 200});
         startPlayers(players, 6, QStringLiteral("9"));
         QTRY_VERIFY_WITH_TIMEOUT(!players->running() && status(players).startsWith("Done"), 60000);
