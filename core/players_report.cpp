@@ -274,9 +274,21 @@ std::string horizonText(const PlayersSetup& setup)
     return perWeek + " until their jackpot";
 }
 
+namespace {
+
+// The tickets a week of the way of play: a count, or where the box says more than one (0, a
+// negative number, text), the status bar's own words for it.
+std::string wayPerWeekText(const std::string& typed)
+{
+    const TicketsAWeekPhrase phrase = ticketsAWeekPhrase(typed);
+    return phrase.unusual ? phrase.text : perWeekText(ticketsPerWeekOf(typed));
+}
+
+}  // namespace
+
 std::string wayText(const PlayersSetup& setup, std::string_view ticket, bool numbersChosen)
 {
-    const std::string perWeek = perWeekText(ticketsPerWeekOf(setup.ticketsPerWeek));
+    const std::string perWeek = wayPerWeekText(setup.ticketsPerWeek);
     switch (setup.way) {
         case WayOfPlay::QuickPick:
             return "Each player plays one quick pick, " + perWeek;

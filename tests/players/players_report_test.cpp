@@ -64,6 +64,26 @@ TEST(PlayersReportTest, TicketInScreenOrder)
     EXPECT_EQ(ticketText(std::span(vantor).first(5)), "3 14 22 35 40");
 }
 
+// The way of play says the tickets a week as the game plays them, in the status bar's words
+// where the box says more than a count: a box of 0 plays one a week.
+TEST(PlayersReportTest, WayOfPlaySaysTheTicketsAWeekAsPlayed)
+{
+    const struct {
+        const char* typed;
+        const char* said;
+    } cases[] = {
+        {"3", "Each player plays one quick pick, 3 tickets a week"},
+        {"1", "Each player plays one quick pick, 1 ticket a week"},
+        {"", "Each player plays one quick pick, 1 ticket a week"},
+        {"0", "Each player plays one quick pick, 1 a week (0 is read as 1)"},
+    };
+    for (const auto& c : cases) {
+        PlayersSetup setup;
+        setup.ticketsPerWeek = c.typed;
+        EXPECT_EQ(wayText(setup, ""), c.said) << c.typed;
+    }
+}
+
 // Until the jackpot the exact odds' rows sit under tickets and years; for a lifetime under the
 // net, with only the mean where the law has no distribution and nothing without a law.
 TEST(PlayersReportTest, SummaryRowsBesideTheExactOdds)
