@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "game_spec.h"
+#include "lottery_game.h"
 #include "number_draws.h"
 
 class RandomSource;

@@ -194,12 +194,12 @@ bool overlaps(const PrizeTier& a, const PrizeTier& b)
            (!a.bonus || !b.bonus || *a.bonus == *b.bonus);
 }
 
-GameSpec gameOf(const toml::table& root)
+LotteryGame gameOf(const toml::table& root)
 {
     constexpr std::string_view where = "the game";
     onlyKeys(root, {"name", "price", "draws_per_week", "jackpot", "main", "second", "prize"},
              where);
-    GameSpec game;
+    LotteryGame game;
     const toml::node& name = required(root, "name", where);
     const auto* nameText = name.as_string();
     if (!nameText || nameText->get().empty() || nameText->get().size() > kMaxNameBytes ||

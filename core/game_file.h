@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "game_spec.h"
+#include "lottery_game.h"
 
 // Game files: a "k of n" lottery described by a person in TOML (docs/game-files.md has every
 // key, games/ an example of each common shape). A minimal file:
@@ -40,7 +40,7 @@
 inline constexpr std::size_t kMaxGameFileBytes = 64 * 1024;
 
 struct GameRead {
-    std::optional<GameSpec> game;
+    std::optional<LotteryGame> game;
     std::string error;  // set when game is not: "FILE:LINE: what is wrong"
 };
 

@@ -82,7 +82,7 @@ DrawCount drawsMatching(const GameShape& shape, int main, int second, std::optio
     return ways > 0 ? draws * static_cast<unsigned>(ways) : 0;
 }
 
-std::vector<TierOdds> gameOdds(const GameSpec& game)
+std::vector<TierOdds> gameOdds(const LotteryGame& game)
 {
     const std::optional<DrawCount> all = allDraws(game.shape);
     assert(all);

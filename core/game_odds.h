@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game_spec.h"
+#include "lottery_game.h"
 
 // Exact odds of a file game: every draw of a fair game is as likely as every other, so a
 // tier's chance is a count of draws over the count of all draws, both whole numbers. Counts
@@ -31,7 +31,7 @@ struct TierOdds {
 
 // Every tier's odds in the file's order. The game must fit (allDraws gives a count): the
 // game file reader refuses one that does not.
-std::vector<TierOdds> gameOdds(const GameSpec& game);
+std::vector<TierOdds> gameOdds(const LotteryGame& game);
 
 // A count with its digits grouped in threes, every digit shown: "13,983,816".
 std::string countText(DrawCount count);

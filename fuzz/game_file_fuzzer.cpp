@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(error.find('\n') == std::string::npos, "a refusal of more than one line");
         return 0;
     }
-    const GameSpec& game = *read.game;
+    const LotteryGame& game = *read.game;
     const GameShape& shape = game.shape;
     require(validDrum(shape.main) && (!shape.second || validDrum(*shape.second)),
             "a drum out of range");

@@ -81,7 +81,7 @@ TEST(GameFileTest, AGoodFileGivesWhatItSays)
 {
     const GameRead read = parseGameText(kBonus, "good.toml");
     ASSERT_TRUE(read.game) << read.error;
-    const GameSpec& game = *read.game;
+    const LotteryGame& game = *read.game;
     EXPECT_EQ(game.name, "Six");
     EXPECT_EQ(game.priceCents, 250);
     EXPECT_EQ(game.drawsPerWeek, 2);

@@ -189,7 +189,7 @@ TEST(GameOddsTest, OddsReadAsOneInN)
 // chance, its median the first draw count with even odds of a jackpot by then.
 TEST(GameOddsTest, JackpotWaitIsGeometric)
 {
-    const GameSpec game{"Six of 49", {{6, 49}, std::nullopt, false},    200, 2,
+    const LotteryGame game{"Six of 49", {{6, 49}, std::nullopt, false},    200, 2,
                         0,           {{6, 0, std::nullopt, true, 0, 1}}};
     const TierOdds jackpot = gameOdds(game).front();
     const JackpotWait one = jackpotWait(jackpot, 2);

@@ -44,7 +44,7 @@ struct PrizeTier {
     bool operator==(const PrizeTier&) const = default;
 };
 
-struct GameSpec {
+struct LotteryGame {
     std::string name;
     GameShape shape;
     std::int64_t priceCents = 0;
@@ -52,5 +52,5 @@ struct GameSpec {
     std::int64_t jackpotCents = 0;
     std::vector<PrizeTier> tiers;  // in the file's order; the jackpot tier's cents is the jackpot
 
-    bool operator==(const GameSpec&) const = default;
+    bool operator==(const LotteryGame&) const = default;
 };
