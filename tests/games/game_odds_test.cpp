@@ -190,7 +190,7 @@ TEST(GameOddsTest, OddsReadAsOneInN)
 TEST(GameOddsTest, JackpotWaitIsGeometric)
 {
     const LotteryGame game{"Six of 49", {{6, 49}, std::nullopt, false},    200, 2,
-                        0,           {{6, 0, std::nullopt, true, 0, 1}}};
+                           0,           {{6, 0, std::nullopt, true, 0, 1}}};
     const TierOdds jackpot = gameOdds(game).front();
     const JackpotWait one = jackpotWait(jackpot, 2);
     EXPECT_EQ(one.meanDraws, 13'983'816.0);
