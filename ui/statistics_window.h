@@ -96,7 +96,10 @@ private:
     void showOddsFor(const QString& text);
     void setCell(int row, Column column, const QString& text);
     void refreshChart();
-    void fitMinimumSize();
+    void fitTableHeight();
+    // Every column as wide as its widest text or heading.
+    int tableWidth() const;
+    void fixLeastSize();
     void copy() const;
 
     Source m_source;

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableView>
@@ -160,6 +161,30 @@ QString cell(const StatisticsWindow* statistics, const QString& outcome, int col
         }
     }
     return QStringLiteral("no row %1").arg(outcome);
+}
+
+// Every column at least as wide as its heading and figures ask, and either all of them in
+// the table's sight or its scroll bar there to reach them.
+bool columnsWholeOrScrolled(const QTableView* table)
+{
+    const QHeaderView* header = table->horizontalHeader();
+    int total = 0;
+    for (int c = 0; c < table->model()->columnCount(); ++c) {
+        const QAbstractItemView* view = table;  // QTableView hides the public hint
+        const int needed = std::max(header->sectionSizeHint(c), view->sizeHintForColumn(c));
+        if (table->columnWidth(c) < needed) {
+            qWarning("column %d is %d wide for %d", c, table->columnWidth(c), needed);
+            return false;
+        }
+        total += table->columnWidth(c);
+    }
+    const QScrollBar* bar = table->horizontalScrollBar();
+    if (total > table->viewport()->width() && !(bar->isVisible() && bar->maximum() > 0)) {
+        qWarning("columns %d wide in a view %d wide, no scroll bar", total,
+                 table->viewport()->width());
+        return false;
+    }
+    return true;
 }
 
 qint64 countColumnTotal(const StatisticsWindow* statistics)
@@ -523,7 +548,8 @@ private slots:
     }
 
     // At its least size, with figures as wide as a year at Maximum makes them, nothing in
-    // the window overlaps and no text is cut.
+    // the window overlaps and no text is cut: a column the window cannot show whole is
+    // reached with the table's scroll bar.
     void layoutHoldsAtItsLeastSize()
     {
         for (const bool vantor : {true, false}) {
@@ -565,11 +591,9 @@ private slots:
             const QTableView* table = statistics->table();
             QVERIFY(table->viewport()->rect().contains(
                 table->visualRect(table->model()->index(table->model()->rowCount() - 1, 0))));
+            QVERIFY(columnsWholeOrScrolled(table));
             for (int c = 0; c < table->model()->columnCount(); ++c) {
                 const int width = table->columnWidth(c);
-                QVERIFY(table->horizontalHeader()->sectionViewportPosition(c) + width <=
-                        table->viewport()->width());
-                QVERIFY(table->horizontalHeader()->sectionSizeHint(c) <= width);
                 for (int r = 0; r < table->model()->rowCount(); ++r) {
                     const int needed = table->fontMetrics().horizontalAdvance(textAt(table, r, c));
                     QVERIFY2(needed < width, qPrintable(textAt(table, r, c)));
@@ -578,28 +602,95 @@ private slots:
         }
     }
 
-    // A window standing at the screen's right edge, whose least width grows with its
-    // figures, moves left as it grows rather than running off the screen.
-    void growsOntoTheScreen()
+    // The window keeps the size and place it opened with while figures grow through a run,
+    // even standing at the screen's right edge: the table scrolls rather than the window
+    // widening itself and jumping left.
+    void keepsItsSizeAndPlaceThroughARun()
     {
         const auto window = makeWindow(true);
+        window->show();
         StatisticsWindow* statistics = openStatistics(*window);
         QVERIFY(QTest::qWaitForWindowExposed(statistics));
         const QRect screen = statistics->screen()->availableGeometry();
         statistics->resize(statistics->minimumSize());
         statistics->move(screen.right() + 1 - statistics->frameGeometry().width(),
                          statistics->frameGeometry().top());
-        const int before = statistics->width();
+        QCoreApplication::processEvents();
+        const QRect opened = statistics->geometry();
+        const QSize least = statistics->minimumSize();
         auto& sim = const_cast<Simulation&>(window->simulation());
-        sim.ticketsPlayed = 123'456'789'012;
-        for (std::size_t k = 0; k < kOutcomeCount; ++k) {
-            sim.outcomes.counts[k] = 9'876'543'210;
+        for (const std::int64_t tickets : {std::int64_t{1'000}, std::int64_t{123'456'789'012}}) {
+            sim.ticketsPlayed = tickets;
+            for (std::size_t k = 0; k < kOutcomeCount; ++k) {
+                sim.outcomes.counts[k] = tickets / 12;
+            }
+            sim.pickCounter = 2;
+            statisticsOf(*window).sample();
+            QTest::qWait(50);
+            QCOMPARE(statistics->geometry(), opened);
+            QCOMPARE(statistics->minimumSize(), least);
+            QVERIFY(columnsWholeOrScrolled(statistics->table()));
         }
-        sim.pickCounter = 2;
-        statisticsOf(*window).sample();
-        QTRY_VERIFY(statistics->width() > before);
-        QVERIFY(statistics->frameGeometry().right() <= screen.right());
-        QVERIFY(statistics->frameGeometry().left() >= screen.left());
+    }
+
+    // Opened fresh, on whatever screen the test runs on (800 by 600 offscreen, and 1024 by
+    // 768 in a second run), every column of the table is whole or the table scrolls; the
+    // window fits the screen, as its least size does on a 1024 by 768 screen with a taskbar.
+    void opensWithEveryColumnInReach()
+    {
+        for (const bool vantor : {true, false}) {
+            QSettings().clear();
+            const auto window = makeWindow(vantor);
+            window->show();
+            StatisticsWindow* statistics = openStatistics(*window);
+            QVERIFY(QTest::qWaitForWindowExposed(statistics));
+            QCoreApplication::processEvents();
+            QVERIFY(columnsWholeOrScrolled(statistics->table()));
+            const QRect screen = statistics->screen()->availableGeometry();
+            QVERIFY(screen.contains(statistics->geometry()));
+            constexpr int kTaskbar = 48;
+            constexpr int kTitleBar = 32;
+            QVERIFY2(statistics->minimumHeight() <= 768 - kTaskbar - kTitleBar,
+                     qPrintable(QString::number(statistics->minimumHeight())));
+            QVERIFY(statistics->minimumWidth() <= 1024 / 2);
+        }
+    }
+
+    // Tab stops at the table once (arrows move within it, Tab leaves it), then at every
+    // button left to right, Close last, and comes round again; Escape closes the window.
+    void keyboardReachesEveryControlOnce()
+    {
+        const auto window = makeWindow(true);
+        window->show();
+        StatisticsWindow* statistics = openStatistics(*window);
+        QApplication::setActiveWindow(statistics);
+        QVERIFY(QTest::qWaitForWindowActive(statistics));
+        QTableView* table = statistics->table();
+        table->setFocus();
+        QStringList walked;
+        for (int i = 0; i < 6; ++i) {
+            walked << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        const QStringList order{"tblOutcomes",  "cmdCopy",  "cmdSaveTable",
+                                "cmdSaveChart", "cmdClose", "tblOutcomes"};
+        QCOMPARE(walked, order);
+        for (const char* back : {"tblOutcomes", "cmdClose"}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(back));
+        }
+
+        table->setFocus();
+        table->setCurrentIndex(table->model()->index(0, 0));
+        QTest::keyClick(table, Qt::Key_Down);
+        QTest::keyClick(table, Qt::Key_Right);
+        QCOMPARE(table->currentIndex(), table->model()->index(1, 1));
+        QCOMPARE(QApplication::focusWidget(), table);
+        QTest::keyClick(table, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdCopy"));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!statistics->isVisible());
     }
 
     // Screen readers meet a window, which they announce by its title as it opens: a dialog
