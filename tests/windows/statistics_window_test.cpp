@@ -333,6 +333,19 @@ private slots:
         QString text = page(*vantor);
         QVERIFY(text.indexOf(QStringLiteral("1 in 41,416,353")) <
                 text.indexOf(QStringLiteral("Odds this program plays")));
+        // The answer a player wants comes first and in plain words, the details last; no
+        // superscript that reads "224" aloud or in a copy.
+        const QString played = text.mid(text.indexOf(QStringLiteral("Odds this program plays")));
+        QVERIFY2(played.contains(QStringLiteral(
+                     "In short: here a quick pick wins the jackpot about once in 9.4 million "
+                     "tickets; the table above says 1 in 41,416,353. That is about 4.4 times "
+                     "as often.")),
+                 qPrintable(played));
+        QVERIFY(played.indexOf(QStringLiteral("In short")) < played.indexOf(QStringLiteral("Why")));
+        QVERIFY(played.indexOf(QStringLiteral("Why")) <
+                played.indexOf(QStringLiteral("The details")));
+        QVERIFY(played.contains(QStringLiteral("2 to the power 24")));
+        QVERIFY(!played.contains(QStringLiteral("224")));
         for (const char* words :
              {"waits 10,698,813 tickets on average", "within 6,769,926",
               "Your ticket now: 1 24 30 41 47 Mega 3", "1 in 12,782,776", "two reasons"}) {
@@ -348,6 +361,10 @@ private slots:
         text = page(*tindra);
         QVERIFY(text.contains(QStringLiteral("a free ticket")));
         QVERIFY(text.contains(QStringLiteral("1 and 40 half the chance")));
+        QVERIFY2(text.contains(QStringLiteral("In short: here a quick pick wins the jackpot "
+                                              "about once in 617,000 tickets; the table above "
+                                              "says 1 in 575,757.")),
+                 qPrintable(text));
         QVERIFY(
             text.contains(QStringLiteral("wins far more often than any ticket a real lottery")));
     }
