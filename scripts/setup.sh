@@ -30,8 +30,11 @@ case "$preset" in
   # The fuzz targets build with clang and link libFuzzer and its sanitizer runtimes.
   fuzz) packages=(clang libclang-rt-14-dev cmake ninja-build libhwy-dev libtomlplusplus-dev) ;;
   # The tests, benchmarks, manual pages, and the packages' checks.
+  # tools/atspi_listen.py, what screen readers are told, wants the accessibility bus, Python's
+  # D-Bus and GLib, and a display to drive the window on.
   *) packages+=(libgtest-dev libgmock-dev libbenchmark-dev dbus-daemon appstream
-                desktop-file-utils help2man lintian) ;;
+                desktop-file-utils help2man lintian
+                at-spi2-core python3-dbus python3-gi xvfb xdotool) ;;
 esac
 
 step_started=$SECONDS
