@@ -233,7 +233,9 @@ StatisticsWindow::StatisticsWindow(Source source, QWidget* parent)
     // Wide enough for every column as the run starts and a good way into it; a narrower
     // screen gives the table a scroll bar. The window never sizes itself again.
     constexpr int kRoomToGrow = 80;
-    resize(std::max(640, tableWidth() + kRoomToGrow), 760);
+    const QMargins margins = layout->contentsMargins();
+    m_wholeTableWidth = tableWidth() + kRoomToGrow + margins.left() + margins.right();
+    resize(std::max(640, m_wholeTableWidth), 760);
 }
 
 void StatisticsWindow::buildLabels()

@@ -26,6 +26,7 @@
 #include "info/info_windows.h"
 #include "support/low_leaning_source.h"
 #include "tindra/tindra_window.h"
+#include "ui/spoken_notice.h"
 #include "ui/statistics.h"
 #include "ui/statistics_window.h"
 #include "ui/window_placement.h"
@@ -410,6 +411,30 @@ private slots:
         // prizes, negative when ahead.
         const Simulation& sim = window->simulation();
         QCOMPARE(last.cost, sim.ticketsPlayed - sim.tally[2] - sim.totalWon);
+    }
+
+    // A save that succeeds shows nothing on the screen, so it is spoken by a notification,
+    // whatever has the focus; one that fails is spoken through its message box instead.
+    void aSaveIsSpoken()
+    {
+        const auto window =
+            makeFrmVantor(std::make_unique<StdRandomSource>(4242), std::make_unique<FakePrompts>());
+        FakePrompts& prompts = fakePrompts(*window);
+        StatisticsWindow* statistics = openStatistics(*window);
+        QTemporaryDir folder;
+        prompts.answer = folder.filePath(QStringLiteral("table.csv"));
+        statistics->findChild<QAbstractButton*>(QStringLiteral("cmdSaveTable"))->click();
+        const QWidget* notice = spokenNoticeOf(statistics);
+        QVERIFY(notice);
+        QAccessibleInterface* reader =
+            QAccessible::queryAccessibleInterface(const_cast<QWidget*>(notice));
+        QCOMPARE(reader->role(), QAccessible::Notification);
+        const QString said = QStringLiteral("Saved ") + prompts.answer;
+        QCOMPARE(reader->text(QAccessible::Name), said);
+        prompts.answer = QStringLiteral("/proc/nope/stats.png");
+        statistics->findChild<QAbstractButton*>(QStringLiteral("cmdSaveChart"))->click();
+        QCOMPARE(reader->text(QAccessible::Name), said);
+        QCOMPARE(prompts.warnings.size(), 1);
     }
 
     // Copy puts the selected cells under their headings on the clipboard, tab-separated
