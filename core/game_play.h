@@ -10,6 +10,8 @@
 #include "number_draws.h"
 #include "players_setup.h"
 
+class WordSource;
+
 // Playing a file game's tickets, one player at a time: the draws, the player's ticket or quick
 // picks, and what each ticket pays.
 
@@ -57,6 +59,10 @@ public:
     // distinct numbers within each drum. ticketsAWeek at least 1.
     GamePlayer(const LotteryGame& game, WayOfPlay way, std::int64_t ticketsAWeek,
                const GameTicket& own, std::uint64_t seed);
+    // The same player on words of its caller's (a test's script, kept alive by the caller):
+    // it then takes the plain path alone, the fast path reading the generator's blocks.
+    GamePlayer(const LotteryGame& game, WayOfPlay way, std::int64_t ticketsAWeek,
+               const GameTicket& own, WordSource& words);
     ~GamePlayer();
     GamePlayer(const GamePlayer&) = delete;
     GamePlayer& operator=(const GamePlayer&) = delete;
