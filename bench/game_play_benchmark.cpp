@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/fast_kernels.h"
 #include "core/game_file.h"
 #include "core/game_play.h"
 #include "core/random_source.h"
@@ -105,6 +106,33 @@ void plainLoop(benchmark::State& state, const LotteryGame& game)
     state.SetItemsProcessed(state.iterations());
 }
 
+// The kernel alone (the target's, or the scalar one), per draw: blocks of fast::kGameLanes
+// draws one after another over the generator's values.
+void kernelPart(benchmark::State& state, const LotteryGame& game)
+{
+    const fast::GameBlock active = fast::activeKernels().game;
+    const fast::GameBlock kernel = active != nullptr ? active : &fast::gameBlockScalar;
+    GameTicket ticket;
+    for (int n = 1; n <= game.shape.main.pick; ++n) {
+        ticket.main.push_back(static_cast<Number>(n));
+    }
+    const fast::GamePlan plan = *fast::gamePlan(game.shape, ticket);
+    const std::size_t block = fast::kGameLanes * plan.steps;
+    StdRandomSource source(kSeed);
+    std::vector<std::uint32_t> values(64 * block);
+    for (auto& value : values) {
+        value = source.nextBits();
+    }
+    alignas(64) std::array<std::uint32_t, fast::kGameLanes> codes{};
+    std::size_t at = 0;
+    for (auto _ : state) {
+        kernel(plan, values.data() + at, fast::kGameLanes, codes.data());
+        benchmark::DoNotOptimize(codes);
+        at = (at + block) % values.size();
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(fast::kGameLanes));
+}
+
 }  // namespace
 
 void registerGamePlayBenchmarks()
@@ -122,6 +150,8 @@ void registerGamePlayBenchmarks()
         // Drums past 64 numbers have no mask: the plain loop there is the reference's own.
         if (game.shape.main.of <= 64 && (!game.shape.second || game.shape.second->of <= 64)) {
             benchmark::RegisterBenchmark(("game_plain_loop/" + name).c_str(), plainLoop, game);
+            benchmark::RegisterBenchmark(("part/game_kernel_per_draw/" + name).c_str(), kernelPart,
+                                         game);
         }
     }
 }

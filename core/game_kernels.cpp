@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <numeric>
 #include <optional>
 #include <utility>
@@ -160,38 +159,42 @@ void gameBlockScalar(const GamePlan& plan, const std::uint32_t* words, std::size
     // read, which leaves the drum in order again.
     std::array<std::uint8_t, kGameMaskNumbers> drum{};
     std::iota(drum.begin(), drum.end(), std::uint8_t{0});
+    std::array<std::uint8_t, kGameMaskNumbers> places{};
+    const std::uint32_t secondSteps = plan.steps - plan.mainSteps;
     for (std::size_t lane = 0; lane < kGameLanes; ++lane) {
         const std::uint32_t* word = words + std::min(lane, draws - 1) * plan.steps;
-        bool retry = false;
-        // Balls drawn from step `first` on, as a mask; those past `counted` in `extra`.
-        const auto shuffle = [&](std::uint32_t first, std::uint32_t steps, std::uint32_t counted,
-                                 std::uint64_t& extra) {
-            std::array<std::uint8_t, kGameMaskNumbers> places{};
-            std::uint64_t drawn = 0;
-            for (std::uint32_t i = 0; i < steps; ++i) {
-                const std::uint64_t product =
-                    std::uint64_t{word[first + i]} * plan.bounds[first + i];
-                retry = retry || (product & 0xFFFFFFu) < plan.rejects[first + i];
-                places[i] = static_cast<std::uint8_t>(i + (product >> 24));
-                std::swap(drum[i], drum[places[i]]);
-                (i < counted ? drawn : extra) |= std::uint64_t{1} << drum[i];
-            }
+        std::uint32_t retry = 0;
+        // Step i of the drum whose steps start at `first`: whether its ball is on `ticket`.
+        // Looked up by a shift, not counted from masks: a one-lane build has no popcount
+        // instruction to count with.
+        const auto step = [&](std::uint32_t first, std::uint32_t i, std::uint64_t ticket) {
+            const std::uint64_t product = std::uint64_t{word[first + i]} * plan.bounds[first + i];
+            retry |= (product & 0xFFFFFFu) < plan.rejects[first + i] ? 1u : 0u;
+            const auto place = static_cast<std::uint8_t>(i + (product >> 24));
+            places[i] = place;
+            const std::uint8_t ball = drum[place];
+            drum[place] = drum[i];
+            drum[i] = ball;
+            return static_cast<std::uint32_t>(ticket >> ball) & 1u;
+        };
+        const auto undo = [&](std::uint32_t steps) {
             for (std::uint32_t i = steps; i-- > 0;) {
                 std::swap(drum[i], drum[places[i]]);
             }
-            return drawn;
         };
-        std::uint64_t bonus = 0;
-        std::uint64_t unused = 0;
-        const std::uint64_t main = shuffle(0, plan.mainSteps, plan.mainPick, bonus);
-        const std::uint32_t secondSteps = plan.steps - plan.mainSteps;
-        const std::uint64_t second = shuffle(plan.mainSteps, secondSteps, secondSteps, unused);
-        codes[lane] =
-            retry ? kGameRetry
-                  : gameResultCode(
-                        plan, static_cast<std::uint32_t>(std::popcount(main & plan.mainTicket)),
-                        static_cast<std::uint32_t>(std::popcount(second & plan.secondTicket)),
-                        (bonus & plan.mainTicket) != 0);
+        std::uint32_t main = 0;
+        for (std::uint32_t i = 0; i < plan.mainPick; ++i) {
+            main += step(0, i, plan.mainTicket);
+        }
+        const bool bonus =
+            plan.mainSteps > plan.mainPick && step(0, plan.mainPick, plan.mainTicket);
+        undo(plan.mainSteps);
+        std::uint32_t second = 0;
+        for (std::uint32_t i = 0; i < secondSteps; ++i) {
+            second += step(plan.mainSteps, i, plan.secondTicket);
+        }
+        undo(secondSteps);
+        codes[lane] = retry != 0 ? kGameRetry : gameResultCode(plan, main, second, bonus);
     }
 }
 
