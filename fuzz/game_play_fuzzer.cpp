@@ -164,8 +164,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         GamePlayer reference(game, way, ticketsAWeek, own, seed);
         GamePlayer player(game, way, ticketsAWeek, own, seed);
         player.useKernel(kernel);
-        for (std::size_t i = 0; i < std::min<std::size_t>(calls.size(), 64); ++i) {
-            const std::int64_t tickets = 1 + ((calls[i] >> 1) * 7);
+        // At most 48 calls of up to 128 tickets: a 64 of 64 draw, checked a ball at a time by
+        // the reference, keeps an input's run within a second.
+        for (std::size_t i = 0; i < std::min<std::size_t>(calls.size(), 48); ++i) {
+            const std::int64_t tickets = 1 + (calls[i] >> 1);
             const bool stop = (calls[i] & 1) != 0;
             require(player.play(tickets, stop) == reference.playReference(tickets, stop),
                     "the fast path played a different count", i);
