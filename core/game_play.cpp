@@ -136,12 +136,10 @@ struct GamePlayer::State {
         }
         if (plan) {
             const std::size_t codes = (plan->mainPick + 1) * plan->secondResults * 2;
-            tierOfCode.assign(codes, -1);
+            tierOfCode.resize(codes);
             for (std::uint32_t code = 0; code < codes; ++code) {
                 const Match match = matchOfCode(code);
-                if (const auto tier = tierOf(game, match.main, match.second, match.bonus)) {
-                    tierOfCode[code] = static_cast<int>(*tier);
-                }
+                tierOfCode[code] = tierOf(game, match.main, match.second, match.bonus);
             }
             ticketsOfCode.assign(codes, 0);
             week = weekDraws(ticketsAWeek, game.drawsPerWeek);
@@ -158,25 +156,23 @@ struct GamePlayer::State {
 
     bool isJackpot(std::uint32_t code) const
     {
-        return tierOfCode[code] >= 0 &&
-               game.tiers[static_cast<std::size_t>(tierOfCode[code])].jackpot;
+        return tierOfCode[code] && game.tiers[*tierOfCode[code]].jackpot;
     }
 
     std::int64_t playFast(std::int64_t tickets, bool stopAtJackpot);
 
-    // Counts one ticket of the current draw; whether it won the jackpot.
-    bool score(const Match& match)
+    // Counts n tickets that paid `tier` (or nothing); whether they won the jackpot.
+    bool count(std::optional<std::size_t> tier, std::int64_t n)
     {
-        ++totals.tickets;
-        totals.spentCents += game.priceCents;
-        const auto tier = tierOf(game, match.main, match.second, match.bonus);
+        totals.tickets += n;
+        totals.spentCents += n * game.priceCents;
         if (!tier) {
             return false;
         }
-        ++totals.tierCounts[*tier];
-        totals.wonCents += game.tiers[*tier].cents;
+        totals.tierCounts[*tier] += n;
+        totals.wonCents += n * game.tiers[*tier].cents;
         const bool jackpot = game.tiers[*tier].jackpot;
-        totals.jackpots += jackpot ? 1 : 0;
+        totals.jackpots += jackpot ? n : 0;
         return jackpot;
     }
 
@@ -202,9 +198,9 @@ struct GamePlayer::State {
 
     // The fast path, where the game and the way of play have one.
     std::optional<fast::GamePlan> plan;
-    fast::GameBlock kernel = nullptr;         // null: the scalar one
-    std::vector<int> tierOfCode;              // by result code: the tier it pays, -1 for none
-    std::vector<std::int64_t> ticketsOfCode;  // tickets of a play call, by result code
+    fast::GameBlock kernel = nullptr;                    // null: the scalar one
+    std::vector<std::optional<std::size_t>> tierOfCode;  // by result code: the tier it pays
+    std::vector<std::int64_t> ticketsOfCode;             // tickets of a play call, by result code
     std::vector<WeekDraw> week;
 };
 
@@ -267,15 +263,9 @@ std::int64_t GamePlayer::State::playFast(std::int64_t tickets, bool stopAtJackpo
     }
     current = matchOfCode(code);
     totals.draws += draws;
-    for (std::size_t c = 0; c < ticketsOfCode.size(); ++c) {
-        const std::int64_t n = std::exchange(ticketsOfCode[c], 0);
-        totals.tickets += n;
-        totals.spentCents += n * game.priceCents;
-        if (tierOfCode[c] >= 0) {
-            const auto tier = static_cast<std::size_t>(tierOfCode[c]);
-            totals.tierCounts[tier] += n;
-            totals.wonCents += n * game.tiers[tier].cents;
-            totals.jackpots += game.tiers[tier].jackpot ? n : 0;
+    for (std::uint32_t c = 0; c < ticketsOfCode.size(); ++c) {
+        if (const std::int64_t n = std::exchange(ticketsOfCode[c], 0); n > 0) {
+            count(tierOfCode[c], n);
         }
     }
     return played;
@@ -328,7 +318,8 @@ std::int64_t GamePlayer::playReference(std::int64_t tickets, bool stopAtJackpot)
             s.current = matchOf(s.draw, s.ticket);
         }
         ++played;
-        if (s.score(s.current) && stopAtJackpot) {
+        if (s.count(tierOf(s.game, s.current.main, s.current.second, s.current.bonus), 1) &&
+            stopAtJackpot) {
             break;
         }
     }
