@@ -48,15 +48,20 @@ void setTicket(GameTicket& ticket, const FairDraw& pick)
 
 int matched(std::span<const Number> drawn, const std::vector<Number>& marked)
 {
-    return static_cast<int>(std::count_if(drawn.begin(), drawn.end(), [&](Number n) {
-        return std::find(marked.begin(), marked.end(), n) != marked.end();
-    }));
+    // Marked numbers as a table, so that a drum of 99 takes 99 look-ups, not 99 x 99.
+    std::array<bool, kMaxDrumNumbers + 1> on{};
+    for (const Number n : marked) {
+        on[static_cast<std::size_t>(n)] = true;
+    }
+    return static_cast<int>(std::count_if(
+        drawn.begin(), drawn.end(), [&](Number n) { return on[static_cast<std::size_t>(n)]; }));
 }
 
 Match matchOf(const FairDraw& draw, const GameTicket& ticket)
 {
+    const Number bonus[] = {draw.bonus()};
     return {matched(draw.main(), ticket.main), matched(draw.second(), ticket.second),
-            std::find(ticket.main.begin(), ticket.main.end(), draw.bonus()) != ticket.main.end()};
+            draw.bonus() != 0 && matched(bonus, ticket.main) == 1};
 }
 
 // A draw of a week that has tickets: the first of them (counted from 0 in the week) and how
