@@ -9,8 +9,8 @@ struct GameTicket;
 
 // The fast path of a file game's fixed ticket (own numbers or one quick pick): many draws at
 // once, each as FairDraw makes it from the same words, reduced to what the ticket matched.
-// Plain arrays only here: this header is also read by code compiled for wider instruction
-// sets.
+// The kernels take plain arrays only: this header is also read by code compiled for wider
+// instruction sets.
 namespace fast {
 
 // The largest drum the fast path draws from: a draw's numbers and a ticket's are then each a
