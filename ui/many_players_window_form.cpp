@@ -10,12 +10,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <random>
 
+#include "ui/many_players_chart.h"
 #include "ui/many_players_window.h"
 #include "ui/players_table_models.h"
 
@@ -27,6 +31,8 @@ constexpr int kDefaultYears = 40;
 constexpr int kMostYears = 100;
 constexpr int kDefaultBudget = 1'000;
 constexpr int kMostBudget = 100'000'000;
+// The width the window opens at where the screen has room: the chart reads well.
+constexpr int kOpeningWidth = 860;
 
 std::uint64_t freshSeed()
 {
@@ -65,13 +71,19 @@ void ManyPlayersWindow::makeRunControls(QVBoxLayout* layout)
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{1,20}")), m_seed));
     m_seed->setAccessibleName(tr("Seed"));
     m_seed->setToolTip(tr("The same seed plays the same players again, as lottery-sim --seed"));
-    auto* newSeed = new QPushButton(tr("&New Seed"), this);
-    newSeed->setObjectName(QStringLiteral("cmdNewSeed"));
-    connect(newSeed, &QPushButton::clicked, this,
+    m_newSeed = new QPushButton(tr("&New Seed"), this);
+    m_newSeed->setObjectName(QStringLiteral("cmdNewSeed"));
+    connect(m_newSeed, &QPushButton::clicked, this,
             [this] { m_seed->setText(QString::number(freshSeed())); });
-    auto* seedRow = new QHBoxLayout;
-    seedRow->addWidget(m_seed, 1);
-    seedRow->addWidget(newSeed);
+    // The players and the seed share a line: the chart has the room a line takes.
+    auto* seedLabel = new QLabel(tr("S&eed:"), this);
+    seedLabel->setBuddy(m_seed);
+    auto* playersRow = new QHBoxLayout;
+    playersRow->addWidget(m_players);
+    playersRow->addSpacing(12);
+    playersRow->addWidget(seedLabel);
+    playersRow->addWidget(m_seed, 1);
+    playersRow->addWidget(m_newSeed);
 
     m_way = new QLabel(this);
     m_way->setObjectName(QStringLiteral("lblWay"));
@@ -86,7 +98,6 @@ void ManyPlayersWindow::makeRunControls(QVBoxLayout* layout)
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("barProgress"));
     m_progress->setAccessibleName(tr("Players finished"));
-    m_progress->setFormat(tr("%v of %m players"));
     m_progress->setValue(0);
 
     m_status = new QLabel(this);
@@ -97,19 +108,22 @@ void ManyPlayersWindow::makeRunControls(QVBoxLayout* layout)
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
     auto* form = new QFormLayout;
-    form->addRow(tr("&Players:"), m_players);
-    auto* seedLabel = new QLabel(tr("S&eed:"), this);
-    seedLabel->setBuddy(m_seed);
-    form->addRow(seedLabel, seedRow);
+    auto* playersLabel = new QLabel(tr("&Players:"), this);
+    playersLabel->setBuddy(m_players);
+    form->addRow(playersLabel, playersRow);
     form->addRow(tr("Way of play:"), m_way);
     form->addRow(tr("Play:"), horizon);
 
     auto* controls = new QHBoxLayout;
     controls->addWidget(m_start);
     controls->addWidget(m_progress, 1);
+    // The chart's measure stands at the end of the status line, above the chart it sets.
+    auto* statusRow = new QHBoxLayout;
+    statusRow->addWidget(m_status, 1);
+    statusRow->addWidget(m_measureRow);
     layout->addLayout(form);
     layout->addLayout(controls);
-    layout->addWidget(m_status);
+    layout->addLayout(statusRow);
 }
 
 // How long each player plays: the game's own question, or a lifetime of years or dollars.
@@ -192,7 +206,6 @@ void ManyPlayersWindow::makeMeasure()
     measureLabel->setBuddy(m_measure);
     measureRow->addWidget(measureLabel);
     measureRow->addWidget(m_measure);
-    measureRow->addStretch(1);
 }
 
 void ManyPlayersWindow::makeTables()
@@ -214,6 +227,8 @@ void ManyPlayersWindow::makeTables()
         table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
         table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // One Tab stop: Tab leaves the table, the arrow keys move within it.
+        table->setTabKeyNavigation(false);
     }
     m_lifetime = new QLabel(this);
     m_lifetime->setObjectName(QStringLiteral("lblLifetime"));
@@ -230,4 +245,110 @@ void ManyPlayersWindow::layOutTables()
     m_summaryModel->setLifetime(m_tablesLifetime);
     m_sharesModel->setRows({});
     shapeTable(m_summary);
+}
+
+QWidget* ManyPlayersWindow::makeResults()
+{
+    auto* results = new QWidget(this);
+    results->setObjectName(QStringLiteral("wdgResults"));
+    auto* column = new QVBoxLayout(results);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_lifetime);
+    column->addWidget(m_summary);
+    column->addWidget(m_shares);
+    column->addWidget(m_yourRun);
+    column->addStretch(1);
+    // Room for the longest sentences without the window changing its size: a longer text
+    // takes its room from the scrolled area, never from the window.
+    m_lifetime->setMinimumHeight(4 * m_lifetime->fontMetrics().lineSpacing());
+    m_yourRun->setMinimumHeight(2 * m_yourRun->fontMetrics().lineSpacing());
+    m_results = new QScrollArea(this);
+    m_results->setObjectName(QStringLiteral("scrResults"));
+    m_results->setWidgetResizable(true);
+    m_results->setFrameShape(QFrame::NoFrame);
+    m_results->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab goes to the tables inside, which the area scrolls into view.
+    m_results->setFocusPolicy(Qt::NoFocus);
+    m_results->setWidget(results);
+    return m_results;
+}
+
+void ManyPlayersWindow::showPartsOf(bool lifetime)
+{
+    m_measureRow->setVisible(!lifetime);
+    m_yourRun->setVisible(!lifetime);
+    m_lifetime->setVisible(lifetime);
+    m_shares->setVisible(lifetime);
+}
+
+void ManyPlayersWindow::sizeOnce()
+{
+    // Each mode laid out in turn (showMode then lays out the one shown): the least size holds
+    // the larger of each; the opening size shows the chart roomily and every row of either
+    // mode's results.
+    QSize least;
+    int tallest = 0;
+    for (const bool lifetime : {false, true}) {
+        m_tablesLifetime = lifetime;
+        m_summaryModel->setLifetime(lifetime);
+        shapeTable(m_summary);
+        showPartsOf(lifetime);
+        m_chart->setLifetime(lifetime);
+        QWidget* results = m_results->widget();
+        results->layout()->invalidate();
+        const QSize content = results->layout()->totalMinimumSize();
+        // Every column whole: the area is never narrower than its tables and a scroll bar.
+        m_results->setMinimumWidth(
+            std::max(m_results->minimumWidth(),
+                     content.width() + m_results->verticalScrollBar()->sizeHint().width()));
+        tallest = std::max(tallest, content.height());
+        layout()->invalidate();
+        least = least.expandedTo(layout()->totalMinimumSize());
+    }
+    // Two lines of results at the least, then the area scrolls.
+    m_results->setMinimumHeight(m_summary->horizontalHeader()->sizeHint().height() +
+                                2 * m_summary->verticalHeader()->defaultSectionSize());
+    layout()->invalidate();
+    least = least.expandedTo(layout()->totalMinimumSize());
+    setMinimumSize(least);
+    const int hint = layout()->totalSizeHint().height() - m_results->sizeHint().height() + tallest;
+    // Placed beside the main window, the window is shrunk to the screen's room as need be.
+    resize(std::max(kOpeningWidth, least.width()), std::max(hint, least.height()));
+}
+
+void ManyPlayersWindow::setReadingOrder()
+{
+    m_readingOrder = {m_players, m_seed,      m_newSeed, m_untilJackpot, m_forYears,
+                      m_years,   m_forBudget, m_budget,  m_start,        m_status,
+                      m_measure, m_lifetime,  m_summary, m_shares};
+    m_readingOrder.append({m_commands.begin(), m_commands.end()});
+}
+
+bool ManyPlayersWindow::focusNextPrevChild(bool next)
+{
+    // Walked here rather than in Qt's focus chain, which the scrolled area and the button box
+    // each rearrange when they take their widgets.
+    const QWidget* focused = focusWidget();
+    const auto at = std::find_if(m_readingOrder.begin(), m_readingOrder.end(), [&](QWidget* w) {
+        return w == focused || w->isAncestorOf(focused);
+    });
+    if (focused == nullptr || at == m_readingOrder.end()) {
+        return QDialog::focusNextPrevChild(next);
+    }
+    const qsizetype count = m_readingOrder.size();
+    const qsizetype from = at - m_readingOrder.begin();
+    for (qsizetype step = 1; step < count; ++step) {
+        QWidget* w = m_readingOrder[(from + (next ? step : count - step)) % count];
+        // A set of options is one stop, at the option chosen, as everywhere.
+        const auto* option = qobject_cast<const QRadioButton*>(w);
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) != 0 &&
+            (option == nullptr || option->isChecked())) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            if (m_results->isAncestorOf(w)) {
+                m_results->ensureWidgetVisible(w, 0, 0);
+            }
+            return true;
+        }
+    }
+    return false;
 }
