@@ -90,8 +90,7 @@ ManyPlayersChart::ManyPlayersChart(QWidget* parent) : QChartView(new QChart, par
 
 QSize ManyPlayersChart::sizeHint() const
 {
-    constexpr int kRoomyPlotHeight = 300;
-    return {600, minimumHeight() - kLeastPlotHeight + kRoomyPlotHeight};
+    return {600, minimumHeight()};
 }
 
 void ManyPlayersChart::keepLeastPlotHeight()

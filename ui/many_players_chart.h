@@ -24,7 +24,7 @@ public:
 
     explicit ManyPlayersChart(QWidget* parent = nullptr);
 
-    // Room for a plot well taller than its least, where the screen has it.
+    // Its least: the window gives the chart what the results below it leave.
     QSize sizeHint() const override;
 
     QLineSeries* simulatedSeries() const { return m_simulated; }

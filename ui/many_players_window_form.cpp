@@ -1,5 +1,6 @@
 // The Many Players window's controls, made in reading order, which is the order Tab takes.
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -31,8 +32,10 @@ constexpr int kDefaultYears = 40;
 constexpr int kMostYears = 100;
 constexpr int kDefaultBudget = 1'000;
 constexpr int kMostBudget = 100'000'000;
-// The width the window opens at where the screen has room: the chart reads well.
+// The width the window opens at, and the height beyond the plot's least it opens with, where
+// the screen has room: the chart reads well.
 constexpr int kOpeningWidth = 860;
+constexpr int kOpeningPlotRoom = 200;
 
 std::uint64_t freshSeed()
 {
@@ -53,6 +56,28 @@ void shapeTable(QTableView* table)
     table->setMinimumWidth(table->verticalHeader()->sizeHint().width() +
                            table->model()->columnCount() * column + 2 * table->frameWidth());
 }
+
+// The scrolled results ask for their whole height: the chart below its least never gets
+// what they need, and gets all the rest.
+class ResultsArea final : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override
+    {
+        return widget()->sizeHint() + QSize(verticalScrollBar()->sizeHint().width(), 0);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The results changed their rows or lines: the window shares its height out again.
+        if (watched == widget() && event->type() == QEvent::LayoutRequest) {
+            updateGeometry();
+        }
+        return QScrollArea::eventFilter(watched, event);
+    }
+};
 
 }  // namespace
 
@@ -262,9 +287,11 @@ QWidget* ManyPlayersWindow::makeResults()
     // takes its room from the scrolled area, never from the window.
     m_lifetime->setMinimumHeight(4 * m_lifetime->fontMetrics().lineSpacing());
     m_yourRun->setMinimumHeight(2 * m_yourRun->fontMetrics().lineSpacing());
-    m_results = new QScrollArea(this);
+    m_results = new ResultsArea(this);
     m_results->setObjectName(QStringLiteral("scrResults"));
     m_results->setWidgetResizable(true);
+    // No more than the results need: the rest of the window's height is the chart's.
+    m_results->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     m_results->setFrameShape(QFrame::NoFrame);
     m_results->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Tab goes to the tables inside, which the area scrolls into view.
@@ -301,9 +328,9 @@ void ManyPlayersWindow::sizeOnce()
         m_results->setMinimumWidth(
             std::max(m_results->minimumWidth(),
                      content.width() + m_results->verticalScrollBar()->sizeHint().width()));
-        tallest = std::max(tallest, content.height());
         layout()->invalidate();
         least = least.expandedTo(layout()->totalMinimumSize());
+        tallest = std::max(tallest, layout()->totalSizeHint().height());
     }
     // Two lines of results at the least, then the area scrolls.
     m_results->setMinimumHeight(m_summary->horizontalHeader()->sizeHint().height() +
@@ -311,9 +338,9 @@ void ManyPlayersWindow::sizeOnce()
     layout()->invalidate();
     least = least.expandedTo(layout()->totalMinimumSize());
     setMinimumSize(least);
-    const int hint = layout()->totalSizeHint().height() - m_results->sizeHint().height() + tallest;
     // Placed beside the main window, the window is shrunk to the screen's room as need be.
-    resize(std::max(kOpeningWidth, least.width()), std::max(hint, least.height()));
+    resize(std::max(kOpeningWidth, least.width()),
+           std::max(tallest + kOpeningPlotRoom, least.height()));
 }
 
 void ManyPlayersWindow::setReadingOrder()
