@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
 #include <random>
 
 #include "ui/many_players_chart.h"
@@ -293,7 +294,6 @@ QWidget* ManyPlayersWindow::makeResults()
     // No more than the results need: the rest of the window's height is the chart's.
     m_results->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     m_results->setFrameShape(QFrame::NoFrame);
-    m_results->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Tab goes to the tables inside, which the area scrolls into view.
     m_results->setFocusPolicy(Qt::NoFocus);
     m_results->setWidget(results);
@@ -311,9 +311,11 @@ void ManyPlayersWindow::showPartsOf(bool lifetime)
 void ManyPlayersWindow::sizeOnce()
 {
     // Each mode laid out in turn (showMode then lays out the one shown): the least size holds
-    // the larger of each; the opening size shows the chart roomily and every row of either
-    // mode's results.
+    // the larger of each; the opening size shows the chart roomily and every row and column
+    // of either mode's results.
     QSize least;
+    int narrowest = std::numeric_limits<int>::max();
+    int widest = 0;
     int tallest = 0;
     for (const bool lifetime : {false, true}) {
         m_tablesLifetime = lifetime;
@@ -323,23 +325,27 @@ void ManyPlayersWindow::sizeOnce()
         m_chart->setLifetime(lifetime);
         QWidget* results = m_results->widget();
         results->layout()->invalidate();
-        const QSize content = results->layout()->totalMinimumSize();
-        // Every column whole: the area is never narrower than its tables and a scroll bar.
-        m_results->setMinimumWidth(
-            std::max(m_results->minimumWidth(),
-                     content.width() + m_results->verticalScrollBar()->sizeHint().width()));
+        const int content = results->layout()->totalMinimumSize().width();
+        narrowest = std::min(narrowest, content);
+        widest = std::max(widest, content);
         layout()->invalidate();
         least = least.expandedTo(layout()->totalMinimumSize());
         tallest = std::max(tallest, layout()->totalSizeHint().height());
     }
-    // Two lines of results at the least, then the area scrolls.
-    m_results->setMinimumHeight(m_summary->horizontalHeader()->sizeHint().height() +
-                                2 * m_summary->verticalHeader()->defaultSectionSize());
+    // Never narrower than the narrower mode's tables: on a narrow screen the lifetime's wider
+    // table scrolls across, its columns whole. Two lines of results at the least, then the
+    // area scrolls down.
+    const int scrollBar = m_results->verticalScrollBar()->sizeHint().width();
+    m_results->setMinimumSize(narrowest + scrollBar,
+                              m_summary->horizontalHeader()->sizeHint().height() +
+                                  2 * m_summary->verticalHeader()->defaultSectionSize());
     layout()->invalidate();
     least = least.expandedTo(layout()->totalMinimumSize());
     setMinimumSize(least);
     // Placed beside the main window, the window is shrunk to the screen's room as need be.
-    resize(std::max(kOpeningWidth, least.width()),
+    const QMargins margins = layout()->contentsMargins();
+    resize(std::max({kOpeningWidth, least.width(),
+                     widest + scrollBar + margins.left() + margins.right()}),
            std::max(tallest + kOpeningPlotRoom, least.height()));
 }
 

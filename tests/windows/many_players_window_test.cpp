@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -460,9 +461,13 @@ private slots:
                     QVERIFY(table->columnViewportPosition(c) + table->columnWidth(c) <=
                             table->viewport()->width());
                 }
-                const QPoint right =
-                    table->viewport()->mapTo(players, QPoint(table->viewport()->width() - 1, 0));
-                QVERIFY(right.x() < players->width());
+                // The whole table within the results, or the results scroll across to it.
+                const auto* scrolled =
+                    players->findChild<QScrollArea*>(QStringLiteral("scrResults"));
+                const QPoint right = table->viewport()->mapTo(
+                    scrolled->viewport(), QPoint(table->viewport()->width() - 1, 0));
+                QVERIFY(right.x() < scrolled->viewport()->width() ||
+                        scrolled->horizontalScrollBar()->isVisible());
             }
             QCOMPARE(players->exactSeries()->pen().style(), Qt::DashLine);
             QCOMPARE(players->simulatedSeries()->pen().style(), Qt::SolidLine);
