@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -332,18 +333,22 @@ void ManyPlayersWindow::sizeOnce()
         least = least.expandedTo(layout()->totalMinimumSize());
         tallest = std::max(tallest, layout()->totalSizeHint().height());
     }
-    // Never narrower than the narrower mode's tables: on a narrow screen the lifetime's wider
-    // table scrolls across, its columns whole. Two lines of results at the least, then the
-    // area scrolls down.
+    // As wide as the wider mode's tables where the screen has room (beside the main window's
+    // controls, the window would rather cover some of them than cut a column); on a narrower
+    // screen the lifetime's table scrolls across, its columns whole. Two lines of results at
+    // the least, then the area scrolls down.
     const int scrollBar = m_results->verticalScrollBar()->sizeHint().width();
-    m_results->setMinimumSize(narrowest + scrollBar,
+    const QMargins margins = layout()->contentsMargins();
+    const int room = screen() ? screen()->availableGeometry().width() - margins.left() -
+                                    margins.right() - 2 * scrollBar
+                              : 0;
+    m_results->setMinimumSize(std::max(narrowest, std::min(widest, room)) + scrollBar,
                               m_summary->horizontalHeader()->sizeHint().height() +
                                   2 * m_summary->verticalHeader()->defaultSectionSize());
     layout()->invalidate();
     least = least.expandedTo(layout()->totalMinimumSize());
     setMinimumSize(least);
     // Placed beside the main window, the window is shrunk to the screen's room as need be.
-    const QMargins margins = layout()->contentsMargins();
     resize(std::max({kOpeningWidth, least.width(),
                      widest + scrollBar + margins.left() + margins.right()}),
            std::max(tallest + kOpeningPlotRoom, least.height()));
