@@ -411,6 +411,9 @@ private slots:
         const auto window = makeWindow(false);
         ManyPlayersWindow* players = openManyPlayers(*window);
         QVERIFY(QTest::qWaitForWindowExposed(players));
+        // At its least, as on a small screen: no room to spare that a change of size could hide in.
+        players->resize(players->minimumSize());
+        QTRY_COMPARE(players->size(), players->minimumSize());
         const QRect opened = players->geometry();
         const Horizon horizons[] = {{HorizonKind::Years, 2}, {}, {HorizonKind::Budget, 300}};
         for (const Horizon& horizon : horizons) {
