@@ -1,0 +1,182 @@
+#include "core/game_players.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "core/game_file.h"
+
+namespace {
+
+LotteryGame gameNamed(const char* file)
+{
+    const GameRead read = readGameFile(std::string(LOTTERY_GAMES_DIR) + "/" + file);
+    EXPECT_TRUE(read.game) << read.error;
+    return *read.game;
+}
+
+// A game small enough that a player wins its jackpot within a few dozen tickets.
+LotteryGame tinyGame()
+{
+    const GameRead read = parseGameText(R"(name = "Two of 6"
+price = 2.50
+draws_per_week = 2
+jackpot = 100
+[main]
+pick = 2
+of = 6
+[[prize]]
+main = 2
+amount = "jackpot"
+[[prize]]
+main = 1
+amount = 1.25
+)",
+                                        "tiny.toml");
+    EXPECT_TRUE(read.game) << read.error;
+    return *read.game;
+}
+
+GamePlayersSetup setupOf(WayOfPlay way, Horizon horizon, std::int64_t perWeek = 1)
+{
+    GamePlayersSetup setup;
+    setup.run.way = way;
+    setup.run.horizon = horizon;
+    setup.run.seed = 2024;
+    setup.run.players = 40;
+    setup.ticketsAWeek = perWeek;
+    setup.own = {{1, 2}, {}};
+    return setup;
+}
+
+// A setup a file game cannot play is refused with a sentence naming what is wrong, before any
+// player starts; a good one passes.
+TEST(GamePlayersTest, RefusesWhatCannotBePlayed)
+{
+    const LotteryGame euro = gameNamed("five-of-50-plus-two-of-12.toml");
+    const struct {
+        std::int64_t perWeek;
+        GameTicket own;
+        Horizon horizon;
+        const char* problem;  // empty: playable
+    } cases[] = {
+        {1, {{1, 2, 3, 4, 5}, {1, 2}}, {}, ""},
+        {0, {{1, 2, 3, 4, 5}, {1, 2}}, {}, "Play at least 1 ticket a week, not 0."},
+        {-3, {{1, 2, 3, 4, 5}, {1, 2}}, {}, "Play at least 1 ticket a week, not -3."},
+        {std::int64_t{1} << 31,
+         {{1, 2, 3, 4, 5}, {1, 2}},
+         {},
+         "Play at most 2,147,483,647 tickets a week, not 2,147,483,648."},
+        {1,
+         {{1, 2, 3, 4}, {1, 2}},
+         {},
+         "The ticket takes 5 main numbers of 1 to 50, each once, not 4 numbers."},
+        {1, {{1, 2, 3, 4, 51}, {1, 2}}, {}, "The ticket's main numbers run from 1 to 50, not 51."},
+        {1, {{0, 2, 3, 4, 5}, {1, 2}}, {}, "The ticket's main numbers run from 1 to 50, not 0."},
+        {1,
+         {{1, 2, 3, 4, 4}, {1, 2}},
+         {},
+         "The ticket's main numbers must differ: 4 is there twice."},
+        {1,
+         {{1, 2, 3, 4, 5}, {1}},
+         {},
+         "The ticket takes 2 second-drum numbers of 1 to 12, each once, not 1 numbers."},
+        {1,
+         {{1, 2, 3, 4, 5}, {1, 13}},
+         {},
+         "The ticket's second-drum numbers run from 1 to 12, not 13."},
+        {1,
+         {{1, 2, 3, 4, 5}, {1, 2}},
+         {HorizonKind::Tickets, 0},
+         "Play for at least 1 ticket, not 0."},
+        {1,
+         {{1, 2, 3, 4, 5}, {1, 2}},
+         {HorizonKind::Budget, 2},
+         "A budget of 2 buys no ticket at 2.50 a ticket."},
+        {1, {{1, 2, 3, 4, 5}, {1, 2}}, {HorizonKind::Budget, 3}, ""},
+        {1,
+         {{1, 2, 3, 4, 5}, {1, 2}},
+         {HorizonKind::Budget, std::int64_t{1} << 62},
+         "A budget of 4,611,686,018,427,387,904 is more money than a player can count."},
+    };
+    for (const auto& c : cases) {
+        GamePlayersSetup setup = setupOf(WayOfPlay::OwnNumbers, c.horizon, c.perWeek);
+        setup.own = c.own;
+        EXPECT_EQ(gameSetupProblem(euro, setup).value_or(""), c.problem) << c.problem;
+    }
+    GamePlayersSetup quickPick = setupOf(WayOfPlay::QuickPick, {});
+    quickPick.own = {};
+    EXPECT_EQ(gameSetupProblem(euro, quickPick), std::nullopt) << "own numbers are for own only";
+    EXPECT_EQ(ticketProblem(gameNamed("six-of-49.toml"), {{1, 2, 3, 4, 5, 6}, {7}}),
+              "This game has no second drum: the ticket takes main numbers only.");
+}
+
+// Each horizon plays its tickets: weeks and years at the tickets a week, a budget as many
+// whole tickets as it buys.
+TEST(GamePlayersTest, HorizonsCountTheirTickets)
+{
+    const LotteryGame euro = gameNamed("five-of-50-plus-two-of-12.toml");  // 2.50 a ticket
+    const struct {
+        Horizon horizon;
+        std::int64_t perWeek;
+        std::optional<std::int64_t> tickets;
+    } cases[] = {
+        {{HorizonKind::Jackpot, 0}, 1, std::nullopt},
+        {{HorizonKind::Tickets, 7}, 3, 7},
+        {{HorizonKind::Weeks, 10}, 3, 30},
+        {{HorizonKind::Years, 40}, 2, 4160},
+        {{HorizonKind::Budget, 100}, 5, 40},
+        {{HorizonKind::Budget, 101}, 5, 40},
+        {{HorizonKind::Budget, 3}, 1, 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(gameHorizonTickets(euro, setupOf(WayOfPlay::QuickPick, c.horizon, c.perWeek)),
+                  c.tickets)
+            << c.horizon.amount;
+    }
+}
+
+// A run's players are the same players whatever the threads: each plays from its own seed.
+// Each plays its horizon's tickets and pays for every one, or stops at its first jackpot.
+TEST(GamePlayersTest, PlayersDoNotDependOnThreads)
+{
+    const LotteryGame tiny = tinyGame();
+    for (const WayOfPlay way :
+         {WayOfPlay::QuickPick, WayOfPlay::EveryGame, WayOfPlay::OwnNumbers}) {
+        for (const Horizon horizon :
+             {Horizon{HorizonKind::Jackpot, 0}, Horizon{HorizonKind::Weeks, 9}}) {
+            std::vector<GamePlayerResult> first;
+            for (const unsigned threads : {1u, 2u, 4u}) {
+                GamePlayersSetup setup = setupOf(way, horizon, 3);
+                setup.run.threads = threads;
+                GamePlayersRun run(tiny, setup);
+                run.wait();
+                const auto results = run.results();
+                ASSERT_EQ(results.size(), 40u);
+                if (first.empty()) {
+                    first = results;
+                }
+                EXPECT_EQ(results, first) << threads << " threads";
+            }
+            for (const GamePlayerResult& result : first) {
+                const GamePlayTotals& totals = result.totals;
+                EXPECT_EQ(totals.spentCents, totals.tickets * 250);
+                EXPECT_EQ(result.weeks, totals.tickets / 3);
+                if (horizon.kind == HorizonKind::Jackpot) {
+                    EXPECT_EQ(totals.jackpots, 1);
+                } else {
+                    EXPECT_EQ(totals.tickets, 27);
+                }
+            }
+        }
+    }
+}
+
+// A run that cannot be played is refused whole, before any worker starts.
+TEST(GamePlayersTest, RunRefusesABadSetup)
+{
+    EXPECT_THROW(GamePlayersRun(tinyGame(), setupOf(WayOfPlay::QuickPick, {}, 0)),
+                 std::invalid_argument);
+}
+
+}  // namespace
