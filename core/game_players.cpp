@@ -102,6 +102,19 @@ std::optional<std::int64_t> gameHorizonTickets(const LotteryGame& game,
     return horizonTickets(runSetup(setup));
 }
 
+PlayerResult playerResultOf(const GamePlayerResult& result)
+{
+    PlayerResult row;
+    row.player = result.player;
+    row.tickets = result.totals.tickets;
+    row.weeks = result.weeks;
+    row.years = yearsOf(result.weeks);
+    row.money = {result.totals.spentCents, result.totals.wonCents,
+                 result.totals.spentCents - result.totals.wonCents};
+    row.jackpots = result.totals.jackpots;
+    return row;
+}
+
 std::optional<GamePlayerResult> playGamePlayer(const LotteryGame& game,
                                                const GamePlayersSetup& setup, std::int64_t player,
                                                std::stop_token stop,

@@ -8,6 +8,7 @@
 
 #include "game_play.h"
 #include "lottery_game.h"
+#include "players.h"
 #include "players_run.h"
 #include "players_setup.h"
 
@@ -47,6 +48,10 @@ struct GamePlayerResult {
 
     bool operator==(const GamePlayerResult&) const = default;
 };
+
+// A player of a file game as the shared summaries of players read one: money in cents, the
+// ticket and the tally left out.
+PlayerResult playerResultOf(const GamePlayerResult& result);
 
 // Plays one player from a clean start to its jackpot or through its horizon, in chunks short
 // enough to answer a stop request quickly, adding each chunk's tickets to `tickets`. Nothing
