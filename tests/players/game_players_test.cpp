@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "core/game_csv.h"
 #include "core/game_file.h"
 
 namespace {
@@ -177,6 +178,19 @@ TEST(GamePlayersTest, RunRefusesABadSetup)
 {
     EXPECT_THROW(GamePlayersRun(tinyGame(), setupOf(WayOfPlay::QuickPick, {}, 0)),
                  std::invalid_argument);
+}
+
+// The digest is FNV-1a as published: its test vectors hash to their values, and a game file's
+// line ends do not change it.
+TEST(GameCsvTest, DigestIsFnv1a)
+{
+    EXPECT_EQ(fnv1a64(""), 0xcbf29ce484222325u);
+    EXPECT_EQ(fnv1a64("a"), 0xaf63dc4c8601ec8cu);
+    EXPECT_EQ(fnv1a64("foobar"), 0x85944171f73967e8u);
+    EXPECT_EQ(gameDigest("a\n"), "089bdc07b544e7b2");  // the hash of "a\n" in 16 hex digits
+    EXPECT_EQ(gameDigest("x = 1\r\ny = 2\r\n"), gameDigest("x = 1\ny = 2\n"));
+    EXPECT_EQ(gameDigest("x = 1\ny = 2"), gameDigest("x = 1\ny = 2\n"));
+    EXPECT_NE(gameDigest("x = 1\n"), gameDigest("x = 2\n"));
 }
 
 }  // namespace
