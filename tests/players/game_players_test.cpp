@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <sstream>
 #include <thread>
 
 #include "core/game_csv.h"
@@ -178,6 +180,130 @@ TEST(GamePlayersTest, RunRefusesABadSetup)
 {
     EXPECT_THROW(GamePlayersRun(tinyGame(), setupOf(WayOfPlay::QuickPick, {}, 0)),
                  std::invalid_argument);
+}
+
+// The tiny game's text, as its CSV carries it.
+constexpr const char* kTinyText = R"(name = "Two of 6"
+price = 2.50
+draws_per_week = 2
+jackpot = 100
+[main]
+pick = 2
+of = 6
+[[prize]]
+main = 2
+amount = "jackpot"
+[[prize]]
+main = 1
+amount = 1.25
+)";
+
+// A run of three players written as lottery-sim writes it.
+std::string tinyCsv(std::vector<GamePlayerResult>* results = nullptr)
+{
+    const GameCsvRun run{kTinyText, tinyGame(),
+                         setupOf(WayOfPlay::OwnNumbers, {HorizonKind::Weeks, 2}, 3)};
+    GamePlayersSetup setup = run.setup;
+    setup.run.players = 3;
+    GamePlayersRun players(run.game, setup);
+    players.wait();
+    std::string csv = gameCsvHeader(run, {0, 3, 0});
+    for (const GamePlayerResult& result : players.results()) {
+        appendGameCsvRow(csv, result);
+    }
+    if (results != nullptr) {
+        *results = players.results();
+        for (GamePlayerResult& result : *results) {
+            result.totals.lastTicket = {};  // the ticket played last is not kept
+        }
+    }
+    return csv;
+}
+
+// A file game's CSV reads back as written, through a spreadsheet's CRLF and byte-order mark.
+TEST(GameCsvTest, ReadsBackWhatItWrote)
+{
+    std::vector<GamePlayerResult> written;
+    const std::string csv = tinyCsv(&written);
+    for (const std::string& text :
+         {csv, "\xEF\xBB\xBF" + std::regex_replace(csv, std::regex("\n"), "\r\n")}) {
+        std::istringstream in(text);
+        const GameCsv read = readGameCsv(in);
+        EXPECT_EQ(read.results, written);
+        EXPECT_EQ(read.run.game, tinyGame());
+        EXPECT_EQ(read.run.setup.own, (GameTicket{{1, 2}, {}}));
+        EXPECT_EQ(read.players.rows.size(), 3u);
+    }
+}
+
+// A file no run could have written is refused, naming the line and what is wrong with it.
+TEST(GameCsvTest, RefusesWhatNoRunWrites)
+{
+    const std::string csv = tinyCsv();
+    const auto lineOf = [&](const std::string& start) {
+        const std::size_t at = csv.find("\n" + start) + 1;
+        return csv.substr(at, csv.find('\n', at) - at);
+    };
+    const std::string row = lineOf("1,");
+    const std::vector<std::string> fields = [&] {
+        std::vector<std::string> all;
+        std::istringstream in(row);
+        for (std::string field; std::getline(in, field, ',');) {
+            all.push_back(field);
+        }
+        return all;
+    }();
+    const auto withField = [&](std::size_t i, const std::string& value) {
+        std::vector<std::string> changed = fields;
+        changed[i] = value;
+        std::string text;
+        for (const std::string& field : changed) {
+            text += (text.empty() ? "" : ",") + field;
+        }
+        return text;
+    };
+    const auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string text = csv;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    const struct {
+        std::string text;
+        const char* reason;
+    } cases[] = {
+        {"", "line 1: not the header of a file game's players"},
+        {replaced("game_player", "player"), "line 1: not the header"},
+        {replaced(row, withField(4, "1")), "spent_cents is not a whole number from 1500 to 1500"},
+        {replaced(row, withField(5, "99999")), "won_cents"},
+        {replaced(row, withField(6, "0")), "net_cents"},
+        {replaced(row, withField(2, "7")), "weeks is not a whole number from 2 to 2"},
+        {replaced(row, withField(1, "5")), "weeks is not a whole number from 1 to 1"},
+        {replaced(row, withField(8, "0")), "tier_counts holds 2 counts, not 1"},
+        {replaced(row, withField(8, "-1 0")), "a tier count is not"},
+        {replaced(row, withField(0, "2")), "game_player is not a whole number from 1 to 1"},
+        {replaced(row + "\n", ""), "game_player is not a whole number from 1 to 1"},
+        {replaced(lineOf("2,") + "\n", ""), "players 2 to 2 of line 2 are missing"},
+        {csv + row + "\n", "more players than line 2 says"},
+        {replaced("price = 2.50", "price = 2.60"), "the game file's digest is not"},
+        {replaced("of = 6", "of = 1"), "the game file in it is not a game"},
+        {replaced("seed=2024", "seed=x"), "seed is not a whole number of 64 bits"},
+        {replaced("way=own", "way=sometimes"), "no such way of play or horizon"},
+        {replaced("numbers=1 2", "numbers=1 7"),
+         "The ticket's main numbers run from 1 to 6, not 7."},
+        {csv + "\n" + row + "\n", "a line after an empty one"},
+        {replaced("#|pick", "pick"), "line"},
+        {csv + "#|name = \"x\"\n", "a game file's line away from a run's line"},
+    };
+    for (const auto& c : cases) {
+        std::istringstream in(c.text);
+        try {
+            readGameCsv(in);
+            ADD_FAILURE() << "read: " << c.reason;
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos)
+                << error.what() << " -- wanted: " << c.reason;
+        }
+    }
 }
 
 // The digest is FNV-1a as published: its test vectors hash to their values, and a game file's
