@@ -9,15 +9,21 @@
 namespace {
 
 // The most products of two laws' nets worked out for a horizon whose draws hold different
-// numbers of tickets: a second or so.
-constexpr double kMaxProducts = 4e8;
+// numbers of tickets, each a step of an ordered map: a second or so.
+constexpr double kMaxProducts = 2e7;
 // Nets less likely than this are left out of a product of laws, as of each sum.
 constexpr double kLeast = 1e-20;
 
+// The products of two laws' nets worked out so far, against kMaxProducts.
+struct Products {
+    double done = 0;
+};
+
 // The law of the sum of two independent nets; nothing when it would take too long.
-std::optional<NetLaw> convolved(const NetLaw& a, const NetLaw& b)
+std::optional<NetLaw> convolved(const NetLaw& a, const NetLaw& b, Products& products)
 {
-    if (static_cast<double>(a.size()) * static_cast<double>(b.size()) > kMaxProducts) {
+    products.done += static_cast<double>(a.size()) * static_cast<double>(b.size());
+    if (products.done > kMaxProducts) {
         return std::nullopt;
     }
     std::map<std::int64_t, double> sum;
@@ -43,6 +49,53 @@ NetLaw timesOver(const NetLaw& one, std::int64_t copies)
         each.value *= copies;
     }
     return law;
+}
+
+// The law of a horizon's nets added up group by group: the draws holding each count of a
+// player's tickets, each draw that many times one ticket's net. Nothing when it would take
+// too long.
+std::optional<NetLaw> byCopies(const NetLaw& one,
+                               const std::map<std::int64_t, std::int64_t>& copies)
+{
+    Products products;
+    std::optional<NetLaw> net = NetLaw{{0, 1.0}};
+    for (const auto& [each, draws] : copies) {
+        const std::optional<NetLaw> part = sumOfIndependent(timesOver(one, each), draws);
+        if (!part || !(net = convolved(*net, *part, products))) {
+            return std::nullopt;
+        }
+    }
+    return net;
+}
+
+// The same law week by week, for a fixed ticket with copies in a draw: each week is its
+// draws' sum, the weeks are independent and alike, and a last week cut short is added at the
+// end. Its one big sum is cheaper than adding up large laws of each count of copies. Nothing
+// when a week's law or the whole would take too long.
+std::optional<NetLaw> byWeeks(const NetLaw& one, std::int64_t tickets, std::int64_t ticketsAWeek,
+                              int drawsPerWeek)
+{
+    Products products;
+    const auto weekOf = [&](std::int64_t weekTickets) -> std::optional<NetLaw> {
+        std::optional<NetLaw> law = NetLaw{{0, 1.0}};
+        for (const auto& [each, draws] : copiesInDraws(weekTickets, ticketsAWeek, drawsPerWeek)) {
+            const NetLaw draw = timesOver(one, each);
+            for (std::int64_t i = 0; i < draws && law; ++i) {
+                law = convolved(*law, draw, products);
+            }
+        }
+        return law;
+    };
+    const std::optional<NetLaw> week = weekOf(ticketsAWeek);
+    const std::optional<NetLaw> rest = weekOf(tickets % ticketsAWeek);
+    if (!week || !rest) {
+        return std::nullopt;
+    }
+    const std::optional<NetLaw> weeks = sumOfIndependent(*week, tickets / ticketsAWeek);
+    if (!weeks) {
+        return std::nullopt;
+    }
+    return convolved(*weeks, *rest, products);
 }
 
 }  // namespace
@@ -130,13 +183,16 @@ LifetimeLaw gameLifetimeLaw(const LotteryGame& game, const GamePlayersSetup& set
     law.jackpotChance = anyJackpot(ticket.jackpot, static_cast<double>(trials));
     law.moreThanOneChance = severalJackpots(ticket.jackpot, static_cast<double>(trials), single);
 
-    std::optional<NetLaw> net = NetLaw{{0, 1.0}};
-    for (const auto& [each, draws] : copies) {
-        const std::optional<NetLaw> part = sumOfIndependent(timesOver(ticket.net, each), draws);
-        if (!part || !(net = convolved(*net, *part))) {
-            law.why = kSpreadTooLong;
-            return law;
-        }
+    std::optional<NetLaw> net;
+    if (setup.run.way != WayOfPlay::EveryGame && setup.ticketsAWeek > game.drawsPerWeek) {
+        net = byWeeks(ticket.net, n, setup.ticketsAWeek, game.drawsPerWeek);
+    }
+    if (!net) {
+        net = byCopies(ticket.net, copies);
+    }
+    if (!net) {
+        law.why = kSpreadTooLong;
+        return law;
     }
     long double total = 0;
     for (const Net& each : *net) {

@@ -33,6 +33,7 @@ constexpr double kLeast = 1e-20;
 // Multiply-adds beyond which the distribution is given up as taking too long: a couple of
 // seconds on one core.
 constexpr double kMaxWork = 4e9;
+constexpr std::size_t kMaxCombinations = 1'000'000;
 
 constexpr const char* kSharedDraws =
     "A week's quick picks share its draws at three or more tickets a week, so their results "
@@ -210,6 +211,11 @@ void listCounts(const NetLaw& big, const std::vector<double>& massLeft, std::siz
                 std::int64_t ticketsLeft, const Counts& so, std::vector<Counts>& out, Work& work)
 {
     if (j == big.size()) {
+        // Each combination adds the small tickets' law once more: past this many, a law of
+        // many rare big prizes would take far longer than the work counted so far shows.
+        if (out.size() >= kMaxCombinations) {
+            throw TooLong{};
+        }
         out.push_back(so);
         return;
     }
