@@ -18,11 +18,11 @@ struct Outcome {
     std::string err;
 };
 
-Outcome play(std::vector<std::string> args)
+Outcome play(std::vector<std::string> args, bool interrupt = false)
 {
     std::ostringstream out;
     std::ostringstream err;
-    const std::atomic<bool> interrupted{false};
+    const std::atomic<bool> interrupted{interrupt};
     const int status = runLotterySim(args, {out, err, false, &interrupted});
     return {status, out.str(), err.str()};
 }
@@ -236,6 +236,28 @@ TEST_F(FileGameCliTest, SummaryRefusesShardsOfAnotherGame)
                   "], quick-pick, 1 a week, for 5 tickets, seed 1) than " + a + " (Six [digest " +
                   gameDigest(kGood) + "], quick-pick, 1 a week, for 5 tickets, seed 1)\n");
     EXPECT_NE(gameDigest(otherText), gameDigest(kGood));
+}
+
+// A file game's run stopped by a signal writes nothing, keeps an existing CSV as it was, and
+// says the command that plays it again, game file included.
+TEST_F(FileGameCliTest, InterruptWritesNothing)
+{
+    const std::string csv = write("kept.csv", "as it was\n");
+    const std::string game = gameFile("six-of-49.toml");
+    const Outcome outcome = play(
+        {"--game", game, "--years", "1", "--players", "50", "--seed", "9", "--csv", csv}, true);
+    EXPECT_EQ(outcome.status, kExitInterrupted);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_NE(outcome.err.find("to play it again: lottery-sim --game " + game +
+                               " --way quick-pick "
+                               "--years 1 --per-week 1 --first 0 --players 50 --seed 9 --csv " +
+                               csv),
+              std::string::npos)
+        << outcome.err;
+    std::ifstream in(csv);
+    std::stringstream kept;
+    kept << in.rdbuf();
+    EXPECT_EQ(kept.str(), "as it was\n");
 }
 
 }  // namespace
