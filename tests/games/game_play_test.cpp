@@ -7,17 +7,10 @@
 #include <vector>
 
 #include "core/fair_draw.h"
-#include "core/game_file.h"
 #include "core/game_odds.h"
+#include "example_games.h"
 
 namespace {
-
-LotteryGame gameFile(const std::string& name)
-{
-    const GameRead read = readGameFile(std::string(LOTTERY_GAMES_DIR) + "/" + name);
-    EXPECT_TRUE(read.game) << read.error;
-    return read.game.value_or(LotteryGame{});
-}
 
 // Two of four: small enough that a seeded run meets every result many times.
 LotteryGame twoOfFour(bool bonusBall)
@@ -90,7 +83,7 @@ TEST(GamePlayTest, EachResultPaysItsTier)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.file << ": " << c.main << " + " << c.second
                                         << (c.bonus ? " + bonus" : ""));
-        EXPECT_EQ(tierOf(gameFile(c.file), c.main, c.second, c.bonus), c.tier);
+        EXPECT_EQ(tierOf(exampleGame(c.file), c.main, c.second, c.bonus), c.tier);
     }
 }
 
