@@ -252,15 +252,16 @@ Joint drawLaw(const LotteryGame& game, WayOfPlay way, const GameTicket& own, int
 }
 
 // The law of a short horizon equals the law found by listing every way its draws (and quick
-// picks) can fall: nets, their chances and the jackpot chances, for a fixed ticket whose
-// copies share a draw and for quick picks every game sharing draws.
+// picks) can fall: nets, their chances and the jackpot chances, for a fixed ticket with a
+// draw of its own or whose copies share a draw, and for quick picks every game sharing draws.
 TEST(GameLawTest, LawEqualsEnumeration)
 {
     for (const char* text : {kTinyBonus, kTinySecond}) {
         const LotteryGame game = gameOf(text);
-        for (const WayOfPlay way : {WayOfPlay::OwnNumbers, WayOfPlay::EveryGame}) {
+        for (const auto& [way, kPerWeek] : {std::pair{WayOfPlay::OwnNumbers, std::int64_t{4}},
+                                            std::pair{WayOfPlay::OwnNumbers, std::int64_t{1}},
+                                            std::pair{WayOfPlay::EveryGame, std::int64_t{4}}}) {
             constexpr std::int64_t kTickets = 5;
-            constexpr std::int64_t kPerWeek = 4;
             GamePlayersSetup setup;
             setup.run.way = way;
             setup.run.horizon = {HorizonKind::Tickets, kTickets};
@@ -285,8 +286,9 @@ TEST(GameLawTest, LawEqualsEnumeration)
                 mean += static_cast<double>(result.first) * chance;
             }
             const LifetimeLaw law = gameLifetimeLaw(game, setup);
-            const std::string what =
-                game.name + (way == WayOfPlay::OwnNumbers ? ", own" : ", every game");
+            const std::string what = game.name +
+                                     (way == WayOfPlay::OwnNumbers ? ", own, " : ", every game, ") +
+                                     std::to_string(kPerWeek) + " a week";
             ASSERT_EQ(law.netValues.size(), nets.size()) << what;
             std::size_t i = 0;
             for (const auto& [net, chance] : nets) {
