@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <iomanip>
 #include <limits>
 #include <random>
-#include <sstream>
 #include <thread>
 #include <tuple>
 
@@ -15,6 +13,7 @@
 #include "core/output_file.h"
 #include "core/players_csv.h"
 #include "core/players_law.h"
+#include "core/time_left.h"
 
 namespace {
 
@@ -158,22 +157,6 @@ void checkTogether(PlayOptions& o)
     if (const auto problem = horizonProblem(setup)) {
         throw UsageError(*problem);
     }
-}
-
-std::string clock(double seconds)
-{
-    if (!std::isfinite(seconds)) {
-        return "?";
-    }
-    const auto s = static_cast<long long>(seconds);
-    std::ostringstream text;
-    if (s >= 3600) {
-        text << s / 3600 << ':' << std::setw(2) << std::setfill('0') << s / 60 % 60;
-    } else {
-        text << s / 60;
-    }
-    text << ':' << std::setw(2) << std::setfill('0') << s % 60;
-    return text.str();
 }
 
 // `text` as one word of a POSIX shell command.
@@ -430,14 +413,12 @@ void showProgress(std::ostream& err, std::int64_t players, std::int64_t done, st
 {
     constexpr int kWidth = 24;
     const auto filled = static_cast<int>(kWidth * done / players);
-    const double left =
-        done > 0 ? seconds * static_cast<double>(players - done) / static_cast<double>(done)
-                 : std::numeric_limits<double>::infinity();
     err << "\r[" << std::string(static_cast<std::size_t>(filled), '#')
         << std::string(static_cast<std::size_t>(kWidth - filled), '.') << "] " << done << '/'
         << players << " players, "
         << fixed(static_cast<double>(tickets) / std::max(seconds, 1e-9) / 1e6, 1)
-        << " M tickets/s, " << clock(left) << " left\x1b[K" << std::flush;
+        << " M tickets/s, " << clockText(secondsLeft(seconds, done, players)) << " left\x1b[K"
+        << std::flush;
 }
 
 std::optional<std::string> horizonClash(const CLI::App& app)
