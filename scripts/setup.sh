@@ -16,6 +16,7 @@ cd "$(dirname "$0")/.."
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   fonts-liberation2 fonts-dancingscript fonts-dejavu-core
   libcli11-dev nlohmann-json3-dev libhwy-dev libtomlplusplus-dev
 )
