@@ -14,6 +14,234 @@
         <source>%1, after %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Tindra              5/40</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Quick Pick Numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picked One out of Five</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picked Two out of Five</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picked Three out of Five</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picked Four out of Five</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picked Five out of Five</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Replays        Won =</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number Of Tickets Played Per Week=</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Number of Tickets Played:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Years It Takes to win Jackpot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number Of weeks to Win Jackpot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Winnings:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Cost To Play:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Pick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Pick Every Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play to Win</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Own Numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One of your five numbers, 1 to 40: type your own for Play Own Numbers. A quick pick shows its numbers here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tickets with exactly one of your numbers among the five drawn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tickets with exactly two of your numbers among the five drawn; each earns a free replay.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tickets with exactly three of your numbers among the five drawn; each pays 12 dollars.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tickets with exactly four of your numbers among the five drawn; each pays 300 dollars.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tickets with all five of your numbers drawn: the jackpot, 50,000 dollars.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free replays won: one for every ticket with two matches.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prize dollars won: 12 for three matches, 300 for four, 50,000 for five.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the tickets cost you: the tickets played less the free replays won. Prizes are not taken off here; Total Winnings shows them. The net that Statistics and Many Players show takes them off too, and is below zero when you are ahead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dunmere  Tindra Lottery Simulator V2.0          Copyright © Dunmere Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tindra Lottery Simulator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tickets you play a week (1 when left empty). Weeks and years are worked out from it, and with Quick Pick Every Game a fresh draw comes on the first and the last ticket of each week. 0 is read as 1; a negative number makes the weeks count backwards, as the game&apos;s rule has it; a number beyond 2,147,483,647 or not a number is read as 1. The status bar says how the number typed is read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tickets played since Clear, one dollar each.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Years of play it took: the weeks divided by 52, shown from the first whole year.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weeks of play it took: the tickets played divided by the tickets a week.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   Vantor Lotto             Plus </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mega number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MEGA #</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picked Mega Number!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One of your five numbers, 1 to 47: type your own for Play Own Numbers. A quick pick shows its numbers here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Mega number, 1 to 27: type your own for Play Own Numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tickets with exactly one of your five numbers among the six drawn (the drawn Mega number counts too).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tickets with exactly two of your five numbers among the six drawn (the drawn Mega number counts too).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tickets with exactly three of your five numbers among the six drawn (the drawn Mega number counts too).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tickets with exactly four of your five numbers among the six drawn (the drawn Mega number counts too).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tickets with all five of your numbers among the six drawn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tickets whose Mega number was among the numbers drawn; each gives a dollar back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prize dollars won, from the game&apos;s prize table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the run has cost you: the tickets played less the prizes won and a dollar for every Mega number found. Below zero you are ahead. This is the net that Statistics and Many Players show.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dunmere Vantor Lotto Simulator V3.0          Copyright © Dunmere Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vantor Lotto Simulator</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GameStatusBar</name>

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 #include "core/simulation.h"
 
 namespace {
@@ -33,4 +35,10 @@ std::vector<std::string_view> missingControls(const FormTable& table, const Game
         }
     }
     return missing;
+}
+
+QString formText(std::string_view text)
+{
+    // The tables' texts are literals, so each view ends where its literal does.
+    return text.empty() ? QString() : QCoreApplication::translate("GameForm", text.data());
 }

@@ -193,7 +193,7 @@ GameForm::GameForm(const FormTable& table, QWidget* parent) : QWidget(parent)
         QWidget* control = createControl(row);
         control->setObjectName(toQString(row.name));
         const QRect place = twipsRect(row.left, row.top, row.width, row.height);
-        m_placed.push_back({control, place, fontFor(row.font), toQString(row.caption)});
+        m_placed.push_back({control, place, fontFor(row.font), formText(row.caption)});
         extent = extent.united(place);
     }
     // Labels lie under the boxes they caption, as on the original form.
@@ -233,7 +233,7 @@ void GameForm::setScale(double scale)
 
 QWidget* GameForm::createControl(const ControlRow& row)
 {
-    const QString caption = toQString(row.caption);
+    const QString caption = formText(row.caption);
     switch (row.kind) {
         case ControlKind::Entry:
         case ControlKind::Figure: {
@@ -347,10 +347,10 @@ void GameForm::addTips(const FormTable& table)
         auto* control = findChild<QWidget*>(toQString(tip.name));
         Q_ASSERT(control);
         if (auto* figure = qobject_cast<FigureBox*>(control)) {
-            figure->setTip(toQString(tip.text));
+            figure->setTip(formText(tip.text));
         } else {
-            control->setToolTip(toQString(tip.text));
-            control->setAccessibleDescription(toQString(tip.text));
+            control->setToolTip(formText(tip.text));
+            control->setAccessibleDescription(formText(tip.text));
         }
     }
 }

@@ -65,7 +65,7 @@ MainWindow::MainWindow(const FormTable& table, std::unique_ptr<GameRules> rules,
                                     std::string(missing.front()) + " that its rules use");
     }
     setObjectName(toQString(table.objectName));
-    setWindowTitle(toQString(table.caption));
+    setWindowTitle(formText(table.caption));
     m_timer->setObjectName(QStringLiteral("tmrTimer1"));
     m_timer->setInterval(kTickMilliseconds);
     m_timer->setTimerType(Qt::PreciseTimer);
@@ -156,7 +156,7 @@ void MainWindow::onTimerTick()
 
 QString MainWindow::programTitle() const
 {
-    return toQString(m_table.programTitle);
+    return formText(m_table.programTitle);
 }
 
 void MainWindow::setSpeed(Speed speed)
