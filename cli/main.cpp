@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -11,6 +12,7 @@
 
 #include "cli/lottery_sim.h"
 #include "core/output_file.h"
+#include "core/words.h"
 
 namespace {
 
@@ -51,6 +53,11 @@ void standInForClosedStreams()
 int main(int argc, char* argv[])
 {
     standInForClosedStreams();
+    // Messages in the reader's language and its characters; numbers stay the C library's
+    // (LC_NUMERIC is left "C"), so the CSV and JSON read the same in every locale.
+    std::setlocale(LC_CTYPE, "");
+    std::setlocale(LC_MESSAGES, "");
+    useCatalogue("lottery-sim", catalogueFolder());
     struct sigaction action {};
     action.sa_handler = onStopSignal;
     sigemptyset(&action.sa_mask);

@@ -6,6 +6,10 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <clocale>
+
+#include "core/words.h"
+
 #include "ui/settings.h"
 
 namespace {
@@ -26,10 +30,16 @@ void installTranslation(const QString& name, const QString& folder)
 
 void installTranslations()
 {
+    // Qt set the whole C locale from the environment; numbers written with the C library (the
+    // saved files' figures) must read alike everywhere, so they stay the C locale's.
+    std::setlocale(LC_NUMERIC, "C");
     // Qt's own words (the file dialogs' and message boxes' buttons) from Qt's catalogues,
     // then ours, built into the program (see ui/CMakeLists.txt).
-    installTranslation(QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    installTranslation(QStringLiteral("qtbase"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     installTranslation(QStringLiteral("lottery"), QStringLiteral(":/translations"));
+    // The games' rules and the players' sentences, from the Qt-free code's catalogue.
+    useCatalogue(QCoreApplication::applicationName().toUtf8().constData(), catalogueFolder());
 }
 
 void setUpProgram(const ProgramNames& names)

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The words of the Qt-free code (the games' rules, the players' sentences, lottery-sim) in the
+// reader's language, through GNU gettext. A program names its catalogue once at start
+// (useCatalogue); every text marked with words() or wordsCount() is then looked up in it, in
+// the locale the program set (setlocale(LC_ALL, "")). Without a catalogue for the language, and
+// in an English or C locale, the words are the code's own.
+//
+// The marks are what xgettext collects into po/lottery.pot (see po/CMakeLists.txt):
+// the context names where a text is said, so one English text may read differently in two
+// places.
+
+// Reads catalogues named `domain` from `folder`/<language>/LC_MESSAGES/`domain`.mo.
+void useCatalogue(const char* domain, const std::string& folder);
+
+// The folder that holds this program's catalogues: the build tree's when the program runs from
+// it, else the one it is installed with.
+std::string catalogueFolder();
+
+std::string words(const char* context, const char* text);
+
+// A text that says a count: `singular` for one in English, `plural` otherwise; a language
+// picks among its own forms by n.
+std::string wordsCount(const char* context, const char* singular, const char* plural,
+                       std::uint64_t n);
