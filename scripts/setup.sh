@@ -24,7 +24,7 @@ case "$preset" in
   run) ;;
   # GCC's sanitizer runtimes; g++ pulls them in already, named here to say what asan uses.
   asan) packages+=(libgtest-dev libgmock-dev dbus-daemon appstream desktop-file-utils
-                   libasan8 libubsan1 liblsan0) ;;
+                   libasan8 libubsan1 liblsan0 locales) ;;
   # GCC's ThreadSanitizer runtime, for the players engine's threaded tests.
   tsan) packages=(g++ cmake ninja-build gettext libgtest-dev libgmock-dev libcli11-dev nlohmann-json3-dev
                   libhwy-dev libtomlplusplus-dev libtsan2) ;;
@@ -32,7 +32,7 @@ case "$preset" in
   fuzz) packages=(clang libclang-rt-14-dev cmake ninja-build gettext libhwy-dev libtomlplusplus-dev) ;;
   # The tests, benchmarks, manual pages, and the packages' checks.
   *) packages+=(libgtest-dev libgmock-dev libbenchmark-dev dbus-daemon appstream
-                desktop-file-utils help2man lintian) ;;
+                desktop-file-utils help2man lintian locales) ;;
 esac
 
 step_started=$SECONDS

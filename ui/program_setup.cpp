@@ -8,6 +8,7 @@
 
 #include <clocale>
 
+#include "core/number_text.h"
 #include "core/words.h"
 
 #include "ui/settings.h"
@@ -33,6 +34,8 @@ void installTranslations()
     // Qt set the whole C locale from the environment; numbers written with the C library (the
     // saved files' figures) must read alike everywhere, so they stay the C locale's.
     std::setlocale(LC_NUMERIC, "C");
+    // The figures of the windows this project adds take the reader's marks.
+    useNumberMarks(environmentNumberMarks());
     // Qt's own words (the file dialogs' and message boxes' buttons) from Qt's catalogues,
     // then ours, built into the program (see ui/CMakeLists.txt).
     installTranslation(QStringLiteral("qtbase"),
