@@ -72,11 +72,11 @@
     </message>
     <message>
         <source>Number Of Tickets Played Per Week=</source>
-        <translation>Gespielte Tippscheine pro Woche=</translation>
+        <translation>Tippscheine pro Woche=</translation>
     </message>
     <message>
         <source>Total Number of Tickets Played:</source>
-        <translation>Gespielte Tippscheine gesamt:</translation>
+        <translation>Gespielte Tippscheine:</translation>
     </message>
     <message>
         <source>Number of Years It Takes to win Jackpot</source>
@@ -88,11 +88,11 @@
     </message>
     <message>
         <source>Total Winnings:</source>
-        <translation>Gewinne gesamt:</translation>
+        <translation>Gesamtgewinn:</translation>
     </message>
     <message>
         <source>Total Cost To Play:</source>
-        <translation>Kosten gesamt:</translation>
+        <translation>Gesamtkosten:</translation>
     </message>
     <message>
         <source>Quick Pick</source>
@@ -116,11 +116,11 @@
     </message>
     <message>
         <source>Play Own Numbers</source>
-        <translation>Eigene Zahlen spielen</translation>
+        <translation>Eigener Tipp</translation>
     </message>
     <message>
         <source>One of your five numbers, 1 to 40: type your own for Play Own Numbers. A quick pick shows its numbers here.</source>
-        <translation>Eine Ihrer fünf Zahlen, 1 bis 40: Tragen Sie Ihre eigene für „Eigene Zahlen spielen“ ein. Ein Quicktipp zeigt hier seine Zahlen.</translation>
+        <translation>Eine Ihrer fünf Zahlen, 1 bis 40: Für „Eigener Tipp“ tragen Sie Ihre eigene ein. Ein Quicktipp zeigt hier seine Zahlen.</translation>
     </message>
     <message>
         <source>Tickets with exactly one of your numbers among the five drawn.</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>What the tickets cost you: the tickets played less the free replays won. Prizes are not taken off here; Total Winnings shows them. The net that Statistics and Many Players show takes them off too, and is below zero when you are ahead.</source>
-        <translation>Was die Tippscheine Sie kosten: die gespielten Tippscheine abzüglich der gewonnenen Freispiele. Gewinne werden hier nicht abgezogen; „Gewinne gesamt“ zeigt sie. Das Netto in „Statistik“ und „Viele Spieler“ zieht sie mit ab und liegt unter null, wenn Sie im Gewinn sind.</translation>
+        <translation>Was die Tippscheine Sie kosten: die gespielten Tippscheine abzüglich der gewonnenen Freispiele. Gewinne werden hier nicht abgezogen; „Gesamtgewinn“ zeigt sie. Das Netto in „Statistik“ und „Viele Spieler“ zieht sie mit ab und liegt unter null, wenn Sie im Gewinn sind.</translation>
     </message>
     <message>
         <source>Dunmere  Tindra Lottery Simulator V2.0          Copyright © Dunmere Software</source>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>MEGA #</source>
-        <translation>MEGA-NR.</translation>
+        <translation>MEGA</translation>
     </message>
     <message>
         <source>Picked Mega Number!!</source>
@@ -196,11 +196,11 @@
     </message>
     <message>
         <source>One of your five numbers, 1 to 47: type your own for Play Own Numbers. A quick pick shows its numbers here.</source>
-        <translation>Eine Ihrer fünf Zahlen, 1 bis 47: Tragen Sie Ihre eigene für „Eigene Zahlen spielen“ ein. Ein Quicktipp zeigt hier seine Zahlen.</translation>
+        <translation>Eine Ihrer fünf Zahlen, 1 bis 47: Für „Eigener Tipp“ tragen Sie Ihre eigene ein. Ein Quicktipp zeigt hier seine Zahlen.</translation>
     </message>
     <message>
         <source>Your Mega number, 1 to 27: type your own for Play Own Numbers.</source>
-        <translation>Ihre Megazahl, 1 bis 27: Tragen Sie Ihre eigene für „Eigene Zahlen spielen“ ein.</translation>
+        <translation>Ihre Megazahl, 1 bis 27: Für „Eigener Tipp“ tragen Sie Ihre eigene ein.</translation>
     </message>
     <message>
         <source>Tickets with exactly one of your five numbers among the six drawn (the drawn Mega number counts too).</source>
@@ -451,7 +451,7 @@
     </message>
     <message>
         <source>Playing %1 players...</source>
-        <translation>Spiele %1 Spieler...</translation>
+        <translation>%1 Spieler spielen...</translation>
     </message>
     <message>
         <source>%1 of %2 players %3; %4 tickets played</source>
@@ -555,7 +555,7 @@
     </message>
     <message>
         <source>Play:</source>
-        <translation>Spielen:</translation>
+        <translation>Spieldauer:</translation>
     </message>
     <message>
         <source>How long each player plays</source>
@@ -714,7 +714,7 @@
     </message>
     <message>
         <source>Play &amp;Own Numbers</source>
-        <translation>&amp;Eigene Zahlen spielen</translation>
+        <translation>&amp;Eigener Tipp</translation>
     </message>
     <message>
         <source>Play the numbers typed into the number boxes</source>
@@ -825,7 +825,7 @@
     <name>SharesTableModel</name>
     <message>
         <source>Ended ahead</source>
-        <translation>Im Gewinn beendet</translation>
+        <translation>Am Ende im Gewinn</translation>
     </message>
     <message>
         <source>With a jackpot</source>
