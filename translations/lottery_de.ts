@@ -307,7 +307,7 @@
     </message>
     <message>
         <source>%1 is played, the numbers held since the start or Clear: this ticket can never win the jackpot</source>
-        <translation>%1 wird gespielt, die Zahlen seit dem Start oder „Löschen“: Dieser Tippschein kann nie den Jackpot gewinnen</translation>
+        <translation>%1 wird gespielt, die seit dem Start oder „Löschen“ gehaltenen Zahlen: Dieser Tippschein kann nie den Jackpot gewinnen</translation>
     </message>
     <message>
         <source>%1 is not a %2 number: this ticket can never win the jackpot</source>
@@ -567,7 +567,7 @@
     </message>
     <message>
         <source>Each player plays from a fresh start until their own jackpot, as the game plays</source>
-        <translation>Jeder Spieler spielt von einem frischen Start bis zu seinem eigenen Jackpot, wie das Spiel spielt</translation>
+        <translation>Jeder Spieler spielt von einem frischen Start bis zu seinem eigenen Jackpot, wie im Spiel selbst</translation>
     </message>
     <message>
         <source>&amp;For a lifetime of</source>
@@ -891,7 +891,7 @@
     </message>
     <message>
         <source>Verdict: as expected at %1 tickets, the last check.</source>
-        <translation>Befund: wie erwartet bei %1 Tippscheinen, der letzten Prüfung.</translation>
+        <translation>Befund: wie erwartet bei der letzten Prüfung nach %1 Tippscheinen.</translation>
     </message>
     <message>
         <source>Verdict: unusual: an outcome came up that these odds say never can.</source>
@@ -899,11 +899,11 @@
     </message>
     <message>
         <source>Verdict: unusual at %1 tickets: watched throughout, fewer than one sound run in a million is called unusual this far off.</source>
-        <translation>Befund: ungewöhnlich bei %1 Tippscheinen: Über die ganze Beobachtung wird weniger als ein einwandfreier Lauf von einer Million so weit abseits ungewöhnlich genannt.</translation>
+        <translation>Befund: ungewöhnlich bei %1 Tippscheinen: Bei Beobachtung über den ganzen Lauf wird weniger als einer von einer Million einwandfreien Läufen so weit abseits ungewöhnlich genannt.</translation>
     </message>
     <message>
         <source>Verdict: unusual at %1 tickets: watched throughout, at most about one sound run in %2 is called unusual this far off.</source>
-        <translation>Befund: ungewöhnlich bei %1 Tippscheinen: Über die ganze Beobachtung wird höchstens etwa ein einwandfreier Lauf von %2 so weit abseits ungewöhnlich genannt.</translation>
+        <translation>Befund: ungewöhnlich bei %1 Tippscheinen: Bei Beobachtung über den ganzen Lauf wird höchstens etwa einer von %2 einwandfreien Läufen so weit abseits ungewöhnlich genannt.</translation>
     </message>
     <message>
         <source>Statistics - %1</source>
