@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -114,6 +115,54 @@ void fitCaption(QAbstractButton* button, const QString& caption, QFont font)
         }
         font.setPointSizeF(font.pointSizeF() - kStep);
     }
+}
+
+// Whether a label's caption shows whole: each word as wide as the label at most, and the ink
+// of its wrapped lines (the glyphs as drawn, not the room a line keeps under its last
+// descender) as tall at most.
+bool labelFits(const QLabel* label, const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    const QRect room = label->contentsRect();
+    const QString text = label->text();
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (metrics.horizontalAdvance(word) > room.width()) {
+            return false;
+        }
+    }
+    QTextLayout layout(text, font);
+    QTextOption wrapping;
+    wrapping.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(wrapping);
+    layout.beginLayout();
+    qreal y = 0;
+    qreal top = 0;
+    qreal bottom = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(room.width());
+        line.setPosition({0, y});
+        y += line.height();
+        const QRect ink =
+            metrics.tightBoundingRect(text.mid(line.textStart(), line.textLength()).trimmed());
+        const qreal baseline = line.y() + line.ascent();
+        top = std::min(top, baseline + ink.top());
+        bottom = std::max(bottom, baseline + ink.bottom() + 1);
+    }
+    layout.endLayout();
+    // Less than a pixel over is the anti-aliased edge of a glyph, not a cut.
+    return bottom - top < room.height() + 1;
+}
+
+// A label's caption in the form's face, or in a smaller one where that would cut it: a
+// translated caption may be longer than the form was laid out for, and the layout is fixed.
+void fitLabel(QLabel* label, QFont font)
+{
+    constexpr double kLeastPoints = 3.0;
+    constexpr double kStep = 0.25;
+    while (!labelFits(label, font) && font.pointSizeF() - kStep >= kLeastPoints) {
+        font.setPointSizeF(font.pointSizeF() - kStep);
+    }
+    label->setFont(font);
 }
 
 // Edges are scaled rather than sizes, so controls that meet on the designed form still meet,
@@ -224,6 +273,9 @@ void GameForm::setScale(double scale)
         if (auto* button = qobject_cast<QAbstractButton*>(placed.widget)) {
             button->setProperty(kFormScale, scale);
             fitCaption(button, placed.caption, font);
+        }
+        if (auto* label = qobject_cast<QLabel*>(placed.widget); label && !label->text().isEmpty()) {
+            fitLabel(label, font);
         }
     }
     const QSize size = scaled(QRect(QPoint(), m_designSize), scale).size();
