@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>  Vantor Lottery Plus Simulator V3.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Vantor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Tindra Lottery Simulator V2.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Tindra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copyright © Dunmere Software. All rights reserved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Written by the Dunmere team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This simulator is free to use and is meant for entertainment only. No real money is played and no ticket is bought: every draw happens on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FigureBox</name>
     <message>
         <source>none yet</source>
@@ -316,6 +351,196 @@
     <message>
         <source>%1 and %2 are not %3 numbers: this ticket can never win the jackpot</source>
         <translation>%1 und %2 sind keine %3-Zahlen: Dieser Tippschein kann nie den Jackpot gewinnen</translation>
+    </message>
+</context>
+<context>
+    <name>HelpPage</name>
+    <message>
+        <source>Quick Pick</source>
+        <translation type="unfinished">Quicktipp</translation>
+    </message>
+    <message>
+        <source>You may select Quick pick for a single set of numbers, but if you do you will only play one ticket per game!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Pick Every Game</source>
+        <translation type="unfinished">Quicktipp je Spiel</translation>
+    </message>
+    <message>
+        <source>To play different numbers, and multiple tickets every game, select the check box and enter the number of tickets per week to play, and click Play to Win. If you fail to enter the number of tickets per week, a default of 1 per week will result.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished">Pause</translation>
+    </message>
+    <message>
+        <source>To pause while the game is running. To restart, click the Pause button again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished">Löschen</translation>
+    </message>
+    <message>
+        <source>To clear the game and start over.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Own Numbers</source>
+        <translation type="unfinished">Eigener Tipp</translation>
+    </message>
+    <message>
+        <source>To play your own numbers one time a week, enter numbers from 1 to 47 in the five white boxes and a Mega number from 1 to 27 in the gold box, then click the Play Own Numbers button.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Cost to play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Is the cost to play all those tickets! This is the result of subtracting the number of dollars won from the total number of tickets played.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All 5 of 5 and MEGA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All 5 of 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any 4 of 5 and MEGA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any 4 of 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any 3 of 5 and MEGA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any 3 of 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any 2 of 5 and MEGA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any 1 of 5 and MEGA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None of 5 only MEGA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overall Odds of winning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To play your own numbers one time a week, enter numbers between 0 and 41 in the five boxes and click the Play Own Numbers button.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Is the cost to play all those tickets! This is the result of subtracting the number of replays from the total number of tickets played.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All 5 of 5 winning numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any 4 of 5 winning numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any 3 of 5 winning numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any 2 of 5 winning numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dunmere Vantor Lottery Simulator V3.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dunmere Tindra Lottery Simulator V2.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal plays one ticket every 10 ms, as the game was made. Fast plays a thousand at a time and Maximum as many as the computer can; every ticket is played the same way, so the figures come out as Normal would show them, only sooner. The program remembers the speed you chose.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help &gt; Statistics shows how often each outcome has come up beside how often it should, and a chart of what the run has cost so far.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Many Players</source>
+        <translation type="unfinished">Viele Spieler</translation>
+    </message>
+    <message>
+        <source>Help &gt; Many Players plays many players at once, each until its own jackpot, and shows how long most of them waited and what most of them paid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F5 Play to Win, F6 Pause, Ctrl+L Clear, Ctrl+1 Quick Pick, Ctrl+2 Quick Pick Every Game, Ctrl+3 Play Own Numbers, F1 these instructions, Ctrl+Q quit. View zooms the form: Ctrl+= larger, Ctrl+- smaller, Ctrl+0 as designed, Ctrl+9 to fit the window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ODDS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odds this program plays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Around the Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstructionsWindow</name>
+    <message>
+        <source>Instructions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instructions for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
