@@ -277,6 +277,42 @@
         <source>Vantor Lotto Simulator</source>
         <translation>Vantor Lotto-Simulator</translation>
     </message>
+    <message>
+        <source>Your Quick Pick # Every Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numbers You Picked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> You Won!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> You must Enter Numbers Between 1 and 40 to play in all 5 boxes!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> You must Enter Numbers from 1  to 47 to play in 5 boxes &amp; Bonus Number from 1 to 27 in Gold Box!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> You Must Enter Numbers from 1 to 47 to Play in 5 Boxes &amp; Bonus Number From 1 to 27 in Gold Box!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You Must Enter Numbers From 1 to 47 to Play In 5 Boxes and Bonus Number From 1 to 27 in Gold Box!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> You Got 5 of 5 Plus The Mega Number! You Won!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> You Must Enter A Bonus Number From 1 to 27!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GameStatusBar</name>

@@ -39,6 +39,11 @@ std::vector<std::string_view> missingControls(const FormTable& table, const Game
 
 QString formText(std::string_view text)
 {
-    // The tables' texts are literals, so each view ends where its literal does.
-    return text.empty() ? QString() : QCoreApplication::translate("GameForm", text.data());
+    if (text.empty()) {
+        return {};
+    }
+    // The catalogue is looked up by a terminated string; a view need not end where its text
+    // does.
+    const QByteArray source(text.data(), static_cast<qsizetype>(text.size()));
+    return QCoreApplication::translate("GameForm", source.constData());
 }

@@ -95,8 +95,9 @@ struct FormTable {
 
 struct GameTraits;
 
-// A caption, tip or title of a form's table in the user's language: the tables mark their texts
-// with QT_TRANSLATE_NOOP("GameForm", ...), and this looks them up.
+// A caption, tip, title or message of a form in the user's language: the tables mark their
+// texts with QT_TRANSLATE_NOOP("GameForm", ...), the Qt-free rules theirs with FORM_TEXT, and
+// this looks them up. A text no catalogue has is shown as it stands.
 QString formText(std::string_view text);
 
 // The controls the game's rules use that the table lacks, or holds as the wrong kind (a

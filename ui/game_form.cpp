@@ -373,6 +373,19 @@ void GameForm::nameBoxesByTheirLabels(const FormTable& table)
     }
 }
 
+void GameForm::setCaption(QLabel* label, const QString& caption)
+{
+    label->setText(caption);
+    for (const Placed& placed : m_placed) {
+        if (placed.widget == label) {
+            QFont font = placed.font;
+            font.setPointSizeF(placed.font.pointSizeF() * m_scale);
+            fitLabel(label, font);
+        }
+    }
+    nameLabel(label);
+}
+
 void GameForm::nameLabel(QLabel* label)
 {
     const QString caption = label->text().simplified();

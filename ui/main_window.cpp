@@ -223,9 +223,7 @@ void MainWindow::showPendingFigures(bool tellNow)
 
 void MainWindow::setCaption(Label label, std::string_view caption)
 {
-    QLabel* shown = m_labels[static_cast<std::size_t>(label)];
-    shown->setText(toQString(caption));
-    m_form->nameLabel(shown);
+    m_form->setCaption(m_labels[static_cast<std::size_t>(label)], formText(caption));
 }
 
 void MainWindow::setTimerEnabled(bool enabled)
@@ -252,5 +250,5 @@ void MainWindow::beep()
 void MainWindow::messageBox(std::string_view text)
 {
     showPendingFigures(true);
-    m_prompts->message(this, programTitle(), toQString(text));
+    m_prompts->message(this, programTitle(), formText(text));
 }
