@@ -162,9 +162,23 @@ void FigureBox::setSpokenCaption(const QString& caption, const QString& unit)
 
 QString FigureBox::spokenName() const
 {
-    const QString figure = text().isEmpty() ? tr("none yet") : text();
-    const QString told = m_unit.isEmpty() ? figure : figure + QLatin1Char(' ') + m_unit;
+    const QString told = spokenCount(text(), m_unit);
     return m_caption.isEmpty() ? told : QStringLiteral("%1: %2").arg(m_caption, told);
+}
+
+QString FigureBox::spokenCount(const QString& figure, const QString& unit)
+{
+    if (figure.isEmpty()) {
+        return tr("none yet");
+    }
+    if (unit.isEmpty()) {
+        return figure;
+    }
+    QString word = unit;
+    if (figure == QLatin1String("1") && word.endsWith(QLatin1Char('s'))) {
+        word.chop(1);
+    }
+    return figure + QLatin1Char(' ') + word;
 }
 
 void FigureBox::resizeEvent(QResizeEvent* event)

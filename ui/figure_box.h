@@ -36,6 +36,10 @@ public:
     void setSpokenCaption(const QString& caption, const QString& unit = {});
     // "Picked Three out of Five: 301 times", the figure being the one last told.
     QString spokenName() const;
+    // A figure as it is said with its unit: "301 times", "1 time", and "none yet" while the
+    // box is blank, whatever the unit. unit is the plural the form shows; its singular drops
+    // the last "s".
+    static QString spokenCount(const QString& figure, const QString& unit);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

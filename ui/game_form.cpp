@@ -190,8 +190,8 @@ protected:
     }
 };
 
-// The check box's indicator and the gap after it shrink with the form, as its caption does; at a
-// fixed size they would leave a small form's caption no room.
+// The check box's indicator and the gap after it follow the form's zoom, as its caption does: at
+// a fixed size they would leave a small form's caption no room and look lost on a large one.
 constexpr char kFormScale[] = "formScale";
 
 class ScaledIndicator final : public QProxyStyle {
@@ -205,8 +205,10 @@ public:
         if (widget && (metric == PM_IndicatorWidth || metric == PM_IndicatorHeight ||
                        metric == PM_CheckBoxLabelSpacing)) {
             const double scale = widget->property(kFormScale).toDouble();
-            // Shrunk with a small form; never grown, so a large form's caption keeps its room.
-            if (scale > 0 && scale < 1) {
+            // The square follows the zoom both ways; the gap after it only shrinks, which leaves
+            // a large form's caption the room it was designed with (text grows a little faster
+            // than the zoom as hinting rounds it). The caption is wrapped to the room left.
+            if (scale > 0 && (scale < 1 || metric != PM_CheckBoxLabelSpacing)) {
                 return std::max(1, static_cast<int>(std::lround(base * scale)));
             }
         }
@@ -440,8 +442,15 @@ void GameForm::orderTabs(const FormTable& table)
         return kind == ControlKind::Entry || kind == ControlKind::Button ||
                kind == ControlKind::CheckBox;
     });
-    const auto figures =
-        inReadingOrder([](ControlKind kind) { return kind == ControlKind::Figure; });
+    auto figures = inReadingOrder([](ControlKind kind) { return kind == ControlKind::Figure; });
+    // The figures stand in two columns, the counts of matches on the left half of the form and
+    // the totals on the right; read down the one, then the other, as a table is read, rather
+    // than zig-zagging between them. A column's boxes need not share a left edge.
+    const int middle = m_designSize.width() * kTwipsPerPixel / 2;
+    std::stable_sort(figures.begin(), figures.end(),
+                     [middle](const ControlRow* a, const ControlRow* b) {
+                         return (a->left >= middle) < (b->left >= middle);
+                     });
     rows.insert(rows.end(), figures.begin(), figures.end());
     QWidget* previous = nullptr;
     for (const ControlRow* row : rows) {

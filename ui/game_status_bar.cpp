@@ -1,6 +1,5 @@
 #include "ui/game_status_bar.h"
 
-#include <QAccessible>
 #include <QLabel>
 #include <QStringList>
 
@@ -11,6 +10,7 @@
 #include "core/number_text.h"
 #include "core/players.h"
 #include "core/weeks.h"
+#include "ui/spoken_notice.h"
 
 namespace {
 
@@ -72,8 +72,7 @@ void GameStatusBar::showState(State state, std::int64_t tickets)
             setPart(m_state, tr("Paused"));
             break;
         case State::Jackpot:
-            setPart(m_state, tickets == 1 ? tr("Jackpot after 1 ticket")
-                                          : tr("Jackpot after %1 tickets").arg(grouped(tickets)));
+            setPart(m_state, jackpotText(tickets));
             break;
     }
 }
@@ -86,8 +85,7 @@ QString GameStatusBar::jackpotText(std::int64_t tickets)
 
 void GameStatusBar::announceState()
 {
-    QAccessibleEvent alert(m_state, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
+    speakNotice(this, m_state->text());
 }
 
 void GameStatusBar::showSpeed(const QString& speed)

@@ -28,7 +28,7 @@ public:
     // The ticket in play, and the tickets a week as typed into the box: said as the game plays
     // them.
     void showWay(const TicketInPlay& ticket, std::string_view ticketsPerWeek);
-    // Has a screen reader speak the state at once, as an alert: the jackpot.
+    // Has a screen reader speak the state at once, wherever the focus is: the jackpot.
     void announceState();
     // An empty note hides it.
     void showNote(const QString& note);

@@ -105,7 +105,7 @@ MainWindow::MainWindow(const FormTable& table, std::unique_ptr<GameRules> rules,
 
     m_actions = makeGameActions(this);
     m_info = new InfoWindows(table.program, this);
-    m_info->setPlayedOdds([this] { return playedOddsHtml(*m_rules, m_sim); });
+    m_info->setPlayedOdds([this] { return playedOddsHtml(*m_rules, m_sim, m_table.program); });
     m_windows = new RememberedWindows(this, *m_settings);
     buildMenus();
     bindCommands();

@@ -24,6 +24,7 @@
 #include "ui/many_players_chart.h"
 #include "ui/players_run_model.h"
 #include "ui/players_table_models.h"
+#include "ui/spoken_notice.h"
 #include "ui/window_placement.h"
 
 namespace {
@@ -278,8 +279,7 @@ void ManyPlayersWindow::showEnded()
                                 .arg(grouped(finished), finishedText(false), played));
     m_start->setText(tr("&Start"));
     // Read out at once: the run may have ended while the user was elsewhere in the window.
-    QAccessibleEvent announce(m_status, QAccessible::Alert);
-    QAccessible::updateAccessibility(&announce);
+    speakNotice(this, m_status->text());
 }
 
 void ManyPlayersWindow::showResults()

@@ -11,6 +11,7 @@
 
 #include "core/output_file.h"
 #include "ui/prompts.h"
+#include "ui/spoken_notice.h"
 
 namespace output_save {
 
@@ -71,6 +72,9 @@ void ask(Prompts& prompts, QWidget* parent, const QString& caption, const QStrin
         return;
     }
     settings.setValue(QLatin1String(folderKey), QFileInfo(path).absolutePath());
+    // A failure speaks through its message box; a success shows nothing on the screen, so a
+    // screen reader user would not know the file was written.
+    speakNotice(parent, QObject::tr("Saved %1").arg(QDir::toNativeSeparators(path)));
 }
 
 }  // namespace output_save

@@ -21,8 +21,8 @@ QString write(const QString& path, const QByteArray& bytes);
 QByteArray chartBytes(QWidget* view, const QString& title, const QString& path);
 
 // Asks through prompts where to save under folderKey's last good folder, then writes what
-// bytesFor gives for the chosen path. The folder is remembered only when the save succeeds;
-// a failure is shown with its reason.
+// bytesFor gives for the chosen path. The folder is remembered only when the save succeeds,
+// which a screen reader is told of (speakNotice); a failure is shown with its reason.
 void ask(Prompts& prompts, QWidget* parent, const QString& caption, const QString& name,
          const QString& filters, const char* folderKey,
          const std::function<QByteArray(const QString& path)>& bytesFor);

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <cmath>
 #include <optional>
 #include <span>
 
@@ -11,6 +12,7 @@
 #include "core/players.h"
 #include "core/players_law.h"
 #include "core/ticket_in_play.h"
+#include "info/help_pages.h"
 
 namespace {
 
@@ -26,6 +28,25 @@ QString paysText(const Money& money)
     }
     return money.won > 0 ? QStringLiteral("$%1").arg(QString::fromStdString(groupDigits(money.won)))
                          : QString();
+}
+
+// A count of tickets said roughly, as a player would: "9.4 million", "617,000", "185".
+QString aboutTickets(double tickets)
+{
+    if (tickets >= 1e6) {
+        return QStringLiteral("%1 million").arg(tickets / 1e6, 0, 'f', 1);
+    }
+    if (tickets >= 1e4) {
+        return grouped(std::round(tickets / 1e3) * 1e3);
+    }
+    return grouped(tickets);
+}
+
+// The tickets in "1 in 41,416,353".
+double ticketsIn(const QString& oneIn)
+{
+    QString digits = oneIn.section(QLatin1Char(' '), -1);
+    return digits.remove(QLatin1Char(',')).toDouble();
 }
 
 QString escaped(const QString& text)
@@ -100,7 +121,7 @@ QString oddsTable(const GameTraits& traits, const DrawModel& model, const Outcom
 
 }  // namespace
 
-QString playedOddsHtml(const GameRules& rules, const Simulation& sim)
+QString playedOddsHtml(const GameRules& rules, const Simulation& sim, Program program)
 {
     const GameTraits& traits = rules.traits();
     const DrawModel model = drawModel(traits.layout);
@@ -118,30 +139,50 @@ QString playedOddsHtml(const GameRules& rules, const Simulation& sim)
         yoursText = ticketText(rules, model, inPlay);
     }
 
+    const double quickJackpot = quick[outcomeIndex(kMaxMainMatches, model.hasMega())];
+    const QString table = QString::fromUtf8(helpPage(program).odds.front().chance);
     QString html;
+    // The answer first, in words a player uses; then why; then the details.
     html += QStringLiteral(
-        "<p>The table above is the game's own. This program draws its numbers its own way, and "
-        "these are the odds it really plays, exact to the last digit shown: each number weighs "
-        "as many of the 2<sup>24</sup> random values the program draws from as give it.</p>");
-    if (model.hasMega()) {
-        html += QStringLiteral(
-            "<p>They differ from the table for two reasons. Every main number is matched "
-            "against all six drawn numbers, the Mega number included; and the ticket's Mega "
-            "number is found among the drawn main numbers as well as in the Mega draw. So a "
-            "ticket wins in more ways than the table counts, how many depending on its numbers: "
-            "one whose main numbers are all 28 or more, which the Mega draw never gives, wins "
-            "the jackpot about as the table says; most tickets win it far more often.</p>");
-    } else {
-        html += QStringLiteral(
-            "<p>They differ from the table because the draw gives 1 and 40 half the chance of "
-            "the other numbers (R &times; 39 + 1 is rounded, and only half a step rounds to each "
-            "end), and a quick pick draws its numbers the same way.</p>");
+                "<p><b>In short:</b> here a quick pick wins the jackpot about once "
+                "in %1 tickets; the table above says %2.")
+                .arg(aboutTickets(1 / quickJackpot), table);
+    if (const double times = ticketsIn(table) * quickJackpot; times >= 1.5) {
+        html += QStringLiteral(" That is about %1 times as often.").arg(times, 0, 'f', 1);
     }
     html += QStringLiteral(
-                "<p>A quick pick played on every ticket waits %1 tickets on average "
-                "for its jackpot; half of them win within %2. Each quick pick has "
-                "its own odds, so these are not one over an average chance.</p>")
+                " One quick pick played on every ticket waits %1 tickets on average for its "
+                "jackpot; half of them win within %2.</p>")
                 .arg(grouped(quickLaw.meanTickets()), grouped(quickLaw.ticketsFor(0.5)));
+    if (model.hasMega()) {
+        html += QStringLiteral(
+            "<p><b>Why:</b> they differ from the table for two reasons. Every main number is "
+            "matched against all six drawn numbers, the Mega number included; and the "
+            "ticket's Mega number is found among the drawn main numbers as well as in the Mega "
+            "draw. So a ticket wins in more ways than the table counts, how many depending on "
+            "its numbers: one whose main numbers are all 28 or more, which the Mega draw never "
+            "gives, wins the jackpot about as the table says; most tickets win it far more "
+            "often.</p>");
+    } else {
+        html += QStringLiteral(
+            "<p><b>Why:</b> this program's draw gives 1 and 40 half the chance of the other "
+            "numbers, and a quick pick picks its numbers the same way: a ticket with 1 or 40 "
+            "on it wins less often than the table says, one without them more often.</p>");
+    }
+    html += QStringLiteral(
+        "<p><b>The details:</b> the odds below are exact to the last digit shown for the way "
+        "this program draws. Each number comes from a random value that takes one of "
+        "16,777,216 values (2 to the power 24), and a number's chance is how many of those "
+        "values give it.");
+    if (!model.hasMega()) {
+        html += QStringLiteral(
+            " The draw turns a value between 0 and 1 into a number by multiplying it by 39, "
+            "adding 1 and rounding: only the values within half a step of either end round to "
+            "1 or to 40, where every other number gets a whole step.");
+    }
+    html += QStringLiteral(
+        " Each quick pick has its own odds, so the average wait above is not one over the "
+        "average chance.</p>");
     if (yours) {
         html += QStringLiteral("<p>Your ticket now: %1.</p>").arg(escaped(yoursText));
     }

@@ -83,7 +83,7 @@ void Statistics::showWindow()
             m_mainWindow);
         m_window->installEventFilter(this);
         sample();
-        placeBesideControls(m_window, m_mainWindow);
+        placeBesideControls(m_window, m_mainWindow, m_window->wholeTableWidth());
     }
     m_window->show();
     m_window->raise();

@@ -15,8 +15,10 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QSvgGenerator>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -24,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/count_range.h"
 #include "core/number_text.h"
@@ -31,11 +34,13 @@
 #include "core/version.h"
 #include "ui/outcome_table_model.h"
 #include "ui/output_save.h"
-#include "ui/window_placement.h"
 
 namespace {
 
-// The verdict's false-alarm chance each time the window refreshes it.
+// Short enough that the whole window fits a 1024 by 768 screen with a taskbar.
+constexpr int kLeastChartHeight = 160;
+
+// Where the last good save went.
 constexpr auto kFolderKey = "statistics/folder";
 
 QString grouped(std::int64_t n)
@@ -211,8 +216,26 @@ StatisticsWindow::StatisticsWindow(Source source, QWidget* parent)
     layout->addWidget(note);
     layout->addWidget(m_chartView, 1);
     layout->addWidget(buttons);
-    resize(640, 760);
+    // Tab goes as the eye reads: the table, then the buttons left to right, Close last. The
+    // box hands the focus to its first button, so that Tab from the last button landed on
+    // the first again, never reaching the table: it takes no focus of its own.
+    buttons->setFocusProxy(nullptr);
+    QWidget* previous = m_table;
+    for (QAbstractButton* button : buttons->buttons()) {
+        if (buttons->buttonRole(button) != QDialogButtonBox::RejectRole) {
+            setTabOrder(previous, button);
+            previous = button;
+        }
+    }
+    setTabOrder(previous, buttons->button(QDialogButtonBox::Close));
     refresh();
+    fixLeastSize();
+    // Wide enough for every column as the run starts and a good way into it; a narrower
+    // screen gives the table a scroll bar. The window never sizes itself again.
+    constexpr int kRoomToGrow = 80;
+    const QMargins margins = layout->contentsMargins();
+    m_wholeTableWidth = tableWidth() + kRoomToGrow + margins.left() + margins.right();
+    resize(std::max(640, m_wholeTableWidth), 760);
 }
 
 void StatisticsWindow::buildLabels()
@@ -273,14 +296,27 @@ void StatisticsWindow::buildTable(bool hasMega)
     m_table->setWordWrap(false);
     m_table->setTextElideMode(Qt::ElideNone);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->horizontalHeader()->setStretchLastSection(false);
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A window narrower than the figures scrolls the table rather than cutting a column.
+    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
+    fitTableHeight();
+    connect(m_table->horizontalScrollBar(), &QScrollBar::rangeChanged, this,
+            &StatisticsWindow::fitTableHeight);
+}
+
+void StatisticsWindow::fitTableHeight()
+{
+    // Every row in sight, and the scroll bar below the last while the columns overflow.
+    const QScrollBar* bar = m_table->horizontalScrollBar();
+    const int barHeight =
+        bar->maximum() > 0 ? m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
     m_table->setFixedHeight(m_table->horizontalHeader()->sizeHint().height() +
                             m_model->rowCount() * m_table->verticalHeader()->defaultSectionSize() +
-                            2 * m_table->frameWidth());
+                            2 * m_table->frameWidth() + barHeight);
 }
 
 void StatisticsWindow::buildChart()
@@ -307,7 +343,10 @@ void StatisticsWindow::buildChart()
     m_chartView->setAccessibleName(
         tr("Chart of the net, dollars spent less prizes won, against tickets played"));
     m_chartView->setRenderHint(QPainter::Antialiasing);
-    m_chartView->setMinimumHeight(260);
+    // A picture of the table's money column: read through the table and saved with its
+    // button, it takes no stop of its own in the Tab order.
+    m_chartView->setFocusPolicy(Qt::NoFocus);
+    m_chartView->setMinimumHeight(kLeastChartHeight);
 }
 
 QDialogButtonBox* StatisticsWindow::buildCommands()
@@ -348,6 +387,7 @@ QDialogButtonBox* StatisticsWindow::buildCommands()
     contextMenu(m_chartView, {saveChartAction});
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("cmdClose"));
     for (QAction* action : {copy, saveTableAction, saveChartAction}) {
         QPushButton* button = buttons->addButton(action->text(), QDialogButtonBox::ActionRole);
         button->setObjectName(QStringLiteral("cmd") + action->objectName().mid(3));
@@ -427,7 +467,6 @@ void StatisticsWindow::refresh()
     if (m_source.history.revision() != m_chartRevision) {
         refreshChart();
     }
-    fitMinimumSize();
 }
 
 void StatisticsWindow::showVerdict(const OutcomeOdds* odds)
@@ -446,28 +485,42 @@ void StatisticsWindow::showVerdict(const OutcomeOdds* odds)
     }
 }
 
-void StatisticsWindow::fitMinimumSize()
+int StatisticsWindow::tableWidth() const
 {
-    // Every column as wide as its widest text, so that no figure is ever cut short.
-    int tableWidth = 2 * m_table->frameWidth();
+    int width = 2 * m_table->frameWidth();
     const QAbstractItemView* view = m_table;  // QTableView hides the public hint
     for (int c = 0; c < kColumnCount; ++c) {
-        tableWidth +=
+        width +=
             std::max(view->sizeHintForColumn(c), m_table->horizontalHeader()->sectionSizeHint(c));
     }
-    if (m_table->minimumWidth() != tableWidth) {
-        m_table->setMinimumWidth(tableWidth);
-    }
-    // Wrapped texts need more lines as the window narrows; the least height is the one
-    // that fits them all at the least width.
+    return width;
+}
+
+void StatisticsWindow::fixLeastSize()
+{
+    // Set once: a least size that followed the figures made the window widen itself and
+    // jump across the screen during a run. The table scrolls instead; the wrapped texts get
+    // the lines their longest wording needs at the least width, and the table room for its
+    // scroll bar, so nothing is ever squeezed when they change.
+    const QString verdict = m_verdict->text();
+    const QString oddsFor = m_oddsFor->text();
+    const RunVerdict farOff{.kind = RunVerdict::Kind::Unusual,
+                            .chance = 1.0 / 999'999,
+                            .tickets = std::numeric_limits<std::int64_t>::max()};
+    m_verdict->setText(verdictText(farOff, RunRecord{}));
+    m_oddsFor->setText(tr("Exact odds: the average over quick picks, a new ticket every game"));
+    const int tableHeight = m_table->height();
+    m_table->setFixedHeight(m_table->maximumHeight() +
+                            m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     QLayout* box = layout();
     box->invalidate();
     const int width = box->minimumSize().width();
     const int height = std::max(box->minimumHeightForWidth(width), box->minimumSize().height());
-    if (minimumSize() != QSize(width, height)) {
-        setMinimumSize(width, height);
-        keepOnScreen(this);
-    }
+    setMinimumSize(width, height);
+    m_verdict->setText(verdict);
+    m_oddsFor->setText(oddsFor);
+    m_table->setFixedHeight(tableHeight);
+    fitTableHeight();
 }
 
 void StatisticsWindow::refreshChart()

@@ -72,6 +72,9 @@ public:
     bool saveChart(const QString& path, QString* error = nullptr) const;
 
     QTableView* table() const { return m_table; }
+    // The width that shows every column whole, with room for the figures to grow a good way
+    // into a run; the window opens at least as wide where the screen allows.
+    int wholeTableWidth() const { return m_wholeTableWidth; }
     const OutcomeTableModel& model() const { return *m_model; }
     QLineSeries* costSeries() const { return m_series; }
 
@@ -96,7 +99,10 @@ private:
     void showOddsFor(const QString& text);
     void setCell(int row, Column column, const QString& text);
     void refreshChart();
-    void fitMinimumSize();
+    void fitTableHeight();
+    // Every column as wide as its widest text or heading.
+    int tableWidth() const;
+    void fixLeastSize();
     void copy() const;
 
     Source m_source;
@@ -116,4 +122,5 @@ private:
     QValueAxis* m_ticketAxis = nullptr;
     QValueAxis* m_costAxis = nullptr;
     std::uint64_t m_chartRevision = 0;
+    int m_wholeTableWidth = 0;
 };

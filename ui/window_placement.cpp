@@ -143,12 +143,15 @@ void placeRestored(QWidget* window, const QWidget* mainWindow, const QByteArray&
                                       mainWindow->screen()->availableGeometry(), main.frame));
 }
 
-void placeBesideControls(QWidget* window, const QWidget* mainWindow)
+void placeBesideControls(QWidget* window, const QWidget* mainWindow, int leastWidth)
 {
     const MainWindowFrame main = frameOf(mainWindow);
-    window->setGeometry(besideControls(main.controls, main.client, window->size(),
-                                       leastSizeOf(window),
-                                       mainWindow->screen()->availableGeometry(), main.frame));
+    const QRect screen = mainWindow->screen()->availableGeometry();
+    QSize least = leastSizeOf(window);
+    const int room = screen.width() - main.frame.left() - main.frame.right();
+    least.setWidth(std::max(least.width(), std::min(leastWidth, room)));
+    window->setGeometry(
+        besideControls(main.controls, main.client, window->size(), least, screen, main.frame));
 }
 
 void keepOnScreen(QWidget* window)

@@ -39,5 +39,7 @@ void placeRestored(QWidget* window, const QWidget* mainWindow, const QByteArray&
 void keepOnScreen(QWidget* window);
 
 // Opens a secondary window at besideControls: beside mainWindow's controls, clear of its
-// title bar, on its screen.
-void placeBesideControls(QWidget* window, const QWidget* mainWindow);
+// title bar, on its screen. leastWidth, where given, is the width below which the window
+// would rather cover some of the controls than shrink (its table whole, say); never more
+// than the screen, never less than the window's own least width.
+void placeBesideControls(QWidget* window, const QWidget* mainWindow, int leastWidth = 0);

@@ -194,8 +194,9 @@ private slots:
         QVERIFY(!box->isChecked());
     }
 
-    // Tab walks what a user changes in reading order, then the figures in reading order, and
-    // comes round again; a figure takes the focus from the mouse too, for copying.
+    // Tab walks what a user changes in reading order, then the figures down the left column
+    // and down the right, as a table is read, and comes round again; a figure takes the focus
+    // from the mouse too, for copying.
     void tabWalksInputsButtonsAndFiguresInReadingOrder()
     {
         const QStringList buttons{"cmdQuickPick", "chkQuickpickEveryGame",
@@ -208,15 +209,14 @@ private slots:
             {true, QStringList{"txtText8", "txtFith", "txtText6", "txtSec", "txtThird", "txtFourth",
                                "txtSix"} +
                        buttons +
-                       QStringList{"txtText1", "txtTotalGames", "txtText2", "txtText3", "txtyears",
-                                   "txtText4", "txtText5", "txtWeeks", "txtBonusTot", "txtTotalwon",
-                                   "txtCost"}},
+                       QStringList{"txtText1", "txtText2", "txtText3", "txtText4", "txtText5",
+                                   "txtBonusTot", "txtTotalGames", "txtyears", "txtWeeks",
+                                   "txtTotalwon", "txtCost"}},
             {false,
              QStringList{"txtText8", "txtText6", "txtSec", "txtThird", "txtFourth", "txtFith"} +
                  buttons +
-                 QStringList{"txtText1", "txtTotalGames", "txtText2", "txtyears", "txtText3",
-                             "txtText4", "txtWeeks", "txtText5", "txtTotalwon", "txtCost",
-                             "txtText7"}},
+                 QStringList{"txtText1", "txtText2", "txtText3", "txtText4", "txtText5", "txtText7",
+                             "txtTotalGames", "txtyears", "txtWeeks", "txtTotalwon", "txtCost"}},
         };
         for (const auto& game : games) {
             const auto window = activeWindow(game.vantor);
@@ -232,6 +232,33 @@ private slots:
             control(window.get(), "cmdPlay")->setFocus();
             QTest::mouseClick(figure, Qt::LeftButton);
             QCOMPARE(QApplication::focusWidget(), figure);
+        }
+    }
+
+    // A figure's name says its count as a person would: one time, two times, and none yet
+    // while the box is blank, with no unit after it.
+    void figuresSayTheirCountsInPlainWords()
+    {
+        const auto window = activeWindow(true);
+        auto* count = window->findChild<FigureBox*>("txtText3");
+        auto* total = window->findChild<FigureBox*>("txtTotalGames");
+        const struct {
+            FigureBox* figure;
+            const char* shown;
+            const char* said;
+        } cases[] = {
+            {count, "", "Picked Three out of Five: none yet"},
+            {count, "1", "Picked Three out of Five: 1 time"},
+            {count, "2", "Picked Three out of Five: 2 times"},
+            {count, "11", "Picked Three out of Five: 11 times"},
+            {count, "1,001", "Picked Three out of Five: 1,001 times"},
+            {total, "", "Total Number of Tickets Played: none yet"},
+            {total, "1", "Total Number of Tickets Played: 1"},
+        };
+        for (const auto& c : cases) {
+            c.figure->setText(QString::fromUtf8(c.shown));
+            QCOMPARE(QAccessible::queryAccessibleInterface(c.figure)->text(QAccessible::Name),
+                     QString::fromUtf8(c.said));
         }
     }
 

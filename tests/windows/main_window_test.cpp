@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -272,8 +273,13 @@ private slots:
                     QAccessibleInterface* accessible =
                         QAccessible::queryAccessibleInterface(figure);
                     const QString shown = text(window.get(), name);
-                    QCOMPARE(accessible->text(QAccessible::Name),
-                             QString::fromUtf8(counts).arg(shown.isEmpty() ? "none yet" : shown));
+                    // One time, two times; a blank figure is none yet, with no unit after it.
+                    QString said =
+                        QString::fromUtf8(counts).arg(shown.isEmpty() ? "none yet" : shown);
+                    said.replace(QLatin1String("none yet times"), QLatin1String("none yet"));
+                    said.replace(QRegularExpression(QStringLiteral(": 1 times$")),
+                                 QStringLiteral(": 1 time"));
+                    QCOMPARE(accessible->text(QAccessible::Name), said);
                     QCOMPARE(accessible->role(), QAccessible::StaticText);
                     QVERIFY(accessible->state().readOnly);
                     QVERIFY(!accessible->state().editable);

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableView>
@@ -25,6 +26,7 @@
 #include "info/info_windows.h"
 #include "support/low_leaning_source.h"
 #include "tindra/tindra_window.h"
+#include "ui/spoken_notice.h"
 #include "ui/statistics.h"
 #include "ui/statistics_window.h"
 #include "ui/window_placement.h"
@@ -160,6 +162,30 @@ QString cell(const StatisticsWindow* statistics, const QString& outcome, int col
         }
     }
     return QStringLiteral("no row %1").arg(outcome);
+}
+
+// Every column at least as wide as its heading and figures ask, and either all of them in
+// the table's sight or its scroll bar there to reach them.
+bool columnsWholeOrScrolled(const QTableView* table)
+{
+    const QHeaderView* header = table->horizontalHeader();
+    int total = 0;
+    for (int c = 0; c < table->model()->columnCount(); ++c) {
+        const QAbstractItemView* view = table;  // QTableView hides the public hint
+        const int needed = std::max(header->sectionSizeHint(c), view->sizeHintForColumn(c));
+        if (table->columnWidth(c) < needed) {
+            qWarning("column %d is %d wide for %d", c, table->columnWidth(c), needed);
+            return false;
+        }
+        total += table->columnWidth(c);
+    }
+    const QScrollBar* bar = table->horizontalScrollBar();
+    if (total > table->viewport()->width() && !(bar->isVisible() && bar->maximum() > 0)) {
+        qWarning("columns %d wide in a view %d wide, no scroll bar", total,
+                 table->viewport()->width());
+        return false;
+    }
+    return true;
 }
 
 qint64 countColumnTotal(const StatisticsWindow* statistics)
@@ -308,6 +334,19 @@ private slots:
         QString text = page(*vantor);
         QVERIFY(text.indexOf(QStringLiteral("1 in 41,416,353")) <
                 text.indexOf(QStringLiteral("Odds this program plays")));
+        // The answer a player wants comes first and in plain words, the details last; no
+        // superscript that reads "224" aloud or in a copy.
+        const QString played = text.mid(text.indexOf(QStringLiteral("Odds this program plays")));
+        QVERIFY2(played.contains(QStringLiteral(
+                     "In short: here a quick pick wins the jackpot about once in 9.4 million "
+                     "tickets; the table above says 1 in 41,416,353. That is about 4.4 times "
+                     "as often.")),
+                 qPrintable(played));
+        QVERIFY(played.indexOf(QStringLiteral("In short")) < played.indexOf(QStringLiteral("Why")));
+        QVERIFY(played.indexOf(QStringLiteral("Why")) <
+                played.indexOf(QStringLiteral("The details")));
+        QVERIFY(played.contains(QStringLiteral("2 to the power 24")));
+        QVERIFY(!played.contains(QStringLiteral("224")));
         for (const char* words :
              {"waits 10,698,813 tickets on average", "within 6,769,926",
               "Your ticket now: 1 24 30 41 47 Mega 3", "1 in 12,782,776", "two reasons"}) {
@@ -323,6 +362,10 @@ private slots:
         text = page(*tindra);
         QVERIFY(text.contains(QStringLiteral("a free ticket")));
         QVERIFY(text.contains(QStringLiteral("1 and 40 half the chance")));
+        QVERIFY2(text.contains(QStringLiteral("In short: here a quick pick wins the jackpot "
+                                              "about once in 617,000 tickets; the table above "
+                                              "says 1 in 575,757.")),
+                 qPrintable(text));
         QVERIFY(
             text.contains(QStringLiteral("wins far more often than any ticket a real lottery")));
     }
@@ -368,6 +411,30 @@ private slots:
         // prizes, negative when ahead.
         const Simulation& sim = window->simulation();
         QCOMPARE(last.cost, sim.ticketsPlayed - sim.tally[2] - sim.totalWon);
+    }
+
+    // A save that succeeds shows nothing on the screen, so it is spoken by a notification,
+    // whatever has the focus; one that fails is spoken through its message box instead.
+    void aSaveIsSpoken()
+    {
+        const auto window =
+            makeFrmVantor(std::make_unique<StdRandomSource>(4242), std::make_unique<FakePrompts>());
+        FakePrompts& prompts = fakePrompts(*window);
+        StatisticsWindow* statistics = openStatistics(*window);
+        QTemporaryDir folder;
+        prompts.answer = folder.filePath(QStringLiteral("table.csv"));
+        statistics->findChild<QAbstractButton*>(QStringLiteral("cmdSaveTable"))->click();
+        const QWidget* notice = spokenNoticeOf(statistics);
+        QVERIFY(notice);
+        QAccessibleInterface* reader =
+            QAccessible::queryAccessibleInterface(const_cast<QWidget*>(notice));
+        QCOMPARE(reader->role(), QAccessible::Notification);
+        const QString said = QStringLiteral("Saved ") + prompts.answer;
+        QCOMPARE(reader->text(QAccessible::Name), said);
+        prompts.answer = QStringLiteral("/proc/nope/stats.png");
+        statistics->findChild<QAbstractButton*>(QStringLiteral("cmdSaveChart"))->click();
+        QCOMPARE(reader->text(QAccessible::Name), said);
+        QCOMPARE(prompts.warnings.size(), 1);
     }
 
     // Copy puts the selected cells under their headings on the clipboard, tab-separated
@@ -523,7 +590,8 @@ private slots:
     }
 
     // At its least size, with figures as wide as a year at Maximum makes them, nothing in
-    // the window overlaps and no text is cut.
+    // the window overlaps and no text is cut: a column the window cannot show whole is
+    // reached with the table's scroll bar.
     void layoutHoldsAtItsLeastSize()
     {
         for (const bool vantor : {true, false}) {
@@ -565,11 +633,9 @@ private slots:
             const QTableView* table = statistics->table();
             QVERIFY(table->viewport()->rect().contains(
                 table->visualRect(table->model()->index(table->model()->rowCount() - 1, 0))));
+            QVERIFY(columnsWholeOrScrolled(table));
             for (int c = 0; c < table->model()->columnCount(); ++c) {
                 const int width = table->columnWidth(c);
-                QVERIFY(table->horizontalHeader()->sectionViewportPosition(c) + width <=
-                        table->viewport()->width());
-                QVERIFY(table->horizontalHeader()->sectionSizeHint(c) <= width);
                 for (int r = 0; r < table->model()->rowCount(); ++r) {
                     const int needed = table->fontMetrics().horizontalAdvance(textAt(table, r, c));
                     QVERIFY2(needed < width, qPrintable(textAt(table, r, c)));
@@ -578,28 +644,95 @@ private slots:
         }
     }
 
-    // A window standing at the screen's right edge, whose least width grows with its
-    // figures, moves left as it grows rather than running off the screen.
-    void growsOntoTheScreen()
+    // The window keeps the size and place it opened with while figures grow through a run,
+    // even standing at the screen's right edge: the table scrolls rather than the window
+    // widening itself and jumping left.
+    void keepsItsSizeAndPlaceThroughARun()
     {
         const auto window = makeWindow(true);
+        window->show();
         StatisticsWindow* statistics = openStatistics(*window);
         QVERIFY(QTest::qWaitForWindowExposed(statistics));
         const QRect screen = statistics->screen()->availableGeometry();
         statistics->resize(statistics->minimumSize());
         statistics->move(screen.right() + 1 - statistics->frameGeometry().width(),
                          statistics->frameGeometry().top());
-        const int before = statistics->width();
+        QCoreApplication::processEvents();
+        const QRect opened = statistics->geometry();
+        const QSize least = statistics->minimumSize();
         auto& sim = const_cast<Simulation&>(window->simulation());
-        sim.ticketsPlayed = 123'456'789'012;
-        for (std::size_t k = 0; k < kOutcomeCount; ++k) {
-            sim.outcomes.counts[k] = 9'876'543'210;
+        for (const std::int64_t tickets : {std::int64_t{1'000}, std::int64_t{123'456'789'012}}) {
+            sim.ticketsPlayed = tickets;
+            for (std::size_t k = 0; k < kOutcomeCount; ++k) {
+                sim.outcomes.counts[k] = tickets / 12;
+            }
+            sim.pickCounter = 2;
+            statisticsOf(*window).sample();
+            QTest::qWait(50);
+            QCOMPARE(statistics->geometry(), opened);
+            QCOMPARE(statistics->minimumSize(), least);
+            QVERIFY(columnsWholeOrScrolled(statistics->table()));
         }
-        sim.pickCounter = 2;
-        statisticsOf(*window).sample();
-        QTRY_VERIFY(statistics->width() > before);
-        QVERIFY(statistics->frameGeometry().right() <= screen.right());
-        QVERIFY(statistics->frameGeometry().left() >= screen.left());
+    }
+
+    // Opened fresh, on whatever screen the test runs on (800 by 600 offscreen, and 1024 by
+    // 768 in a second run), every column of the table is whole or the table scrolls; the
+    // window fits the screen, as its least size does on a 1024 by 768 screen with a taskbar.
+    void opensWithEveryColumnInReach()
+    {
+        for (const bool vantor : {true, false}) {
+            QSettings().clear();
+            const auto window = makeWindow(vantor);
+            window->show();
+            StatisticsWindow* statistics = openStatistics(*window);
+            QVERIFY(QTest::qWaitForWindowExposed(statistics));
+            QCoreApplication::processEvents();
+            QVERIFY(columnsWholeOrScrolled(statistics->table()));
+            const QRect screen = statistics->screen()->availableGeometry();
+            QVERIFY(screen.contains(statistics->geometry()));
+            constexpr int kTaskbar = 48;
+            constexpr int kTitleBar = 32;
+            QVERIFY2(statistics->minimumHeight() <= 768 - kTaskbar - kTitleBar,
+                     qPrintable(QString::number(statistics->minimumHeight())));
+            QVERIFY(statistics->minimumWidth() <= 1024 / 2);
+        }
+    }
+
+    // Tab stops at the table once (arrows move within it, Tab leaves it), then at every
+    // button left to right, Close last, and comes round again; Escape closes the window.
+    void keyboardReachesEveryControlOnce()
+    {
+        const auto window = makeWindow(true);
+        window->show();
+        StatisticsWindow* statistics = openStatistics(*window);
+        QApplication::setActiveWindow(statistics);
+        QVERIFY(QTest::qWaitForWindowActive(statistics));
+        QTableView* table = statistics->table();
+        table->setFocus();
+        QStringList walked;
+        for (int i = 0; i < 6; ++i) {
+            walked << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        const QStringList order{"tblOutcomes",  "cmdCopy",  "cmdSaveTable",
+                                "cmdSaveChart", "cmdClose", "tblOutcomes"};
+        QCOMPARE(walked, order);
+        for (const char* back : {"tblOutcomes", "cmdClose"}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(back));
+        }
+
+        table->setFocus();
+        table->setCurrentIndex(table->model()->index(0, 0));
+        QTest::keyClick(table, Qt::Key_Down);
+        QTest::keyClick(table, Qt::Key_Right);
+        QCOMPARE(table->currentIndex(), table->model()->index(1, 1));
+        QCOMPARE(QApplication::focusWidget(), table);
+        QTest::keyClick(table, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdCopy"));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!statistics->isVisible());
     }
 
     // Screen readers meet a window, which they announce by its title as it opens: a dialog

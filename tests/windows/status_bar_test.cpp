@@ -10,6 +10,7 @@
 #include "core/players.h"
 #include "info/info_windows.h"
 #include "tindra/tindra_window.h"
+#include "ui/spoken_notice.h"
 #include "ui/statistics_window.h"
 #include "vantor/vantor_window.h"
 #include "windows/fake_prompts.h"
@@ -233,6 +234,39 @@ private slots:
                  QString("one quick pick; tickets 1 a week (0 is read as 1)"));
         type(single.get(), "txtText8", QStringLiteral("2"));
         QCOMPARE(part(single.get(), "stsWay"), QString("one quick pick"));
+    }
+
+    // The jackpot is spoken at once wherever the focus is, by a notification the window
+    // tells of as shown (a name change alone a screen reader reads only on the focused
+    // object); the focus stays put, and the notice takes no Tab stop. The next jackpot is
+    // told by the same notice.
+    void jackpotIsSpokenWhereverTheFocusIs()
+    {
+        const auto lucky = makeFrmTindra(std::make_unique<RepeatingSource>(tindraJackpotValues()),
+                                         std::make_unique<FakePrompts>());
+        lucky->show();
+        QApplication::setActiveWindow(lucky.get());
+        QWidget* figure = lucky->findChild<QWidget*>("txtTotalGames");
+        lucky->setSpeed(MainWindow::Speed::Fast);
+        QVERIFY(!spokenNoticeOf(lucky.get()));
+        click(lucky.get(), "cmdQuickPick");
+        figure->setFocus();  // the user moved on before the first tick
+        QTRY_VERIFY(!lucky->timer()->isActive());
+        QWidget* notice = spokenNoticeOf(lucky.get());
+        QVERIFY(notice);
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(notice);
+        QCOMPARE(reader->role(), QAccessible::Notification);
+        QCOMPARE(reader->text(QAccessible::Name), QString("Jackpot after 1 ticket"));
+        QCOMPARE(QApplication::focusWidget(), figure);
+        QCOMPARE(notice->focusPolicy(), Qt::NoFocus);
+        click(lucky.get(), "cmdClear");
+        click(lucky.get(), "cmdQuickPick");
+        figure->setFocus();
+        QTRY_VERIFY(!lucky->timer()->isActive());
+        QCOMPARE(QApplication::focusWidget(), figure);
+        QCOMPARE(spokenNoticeOf(lucky.get()), notice);
+        speakNotice(lucky.get(), QStringLiteral("Next"));
+        QCOMPARE(reader->text(QAccessible::Name), QString("Next"));
     }
 
     // A screen reader reads each part by what it says now, not by a fixed name, so a change

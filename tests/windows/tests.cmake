@@ -17,6 +17,12 @@ lottery_window_test(window_tests windows/main_window_test.cpp)
 lottery_window_test(window_bad_input_tests windows/bad_input_window_test.cpp TIMEOUT 600)
 lottery_window_test(gui_session_tests windows/gui_session_test.cpp)
 lottery_window_test(statistics_window_tests windows/statistics_window_test.cpp)
+# The same suite on a 1024 by 768 screen, the smallest the windows are made for.
+add_test(NAME statistics_window_tests_1024x768 COMMAND statistics_window_tests)
+set_tests_properties(statistics_window_tests_1024x768 PROPERTIES
+  ENVIRONMENT
+  "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/windows/screen_1024x768.json"
+  LABELS window)
 lottery_window_test(actions_tests windows/actions_test.cpp)
 lottery_window_test(zoom_tests windows/zoom_test.cpp)
 # The same suite with the desktop scaled twice over, as on a high-density screen.

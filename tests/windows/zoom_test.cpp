@@ -53,6 +53,12 @@ bool captionFits(const QAbstractButton* button, int spacing = 0)
     return metrics.lineSpacing() * lines.size() <= button->height();
 }
 
+// The side of a check box's square as its style draws it.
+int squareOf(const QWidget* box)
+{
+    return box->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box);
+}
+
 // The width a line edit shows text in without scrolling: less its frame (a pixel in the
 // Fusion style) and its margin (two pixels) either side, and a pixel for the cursor.
 int textRoom(const QWidget* box)
@@ -135,6 +141,10 @@ private slots:
             if (auto* button = qobject_cast<QAbstractButton*>(control)) {
                 QVERIFY2(captionFits(button), qPrintable(nameOf(row)));
             }
+            if (qobject_cast<QCheckBox*>(control)) {
+                QVERIFY2(std::abs(squareOf(control) - squareOf(original) * scale) <= 1.0,
+                         qPrintable(nameOf(row)));
+            }
             const auto* label = qobject_cast<QLabel*>(control);
             const auto* originalLabel = qobject_cast<QLabel*>(original);
             if (label && captionHeight(originalLabel) <= originalLabel->height()) {
@@ -159,6 +169,7 @@ private slots:
     // and follows the window as it is resized; Actual Size brings the designed form back.
     void fitToWindowFollowsTheWindow()
     {
+        const auto designed = makeWindow(true);
         const auto window = makeWindow(true);
         window->resize(1600, 1000);
         window->show();
@@ -175,6 +186,9 @@ private slots:
             QVERIFY(std::abs(form->width() * 1.0 / form->height() -
                              form->designSize().width() * 1.0 / form->designSize().height()) <
                     0.01);
+            // The check box's square grows and shrinks with the form, as its caption does.
+            QVERIFY(std::abs(squareOf(window->findChild<QCheckBox*>()) -
+                             squareOf(designed->findChild<QCheckBox*>()) * form->scale()) <= 1.0);
         }
         window->actions().actualSize->trigger();
         QVERIFY(!window->actions().fitToWindow->isChecked());
