@@ -138,18 +138,6 @@ QString heading(const char* text)
     return QStringLiteral("<h3 align=\"center\">%1</h3>").arg(escaped(text));
 }
 
-// "1 in 41,416,353" in the reader's words and number marks.
-QString chanceText(const char* chance)
-{
-    QString text = QString::fromUtf8(chance);
-    if (!text.startsWith(QLatin1String("1 in "))) {
-        return escaped(chance);
-    }
-    const QString tickets =
-        text.mid(5).replace(QLatin1Char(','), QString::fromStdString(numberMarks().group));
-    return QCoreApplication::translate("HelpPage", "1 in %1").arg(tickets).toHtmlEscaped();
-}
-
 QString entriesHtml(std::span<const HelpPage::Entry> entries)
 {
     QString html;
@@ -161,6 +149,17 @@ QString entriesHtml(std::span<const HelpPage::Entry> entries)
 }
 
 }  // namespace
+
+QString chanceText(const char* chance)
+{
+    QString text = QString::fromUtf8(chance);
+    if (!text.startsWith(QLatin1String("1 in "))) {
+        return QCoreApplication::translate("HelpPage", chance);
+    }
+    const QString tickets =
+        text.mid(5).replace(QLatin1Char(','), QString::fromStdString(numberMarks().group));
+    return QCoreApplication::translate("HelpPage", "1 in %1").arg(tickets);
+}
 
 std::span<const HelpPage::Entry> aroundTheGame()
 {
@@ -184,7 +183,7 @@ QString helpPageHtml(const HelpPage& page, const QString& playedOdds)
     html += QStringLiteral("<table align=\"center\" cellspacing=\"0\" cellpadding=\"3\">");
     for (const HelpPage::Odds& row : page.odds) {
         html += QStringLiteral("<tr><td>%1</td><td align=\"right\">%2</td></tr>")
-                    .arg(escaped(row.prize), chanceText(row.chance));
+                    .arg(escaped(row.prize), chanceText(row.chance).toHtmlEscaped());
     }
     html += QStringLiteral("</table>");
     if (!playedOdds.isEmpty()) {

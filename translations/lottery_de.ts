@@ -948,6 +948,85 @@
     </message>
 </context>
 <context>
+    <name>PlayedOdds</name>
+    <message>
+        <source>a free ticket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 million</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation type="unfinished">nie</translation>
+    </message>
+    <message>
+        <source>Mega %1</source>
+        <translation type="unfinished">Mega %1</translation>
+    </message>
+    <message>
+        <source> (no numbers chosen: the numbers held since the start or Clear, a ticket that can never win the jackpot)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;table align=&quot;center&quot; cellspacing=&quot;0&quot; cellpadding=&quot;3&quot;&gt;&lt;tr&gt;&lt;th align=&quot;left&quot;&gt;Matches&lt;/th&gt;&lt;th align=&quot;right&quot;&gt;Pays&lt;/th&gt;&lt;th align=&quot;right&quot;&gt;A quick pick&lt;/th&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;th align=&quot;right&quot;&gt;Your ticket&lt;/th&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and Mega</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;In short:&lt;/b&gt; here a quick pick wins the jackpot about once in %1 tickets; the table above says %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> That is about %1 times as often.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> One quick pick played on every ticket waits %1 tickets on average for its jackpot; half of them win within %2.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Why:&lt;/b&gt; they differ from the table for two reasons. Every main number is matched against all six drawn numbers, the Mega number included; and the ticket&apos;s Mega number is found among the drawn main numbers as well as in the Mega draw. So a ticket wins in more ways than the table counts, how many depending on its numbers: one whose main numbers are all 28 or more, which the Mega draw never gives, wins the jackpot about as the table says; most tickets win it far more often.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Why:&lt;/b&gt; this program&apos;s draw gives 1 and 40 half the chance of the other numbers, and a quick pick picks its numbers the same way: a ticket with 1 or 40 on it wins less often than the table says, one without them more often.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;The details:&lt;/b&gt; the odds below are exact to the last digit shown for the way this program draws. Each number comes from a random value that takes one of 16,777,216 values (2 to the power 24), and a number&apos;s chance is how many of those values give it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> The draw turns a value between 0 and 1 into a number by multiplying it by 39, adding 1 and rounding: only the values within half a step of either end round to 1 or to 40, where every other number gets a whole step.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Each quick pick has its own odds, so the average wait above is not one over the average chance.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Your ticket now: %1.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Statistics (Help menu) shows the same odds beside the run&apos;s own counts.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>&amp;Play to Win</source>
@@ -1080,6 +1159,10 @@
     <message>
         <source>Could not save %1: %2.</source>
         <translation>%1 konnte nicht gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1321,6 +1404,18 @@
     <message>
         <source>one quick pick</source>
         <translation>ein Quicktipp</translation>
+    </message>
+    <message>
+        <source>None of 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and Mega</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
