@@ -10,6 +10,8 @@
 #include <limits>
 #include <vector>
 
+#include "words.h"
+
 namespace {
 
 NumberMarks g_marks;
@@ -141,7 +143,10 @@ std::string percentText(double share)
         const double rest = 100 - percent;
         const int decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(rest))), 1, 6);
         const std::string text = groupFixed(percent, decimals);
-        return (text.starts_with("100") ? "more than " + groupFixed(99.9999, 4) : text) + " %";
+        return (text.starts_with("100")
+                    ? filled(words("NumberText", "more than %1"), {groupFixed(99.9999, 4)})
+                    : text) +
+               " %";
     }
     // Two significant figures, never in scientific notation.
     const int decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(percent))) + 1, 1, 12);
@@ -159,5 +164,6 @@ std::string sharePercentText(double share)
 
 std::string oneIn(double chance)
 {
-    return chance > 0 ? "1 in " + groupRounded(1 / chance) : "never";
+    return chance > 0 ? filled(words("NumberText", "1 in %1"), {groupRounded(1 / chance)})
+                      : words("NumberText", "never");
 }

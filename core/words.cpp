@@ -69,3 +69,20 @@ std::string wordsCount(const char* context, const char* singular, const char* pl
     }
     return found;
 }
+
+std::string filled(std::string_view pattern, std::initializer_list<std::string_view> values)
+{
+    std::string text;
+    text.reserve(pattern.size());
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+        const auto place = static_cast<std::size_t>(next - '1');
+        if (pattern[i] == '%' && next >= '1' && next <= '9' && place < values.size()) {
+            text += *(values.begin() + place);
+            ++i;
+        } else {
+            text += pattern[i];
+        }
+    }
+    return text;
+}

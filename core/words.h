@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 // The words of the Qt-free code (the games' rules, the players' sentences, lottery-sim) in the
 // reader's language, through GNU gettext. A program names its catalogue once at start
@@ -26,3 +28,7 @@ std::string words(const char* context, const char* text);
 // picks among its own forms by n.
 std::string wordsCount(const char* context, const char* singular, const char* plural,
                        std::uint64_t n);
+
+// A text with its places filled: %1 by the first value, %2 by the second, up to %9, so that a
+// translation may put them in its own order. Any other % stands as it is.
+std::string filled(std::string_view pattern, std::initializer_list<std::string_view> values);

@@ -57,4 +57,23 @@ TEST_F(WordsTest, TheCLocaleKeepsTheCodesWords)
     EXPECT_EQ(wordsCount("Report", "%1 ticket", "%1 tickets", 1), "%1 ticket");
 }
 
+// Places are filled in any order a translation puts them; a % that names no value stands.
+TEST(WordsFillTest, PlacesAreFilledInTheTranslationsOrder)
+{
+    const struct {
+        const char* pattern;
+        const char* text;
+    } cases[] = {
+        {"%1 a week (%2 is read as %3)", "7 a week (07 is read as 7)"},
+        {"%3 statt %2: %1", "7 statt 07: 7"},
+        {"100 % of %1, %4 and %%", "100 % of 7, %4 and %%"},
+        {"%10", "70"},
+        {"%1%2%3", "7077"},
+        {"ends in %", "ends in %"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(filled(c.pattern, {"7", "07", "7"}), c.text) << c.pattern;
+    }
+}
+
 }  // namespace
