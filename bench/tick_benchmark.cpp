@@ -14,6 +14,7 @@
 #include "core/fast_draws.h"
 #include "core/fast_kernels.h"
 #include "core/simulation.h"
+#include "game_play_benchmark.h"
 #include "plain_loop.h"
 #include "support/null_surface.h"
 #include "tindra/tindra_rules.h"
@@ -258,6 +259,7 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("part/tindra_kernel_and_walk_per_block", kernelPart<false, true>);
     benchmark::RegisterBenchmark("part/vantor_every_game_kernel_per_block", drawKernelPart<true>);
     benchmark::RegisterBenchmark("part/tindra_every_game_kernel_per_block", drawKernelPart<false>);
+    registerGamePlayBenchmarks();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -11,13 +11,11 @@
 #include <vector>
 
 #include "fast_draws.h"
+#include "game_kernels.h"
+#include "kernel_targets.h"
 #include "number_draws.h"
 #include "outcome_counts.h"
 
-// SSSE3 and SSE4 would gain little over the scalar loop; AVX-512 with VBMI (Ice Lake and
-// later) is asked for by name, Highway leaving it out by default.
-#define HWY_DISABLED_TARGETS (HWY_SSSE3 | HWY_SSE4)
-#define HWY_WANT_AVX3_DL
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "core/fast_kernels.cpp"
 #include <hwy/foreach_target.h>  // must come before highway.h
@@ -32,6 +30,11 @@ std::int64_t compiledFor()
 {
     return HWY_TARGET;
 }
+
+// The file games' kernel, in core/game_kernels.cpp: compiled for the same targets, it shares
+// these dispatch tables' indices.
+void gameBlock(const GamePlan& plan, const std::uint32_t* words, std::size_t draws,
+               std::uint32_t* codes);
 
 #if HWY_TARGET == HWY_SCALAR || HWY_TARGET == HWY_EMU128
 // Highway 1.0.3 always compiles a one-lane target as well (HWY_SCALAR with GCC before 12.3,
@@ -642,6 +645,7 @@ HWY_EXPORT(compiledFor);
 HWY_EXPORT(classifyBlock);
 HWY_EXPORT(drawBlock);
 HWY_EXPORT(formulaNumbers);
+HWY_EXPORT(gameBlock);
 
 namespace {
 
@@ -658,7 +662,8 @@ Kernels kernelsAt(const hwy::ChosenTarget& chosen)
 {
     const std::size_t index = chosen.GetIndex();
     return {LOTTERY_KERNEL_AT(compiledFor, index)(), LOTTERY_KERNEL_AT(classifyBlock, index),
-            LOTTERY_KERNEL_AT(drawBlock, index), LOTTERY_KERNEL_AT(formulaNumbers, index)};
+            LOTTERY_KERNEL_AT(drawBlock, index), LOTTERY_KERNEL_AT(formulaNumbers, index),
+            LOTTERY_KERNEL_AT(gameBlock, index)};
 }
 
 #undef LOTTERY_KERNEL_AT

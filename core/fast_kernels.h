@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fast_target.h"
+#include "game_kernels.h"
 #include "number_draws.h"
 
 // Kernels that look at many positions of the random stream at once: for each position, the
@@ -64,6 +65,7 @@ struct Kernels {
     ClassifyBlock classify = nullptr;
     DrawBlock draw = nullptr;
     FormulaNumbers numbers = nullptr;
+    GameBlock game = nullptr;
 };
 
 // The Highway targets the kernels were built for that this processor runs, the best first

@@ -6,9 +6,12 @@
 #include <span>
 #include <vector>
 
+#include "game_kernels.h"
 #include "lottery_game.h"
 #include "number_draws.h"
 #include "players_setup.h"
+
+class WordSource;
 
 // Playing a file game's tickets, one player at a time: the draws, the player's ticket or quick
 // picks, and what each ticket pays.
@@ -57,17 +60,27 @@ public:
     // distinct numbers within each drum. ticketsAWeek at least 1.
     GamePlayer(const LotteryGame& game, WayOfPlay way, std::int64_t ticketsAWeek,
                const GameTicket& own, std::uint64_t seed);
+    // The same player on words of its caller's (a test's script, kept alive by the caller):
+    // it then takes the plain path alone, the fast path reading the generator's blocks.
+    GamePlayer(const LotteryGame& game, WayOfPlay way, std::int64_t ticketsAWeek,
+               const GameTicket& own, WordSource& words);
     ~GamePlayer();
     GamePlayer(const GamePlayer&) = delete;
     GamePlayer& operator=(const GamePlayer&) = delete;
 
     // Plays up to `tickets` more tickets; with stopAtJackpot, stops right after a ticket
     // that wins the jackpot. Returns the tickets played. Takes the fast path where the game
-    // and the machine have one.
+    // and the machine have one: own numbers and one quick pick on main and second drums of up
+    // to 64 numbers (fast::kGameMaskNumbers); every game's new quick picks, and larger drums,
+    // take the plain path.
     std::int64_t play(std::int64_t tickets, bool stopAtJackpot);
     // The same, one ticket at a time through FairDraw: the reference the fast path equals draw
     // for draw.
     std::int64_t playReference(std::int64_t tickets, bool stopAtJackpot);
+
+    // The fast path's kernel from now on, in place of the one the environment chose (tests and
+    // benchmarks try every target in one process); null for the scalar one.
+    void useKernel(fast::GameBlock kernel);
 
     const GamePlayTotals& totals() const;
 

@@ -1,6 +1,8 @@
 #include "ui/many_players_chart.h"
 
 #include <QChart>
+#include <QGraphicsLayout>
+#include <QLegend>
 #include <QLineSeries>
 #include <QValueAxis>
 
@@ -23,6 +25,22 @@ constexpr double kChartShare = 0.99;
 // behind side is bounded by the dollars spent, and shows whole.
 constexpr double kNetChartTail = 0.02;
 
+// The exact curve's pen in both modes: thin, dark and dashed, drawn over the players' band.
+QPen exactPen()
+{
+    QPen pen(QColor(0x1f, 0x3a, 0x93), 2);
+    pen.setStyle(Qt::DashLine);
+    return pen;
+}
+
+// The net axis's title, in its unit: which side is ahead, which behind.
+QString netAxisTitle(const QString& unit)
+{
+    return ManyPlayersChart::tr(
+               "\u2190 ahead  \u00b7  net (%1) = spent \u2212 won  \u00b7  behind \u2192")
+        .arg(unit);
+}
+
 }  // namespace
 
 ManyPlayersChart::ManyPlayersChart(QWidget* parent) : QChartView(new QChart, parent)
@@ -42,11 +60,11 @@ ManyPlayersChart::ManyPlayersChart(QWidget* parent) : QChartView(new QChart, par
     // The exact curve last, so it is drawn over the players'.
     chart()->addSeries(m_simulated);
     chart()->addSeries(m_exact);
-    // Each curve in the colour it has always had, whatever the order.
-    const QColor first = m_simulated->color();
-    m_simulated->setColor(m_exact->color());
-    m_exact->setColor(first);
-    m_exactPen = m_exact->pen();
+    // The players in the colour they have always had; the exact curve dashed and dark over
+    // them, told apart by its style as well as its colour, in the legend too.
+    m_playersColor = m_exact->color();
+    m_exact->setPen(exactPen());
+    chart()->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     m_xAxis = new QValueAxis;
     m_xAxis->setLabelFormat(QStringLiteral("%g"));
     auto* yAxis = new QValueAxis;
@@ -61,9 +79,30 @@ ManyPlayersChart::ManyPlayersChart(QWidget* parent) : QChartView(new QChart, par
     }
     setObjectName(QStringLiteral("chtShare"));
     setRenderHint(QPainter::Antialiasing);
-    // Room for the curves, yet the whole window fits a 1024 by 768 screen.
-    setMinimumHeight(200);
+    // The chart fills its view: the room a frame around it took goes to the plot.
+    chart()->layout()->setContentsMargins(0, 0, 0, 0);
+    chart()->setBackgroundRoundness(0);
+    // The Save Chart button and the context menu serve the chart: Tab passes it by.
+    setFocusPolicy(Qt::NoFocus);
     setAccessibleName(chart()->title());
+    keepLeastPlotHeight();
+}
+
+QSize ManyPlayersChart::sizeHint() const
+{
+    return {600, minimumHeight()};
+}
+
+void ManyPlayersChart::keepLeastPlotHeight()
+{
+    // The room the title, legend and axes take is laid out on a trial height and kept free
+    // of the plot's least; laid out again at the view's own size afterwards.
+    constexpr qreal kTrialHeight = 600;
+    chart()->resize(QSizeF(std::max(width(), 600), kTrialHeight));
+    chart()->layout()->activate();
+    const auto around = static_cast<int>(std::ceil(kTrialHeight - chart()->plotArea().height()));
+    setMinimumHeight(around + kLeastPlotHeight + 2 * frameWidth());
+    chart()->resize(QSizeF(viewport()->size()));
 }
 
 void ManyPlayersChart::setLifetime(bool lifetime)
@@ -73,6 +112,9 @@ void ManyPlayersChart::setLifetime(bool lifetime)
     chart()->setTitle(lifetime ? tr("Share of players whose net is at most so many dollars")
                                : tr("Share of players with their jackpot"));
     setAccessibleName(chart()->title());
+    // A title of the mode's kind, so that its line is counted before any run gives the real one.
+    m_xAxis->setTitleText(lifetime ? netAxisTitle(tr("$")) : tr("Tickets"));
+    keepLeastPlotHeight();
 }
 
 void ManyPlayersChart::clearCurves()
@@ -86,23 +128,22 @@ void ManyPlayersChart::showWaits(const JackpotLaw& law, const std::vector<double
                                  bool inYears)
 {
     m_exact->setVisible(true);
-    m_exact->setPen(m_exactPen);
     inYears = inYears && ticketsPerWeek > 0;
     const double perUnit = inYears ? static_cast<double>(ticketsPerWeek * kWeeksAYear) : 1.0;
-    double top = law.ticketsFor(kChartShare);
-    if (!sortedTickets.empty()) {
-        top = std::max(top, sortedTickets.back());
-    }
-    const double largest = top / perUnit;
+    // The axis ends where the exact odds give 99 % of players their jackpot, not at the
+    // longest wait: waits spread over orders of magnitude, and the longest of many players is
+    // several times the 99th percentile, which would crowd both curves into the axis's left
+    // tenth. A linear axis keeps "half the players by so many tickets" readable as a length;
+    // the few players beyond the edge are counted in the axis's title.
+    const double largest = law.ticketsFor(kChartShare) / perUnit;
     const double divisor = largest >= 2e6 ? 1e6 : largest >= 2e3 ? 1e3 : 1.0;
     const QString unit = divisor == 1e6   ? tr(" (millions)")
                          : divisor == 1e3 ? tr(" (thousands)")
                                           : QString();
-    m_xAxis->setTitleText(
-        (inYears ? tr("Years at %1 tickets a week").arg(ticketsPerWeek) : tr("Tickets")) + unit);
     m_xAxis->setRange(0, largest / divisor);
     m_xAxis->applyNiceNumbers();
     const double scale = 1.0 / (perUnit * divisor);
+    const double top = m_xAxis->max() / scale;
 
     QList<QPointF> exact;
     for (int i = 0; i <= kCurvePoints; ++i) {
@@ -114,33 +155,52 @@ void ManyPlayersChart::showWaits(const JackpotLaw& law, const std::vector<double
     // A share of all the run's players: while it runs, the players still playing have not
     // had their jackpot, and the curve climbs to 100 % as they finish.
     QList<QPointF> simulated;
+    const auto shown = static_cast<std::ptrdiff_t>(
+        std::upper_bound(sortedTickets.begin(), sortedTickets.end(), top) - sortedTickets.begin());
     const auto n = static_cast<std::ptrdiff_t>(sortedTickets.size());
     const auto all = static_cast<double>(std::max<std::int64_t>(playersInRun, 1));
     if (n > 0) {
         simulated.append({0, 0});
         // Every player when they are few; evenly spaced ones otherwise.
-        const std::ptrdiff_t step = std::max<std::ptrdiff_t>(1, n / kCurvePoints);
-        for (std::ptrdiff_t i = 0; i < n; i += step) {
+        const std::ptrdiff_t step = std::max<std::ptrdiff_t>(1, shown / kCurvePoints);
+        for (std::ptrdiff_t i = 0; i < shown; i += step) {
             const double x = sortedTickets[static_cast<std::size_t>(i)] * scale;
             simulated.append({x, 100.0 * static_cast<double>(i) / all});
             simulated.append({x, 100.0 * static_cast<double>(i + 1) / all});
         }
-        simulated.append({sortedTickets.back() * scale, 100.0 * static_cast<double>(n) / all});
+        simulated.append({shown < n ? m_xAxis->max() : sortedTickets.back() * scale,
+                          100.0 * static_cast<double>(shown) / all});
     }
     m_simulated->replace(simulated);
     styleSimulated(n, playersInRun);
+
+    QString title =
+        (inYears ? tr("Years at %1 tickets a week").arg(ticketsPerWeek) : tr("Tickets")) + unit;
+    if (shown < n) {
+        const QString longest =
+            QString::fromStdString(groupFixed(sortedTickets.back() * scale, divisor != 1.0 ? 2
+                                                                            : inYears      ? 1
+                                                                                           : 0));
+        title += n - shown == 1 ? tr(" \u00b7 1 player waited longer, up to %1").arg(longest)
+                                : tr(" \u00b7 %1 players waited longer, up to %2")
+                                      .arg(QString::fromStdString(groupDigits(n - shown)), longest);
+    }
+    m_xAxis->setTitleText(title);
 }
 
 void ManyPlayersChart::styleSimulated(std::int64_t finished, std::int64_t playersInRun)
 {
     // While players still play, the curve counts only those finished against all of them: a
-    // floor the final curve can only rise from, drawn dashed and named so.
+    // floor the final curve can only rise from, drawn pale and named so.
     const bool soFar = finished < playersInRun;
-    QPen pen = m_simulated->pen();
-    pen.setStyle(soFar ? Qt::DashLine : Qt::SolidLine);
-    // A lifetime's players lie so close to the exact curve that it would hide them: they are
-    // drawn as a wide band, the exact line along it.
-    pen.setWidth(m_lifetime ? 7 : 2);
+    QColor color = m_playersColor;
+    if (soFar) {
+        color.setAlphaF(0.45F);
+    }
+    // The players lie so close to the exact curve that a line of theirs would hide under it:
+    // they are drawn as a band, the exact curve dashed along it.
+    QPen pen(color, m_lifetime ? 7 : 5);
+    pen.setCapStyle(Qt::FlatCap);
     m_simulated->setPen(pen);
     m_simulated->setName(soFar ? tr("Players so far (%1 of %2)")
                                      .arg(QString::fromStdString(groupDigits(finished)),
@@ -178,8 +238,7 @@ double ManyPlayersChart::showNets(const LifetimeLaw* law, const std::vector<doub
     const QString unit = divisor == 1e6   ? tr("millions of $")
                          : divisor == 1e3 ? tr("thousands of $")
                                           : tr("$");
-    m_xAxis->setTitleText(
-        tr("\u2190 ahead  \u00b7  net (%1) = spent \u2212 won  \u00b7  behind \u2192").arg(unit));
+    m_xAxis->setTitleText(netAxisTitle(unit));
     m_xAxis->setRange(lo / divisor, hi / divisor);
     m_xAxis->applyNiceNumbers();
     // The curves span the axis as its round numbers widened it, in its units.
@@ -247,7 +306,5 @@ void ManyPlayersChart::lawCurve(const LifetimeLaw* law, double lo, double hi, do
     }
     m_exact->replace(exact);
     m_exact->setVisible(law != nullptr);
-    // The players lie so close to the law that its curve is drawn over theirs, thin and dark.
-    m_exact->setPen(QPen(QColor(0x1f, 0x3a, 0x93), 2));
     m_exact->setName(tr("Exact odds"));
 }

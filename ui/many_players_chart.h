@@ -18,7 +18,14 @@ class ManyPlayersChart final : public QChartView {
     Q_OBJECT
 
 public:
+    // The least height of the plot area: every tick label of the percent axis (0 % to 100 % by
+    // quarters) stands whole, and the axis labels and titles are never cut to "…".
+    static constexpr int kLeastPlotHeight = 140;
+
     explicit ManyPlayersChart(QWidget* parent = nullptr);
+
+    // Its least: the window gives the chart what the results below it leave.
+    QSize sizeHint() const override;
 
     QLineSeries* simulatedSeries() const { return m_simulated; }
     QLineSeries* exactSeries() const { return m_exact; }
@@ -36,8 +43,11 @@ public:
                     std::int64_t playersInRun);
 
 private:
-    // The players' curve's pen and name: dashed while players still play, a band for a lifetime.
+    // The players' curve's pen and name: a solid band, pale while players still play.
     void styleSimulated(std::int64_t finished, std::int64_t playersInRun);
+    // Keeps the plot area at least kLeastPlotHeight high, whatever the titles and labels
+    // around it take.
+    void keepLeastPlotHeight();
     // Each curve from net lo to hi, x scaled to the axis's units.
     void netCurve(const std::vector<double>& sortedNets, std::int64_t playersInRun, double lo,
                   double hi, double scale);
@@ -47,6 +57,6 @@ private:
     QLineSeries* m_simulated = nullptr;
     QLineSeries* m_exact = nullptr;
     QLineSeries* m_zero = nullptr;  // the line at net 0, between ahead and behind
-    QPen m_exactPen;                // the theme's pen for the exact curve
+    QColor m_playersColor;          // the theme's colour for the players' curve
     QValueAxis* m_xAxis = nullptr;
 };

@@ -9,7 +9,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTimer>
@@ -20,19 +19,17 @@
 #include "core/number_text.h"
 #include "core/players_report.h"
 #include "core/players_summary.h"
+#include "core/time_left.h"
 #include "ui/main_window.h"
 #include "ui/many_players_chart.h"
 #include "ui/players_run_model.h"
 #include "ui/players_table_models.h"
 #include "ui/spoken_notice.h"
-#include "ui/window_placement.h"
 
 namespace {
 
 constexpr int kRefreshMilliseconds = 250;
 constexpr int kShowMilliseconds = 1000;
-// Height the chart is given beyond its least when the window changes mode.
-constexpr int kChartRoom = 160;
 
 QString text(const std::string& words)
 {
@@ -75,24 +72,19 @@ ManyPlayersWindow::ManyPlayersWindow(const Simulation& sim, const GameRules& rul
     setAccessibleDescription(
         tr("Plays many players to their jackpots and shows how long they took"));
 
-    // Made in reading order, which is the order Tab takes.
+    // Made in reading order.
     auto* layout = new QVBoxLayout(this);
-    makeRunControls(layout);
     makeMeasure();
+    makeRunControls(layout);
     m_chart = new ManyPlayersChart(this);
     makeTables();
     m_yourRun = new QLabel(this);
     m_yourRun->setObjectName(QStringLiteral("lblYourRun"));
     m_yourRun->setWordWrap(true);
-    QLayout* saves = makeSaves();
-    layout->addWidget(m_measureRow);
     layout->addWidget(m_chart, 1);
-    layout->addWidget(m_lifetime);
-    layout->addWidget(m_summary);
-    layout->addWidget(m_shares);
-    layout->addWidget(m_yourRun);
-    layout->addLayout(saves);
-    resize(720, 700);
+    layout->addWidget(makeResults());
+    layout->addWidget(makeSaves());
+    setReadingOrder();
 
     connect(m_model, &PlayersRunModel::progressed, this, &ManyPlayersWindow::showProgress);
     connect(m_model, &PlayersRunModel::ended, this, &ManyPlayersWindow::showEnded);
@@ -101,7 +93,9 @@ ManyPlayersWindow::ManyPlayersWindow(const Simulation& sim, const GameRules& rul
     m_timer->setInterval(kRefreshMilliseconds);
     connect(m_timer, &QTimer::timeout, this, &ManyPlayersWindow::refresh);
     refreshWay();
+    sizeOnce();
     showMode();
+    showCount();
 }
 
 ManyPlayersWindow::~ManyPlayersWindow() = default;
@@ -166,8 +160,10 @@ void ManyPlayersWindow::start()
     }
     showMode();
     m_start->setText(tr("&Stop"));
+    m_runClock.start();
     m_progress->setRange(0, m_players->value());
     m_progress->setValue(0);
+    showCount();
     m_chart->exactSeries()->setName(tr("Exact odds"));
     m_status->setText(tr("Playing %1 players...").arg(grouped(setup.players)));
     m_fresh = true;
@@ -248,6 +244,7 @@ void ManyPlayersWindow::showProgress(bool fresh)
 {
     m_fresh = m_fresh || fresh;
     m_progress->setValue(static_cast<int>(m_model->finished().size()));
+    showCount();
     // The chart and table are redrawn at most once a second: a redraw costs the main window
     // ticks, and players finish many times a second in a quick game. With a million players a
     // redraw takes a good part of a second itself, so the pause grows to four times its cost.
@@ -268,6 +265,7 @@ void ManyPlayersWindow::showEnded()
     const auto finished = static_cast<std::int64_t>(m_model->finished().size());
     const QString played = grouped(m_model->ticketsPlayed());
     m_progress->setValue(static_cast<int>(finished));
+    showCount();
     m_sinceShown.start();
     showResults();
     m_showCost = m_sinceShown.elapsed();
@@ -382,6 +380,21 @@ void ManyPlayersWindow::refreshWay()
     }
 }
 
+void ManyPlayersWindow::showCount()
+{
+    const auto done = static_cast<std::int64_t>(m_model->finished().size());
+    const std::int64_t all = m_model->hasRun() ? m_model->setup().players : m_players->value();
+    QString count = tr("%1 of %2 players").arg(grouped(done), grouped(all));
+    if (running() && done > 0) {
+        // Reckoned as lottery-sim reckons it: the players left at the pace of those done.
+        const double left = secondsLeft(static_cast<double>(m_runClock.elapsed()) / 1000.0, done,
+                                        m_model->setup().players);
+        count += tr(", about %1 left").arg(text(clockText(left)));
+    }
+    // The bar's format reads %v, %m and %p: a literal % would be taken for one of them.
+    m_progress->setFormat(count.replace(QLatin1Char('%'), QLatin1String("%%")));
+}
+
 QString ManyPlayersWindow::finishedText(bool past) const
 {
     const PlayersSetup& setup = m_model->setup();
@@ -413,20 +426,9 @@ void ManyPlayersWindow::showMode()
     }
     const bool lifetime = m_tablesLifetime;
     const bool changed = m_lifetime->isHidden() == lifetime;
-    m_measureRow->setVisible(!lifetime);
-    m_yourRun->setVisible(!lifetime);
-    m_lifetime->setVisible(lifetime);
-    m_shares->setVisible(lifetime);
-    m_chart->setLifetime(lifetime);
-    if (changed && isVisible() && screen()) {
-        // The lifetime's rows take room from the chart: the window grows, as far as the
-        // screen lets it, to give the chart back its room.
-        layout()->activate();
-        const int frame = frameGeometry().height() - height();
-        const int wanted =
-            std::min(screen()->availableGeometry().height() - frame, minimumHeight() + kChartRoom);
-        resize(std::max(width(), minimumWidth()), std::max(height(), wanted));
-        keepOnScreen(this);
+    showPartsOf(lifetime);
+    if (changed) {
+        m_chart->setLifetime(lifetime);
     }
     if (m_model->hasRun()) {
         showResults();

@@ -23,6 +23,7 @@ class QLineSeries;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QSpinBox;
 class QTableView;
 class QTimer;
@@ -108,6 +109,7 @@ public slots:
     void reject() override;
 
 protected:
+    bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -118,7 +120,21 @@ private:
     QWidget* makeHorizon();
     void makeMeasure();
     void makeTables();
-    QLayout* makeSaves();
+    // The sentences, tables and the main window's run under the chart, scrolled where the
+    // screen is too small for them all.
+    QWidget* makeResults();
+    QWidget* makeSaves();
+    // Tab takes the controls in reading order, each once, round again from the last; a table
+    // is one stop.
+    void setReadingOrder();
+    // Shows the parts of the window a mode has: the lifetime's sentences and players table,
+    // or the measure and the main window's run.
+    void showPartsOf(bool lifetime);
+    // The window's least size, enough for either mode, and its opening size, both set once:
+    // the window never changes its size or place on its own afterwards.
+    void sizeOnce();
+    // The progress bar's words: "5,839 of 10,000 players, about 0:42 left".
+    void showCount();
     void refresh();
     void showProgress(bool fresh);
     void showEnded();
@@ -152,10 +168,12 @@ private:
     bool m_tablesLifetime = false;  // the mode the tables are laid out for
     bool m_fresh = false;           // players finished since the figures were last shown
     QElapsedTimer m_sinceShown;
-    qint64 m_showCost = 0;  // milliseconds the last redraw took
+    QElapsedTimer m_runClock;  // since the run shown started
+    qint64 m_showCost = 0;     // milliseconds the last redraw took
 
     QSpinBox* m_players = nullptr;
     QLineEdit* m_seed = nullptr;
+    QPushButton* m_newSeed = nullptr;
     QLabel* m_way = nullptr;
     QRadioButton* m_untilJackpot = nullptr;
     QRadioButton* m_forYears = nullptr;
@@ -173,5 +191,8 @@ private:
     QLabel* m_lifetime = nullptr;
     QTableView* m_shares = nullptr;
     QLabel* m_yourRun = nullptr;
+    QScrollArea* m_results = nullptr;
+    QList<QPushButton*> m_commands;  // Copy, the saves and Close, left to right
+    QList<QWidget*> m_readingOrder;  // the controls Tab takes, in order
     QTimer* m_timer = nullptr;
 };

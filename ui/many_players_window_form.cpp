@@ -1,5 +1,6 @@
 // The Many Players window's controls, made in reading order, which is the order Tab takes.
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -10,12 +11,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <limits>
 #include <random>
 
+#include "ui/many_players_chart.h"
 #include "ui/many_players_window.h"
 #include "ui/players_table_models.h"
 
@@ -27,6 +34,10 @@ constexpr int kDefaultYears = 40;
 constexpr int kMostYears = 100;
 constexpr int kDefaultBudget = 1'000;
 constexpr int kMostBudget = 100'000'000;
+// The width the window opens at, and the height beyond the plot's least it opens with, where
+// the screen has room: the chart reads well.
+constexpr int kOpeningWidth = 860;
+constexpr int kOpeningPlotRoom = 200;
 
 std::uint64_t freshSeed()
 {
@@ -48,6 +59,28 @@ void shapeTable(QTableView* table)
                            table->model()->columnCount() * column + 2 * table->frameWidth());
 }
 
+// The scrolled results ask for their whole height: the chart below its least never gets
+// what they need, and gets all the rest.
+class ResultsArea final : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override
+    {
+        return widget()->sizeHint() + QSize(verticalScrollBar()->sizeHint().width(), 0);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The results changed their rows or lines: the window shares its height out again.
+        if (watched == widget() && event->type() == QEvent::LayoutRequest) {
+            updateGeometry();
+        }
+        return QScrollArea::eventFilter(watched, event);
+    }
+};
+
 }  // namespace
 
 void ManyPlayersWindow::makeRunControls(QVBoxLayout* layout)
@@ -65,13 +98,19 @@ void ManyPlayersWindow::makeRunControls(QVBoxLayout* layout)
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{1,20}")), m_seed));
     m_seed->setAccessibleName(tr("Seed"));
     m_seed->setToolTip(tr("The same seed plays the same players again, as lottery-sim --seed"));
-    auto* newSeed = new QPushButton(tr("&New Seed"), this);
-    newSeed->setObjectName(QStringLiteral("cmdNewSeed"));
-    connect(newSeed, &QPushButton::clicked, this,
+    m_newSeed = new QPushButton(tr("&New Seed"), this);
+    m_newSeed->setObjectName(QStringLiteral("cmdNewSeed"));
+    connect(m_newSeed, &QPushButton::clicked, this,
             [this] { m_seed->setText(QString::number(freshSeed())); });
-    auto* seedRow = new QHBoxLayout;
-    seedRow->addWidget(m_seed, 1);
-    seedRow->addWidget(newSeed);
+    // The players and the seed share a line: the chart has the room a line takes.
+    auto* seedLabel = new QLabel(tr("S&eed:"), this);
+    seedLabel->setBuddy(m_seed);
+    auto* playersRow = new QHBoxLayout;
+    playersRow->addWidget(m_players);
+    playersRow->addSpacing(12);
+    playersRow->addWidget(seedLabel);
+    playersRow->addWidget(m_seed, 1);
+    playersRow->addWidget(m_newSeed);
 
     m_way = new QLabel(this);
     m_way->setObjectName(QStringLiteral("lblWay"));
@@ -86,7 +125,6 @@ void ManyPlayersWindow::makeRunControls(QVBoxLayout* layout)
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("barProgress"));
     m_progress->setAccessibleName(tr("Players finished"));
-    m_progress->setFormat(tr("%v of %m players"));
     m_progress->setValue(0);
 
     m_status = new QLabel(this);
@@ -97,19 +135,22 @@ void ManyPlayersWindow::makeRunControls(QVBoxLayout* layout)
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
     auto* form = new QFormLayout;
-    form->addRow(tr("&Players:"), m_players);
-    auto* seedLabel = new QLabel(tr("S&eed:"), this);
-    seedLabel->setBuddy(m_seed);
-    form->addRow(seedLabel, seedRow);
+    auto* playersLabel = new QLabel(tr("&Players:"), this);
+    playersLabel->setBuddy(m_players);
+    form->addRow(playersLabel, playersRow);
     form->addRow(tr("Way of play:"), m_way);
     form->addRow(tr("Play:"), horizon);
 
     auto* controls = new QHBoxLayout;
     controls->addWidget(m_start);
     controls->addWidget(m_progress, 1);
+    // The chart's measure stands at the end of the status line, above the chart it sets.
+    auto* statusRow = new QHBoxLayout;
+    statusRow->addWidget(m_status, 1);
+    statusRow->addWidget(m_measureRow);
     layout->addLayout(form);
     layout->addLayout(controls);
-    layout->addWidget(m_status);
+    layout->addLayout(statusRow);
 }
 
 // How long each player plays: the game's own question, or a lifetime of years or dollars.
@@ -192,7 +233,6 @@ void ManyPlayersWindow::makeMeasure()
     measureLabel->setBuddy(m_measure);
     measureRow->addWidget(measureLabel);
     measureRow->addWidget(m_measure);
-    measureRow->addStretch(1);
 }
 
 void ManyPlayersWindow::makeTables()
@@ -214,6 +254,8 @@ void ManyPlayersWindow::makeTables()
         table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
         table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // One Tab stop: Tab leaves the table, the arrow keys move within it.
+        table->setTabKeyNavigation(false);
     }
     m_lifetime = new QLabel(this);
     m_lifetime->setObjectName(QStringLiteral("lblLifetime"));
@@ -230,4 +272,121 @@ void ManyPlayersWindow::layOutTables()
     m_summaryModel->setLifetime(m_tablesLifetime);
     m_sharesModel->setRows({});
     shapeTable(m_summary);
+}
+
+QWidget* ManyPlayersWindow::makeResults()
+{
+    auto* results = new QWidget(this);
+    results->setObjectName(QStringLiteral("wdgResults"));
+    auto* column = new QVBoxLayout(results);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_lifetime);
+    column->addWidget(m_summary);
+    column->addWidget(m_shares);
+    column->addWidget(m_yourRun);
+    column->addStretch(1);
+    // Room for the longest sentences without the window changing its size: a longer text
+    // takes its room from the scrolled area, never from the window.
+    m_lifetime->setMinimumHeight(4 * m_lifetime->fontMetrics().lineSpacing());
+    m_yourRun->setMinimumHeight(2 * m_yourRun->fontMetrics().lineSpacing());
+    m_results = new ResultsArea(this);
+    m_results->setObjectName(QStringLiteral("scrResults"));
+    m_results->setWidgetResizable(true);
+    // No more than the results need: the rest of the window's height is the chart's.
+    m_results->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    m_results->setFrameShape(QFrame::NoFrame);
+    // Tab goes to the tables inside, which the area scrolls into view.
+    m_results->setFocusPolicy(Qt::NoFocus);
+    m_results->setWidget(results);
+    return m_results;
+}
+
+void ManyPlayersWindow::showPartsOf(bool lifetime)
+{
+    m_measureRow->setVisible(!lifetime);
+    m_yourRun->setVisible(!lifetime);
+    m_lifetime->setVisible(lifetime);
+    m_shares->setVisible(lifetime);
+}
+
+void ManyPlayersWindow::sizeOnce()
+{
+    // Each mode laid out in turn (showMode then lays out the one shown): the least size holds
+    // the larger of each; the opening size shows the chart roomily and every row and column
+    // of either mode's results.
+    QSize least;
+    int narrowest = std::numeric_limits<int>::max();
+    int widest = 0;
+    int tallest = 0;
+    for (const bool lifetime : {false, true}) {
+        m_tablesLifetime = lifetime;
+        m_summaryModel->setLifetime(lifetime);
+        shapeTable(m_summary);
+        showPartsOf(lifetime);
+        m_chart->setLifetime(lifetime);
+        QWidget* results = m_results->widget();
+        results->layout()->invalidate();
+        const int content = results->layout()->totalMinimumSize().width();
+        narrowest = std::min(narrowest, content);
+        widest = std::max(widest, content);
+        layout()->invalidate();
+        least = least.expandedTo(layout()->totalMinimumSize());
+        tallest = std::max(tallest, layout()->totalSizeHint().height());
+    }
+    // As wide as the wider mode's tables where the screen has room (beside the main window's
+    // controls, the window would rather cover some of them than cut a column); on a narrower
+    // screen the lifetime's table scrolls across, its columns whole. Two lines of results at
+    // the least, then the area scrolls down.
+    const int scrollBar = m_results->verticalScrollBar()->sizeHint().width();
+    const QMargins margins = layout()->contentsMargins();
+    const int room = screen() ? screen()->availableGeometry().width() - margins.left() -
+                                    margins.right() - 2 * scrollBar
+                              : 0;
+    m_results->setMinimumSize(std::max(narrowest, std::min(widest, room)) + scrollBar,
+                              m_summary->horizontalHeader()->sizeHint().height() +
+                                  2 * m_summary->verticalHeader()->defaultSectionSize());
+    layout()->invalidate();
+    least = least.expandedTo(layout()->totalMinimumSize());
+    setMinimumSize(least);
+    // Placed beside the main window, the window is shrunk to the screen's room as need be.
+    resize(std::max({kOpeningWidth, least.width(),
+                     widest + scrollBar + margins.left() + margins.right()}),
+           std::max(tallest + kOpeningPlotRoom, least.height()));
+}
+
+void ManyPlayersWindow::setReadingOrder()
+{
+    m_readingOrder = {m_players, m_seed,      m_newSeed, m_untilJackpot, m_forYears,
+                      m_years,   m_forBudget, m_budget,  m_start,        m_status,
+                      m_measure, m_lifetime,  m_summary, m_shares};
+    m_readingOrder.append({m_commands.begin(), m_commands.end()});
+}
+
+bool ManyPlayersWindow::focusNextPrevChild(bool next)
+{
+    // Walked here rather than in Qt's focus chain, which the scrolled area and the button box
+    // each rearrange when they take their widgets.
+    const QWidget* focused = focusWidget();
+    const auto at = std::find_if(m_readingOrder.begin(), m_readingOrder.end(), [&](QWidget* w) {
+        return w == focused || w->isAncestorOf(focused);
+    });
+    if (focused == nullptr || at == m_readingOrder.end()) {
+        return QDialog::focusNextPrevChild(next);
+    }
+    const qsizetype count = m_readingOrder.size();
+    const qsizetype from = at - m_readingOrder.begin();
+    for (qsizetype step = 1; step < count; ++step) {
+        QWidget* w = m_readingOrder[(from + (next ? step : count - step)) % count];
+        // A set of options is one stop, at the option chosen, as everywhere.
+        const auto* option = qobject_cast<const QRadioButton*>(w);
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) != 0 &&
+            (option == nullptr || option->isChecked())) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            if (m_results->isAncestorOf(w)) {
+                m_results->ensureWidgetVisible(w, 0, 0);
+            }
+            return true;
+        }
+    }
+    return false;
 }

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QClipboard>
-#include <QHBoxLayout>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -22,7 +22,7 @@
 #include "ui/players_table_models.h"
 
 // Copy and the saves, as Statistics has them: buttons, the context menus and shortcuts.
-QLayout* ManyPlayersWindow::makeSaves()
+QWidget* ManyPlayersWindow::makeSaves()
 {
     constexpr auto kFolderKey = "manyPlayers/folder";
     auto* copy = new QAction(tr("&Copy"), this);
@@ -54,22 +54,28 @@ QLayout* ManyPlayersWindow::makeSaves()
                          tr("CSV table (*.csv)"), kFolderKey,
                          [this](const QString&) { return playersCsv(); });
     });
-    auto* saveRow = new QHBoxLayout;
-    saveRow->addStretch(1);
+    // In a button box as Statistics has them, Close where Statistics has its Close.
+    auto* commands = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    commands->setObjectName(QStringLiteral("boxCommands"));
     for (QAction* action : {copy, saveTable, saveChart, savePlayers}) {
         addAction(action);
-        auto* button = new QPushButton(action->text(), this);
+        QPushButton* button = commands->addButton(action->text(), QDialogButtonBox::ActionRole);
         button->setObjectName(
             action->objectName().replace(QLatin1String("act"), QLatin1String("cmd")));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, action, &QAction::trigger);
-        saveRow->addWidget(button);
+        m_commands.append(button);
     }
+    QPushButton* close = commands->button(QDialogButtonBox::Close);
+    close->setObjectName(QStringLiteral("cmdClose"));
+    close->setAutoDefault(false);
+    m_commands.append(close);
+    connect(commands, &QDialogButtonBox::rejected, this, &QDialog::close);
     m_summary->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_summary->addActions({copy, saveTable, savePlayers});
     m_chart->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_chart->addAction(saveChart);
-    return saveRow;
+    return commands;
 }
 
 QString ManyPlayersWindow::summaryAsText()

@@ -1,8 +1,11 @@
 #include <QAction>
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -10,12 +13,15 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 
@@ -28,6 +34,7 @@
 #include "tindra/tindra_rules.h"
 #include "tindra/tindra_window.h"
 #include "ui/command_line.h"
+#include "ui/many_players_chart.h"
 #include "ui/many_players_window.h"
 #include "ui/players_run_model.h"
 #include "vantor/vantor_window.h"
@@ -258,10 +265,12 @@ private slots:
                  QStringLiteral("&Start"));
     }
 
-    // Escape, Ctrl+W and the window manager's close all do the same: the window goes and the
-    // run stops, and the window says so when it comes back.
+    // Escape (from the window or from within a table), Ctrl+W, the Close button and the window
+    // manager's close all do the same: the window goes and the run stops, and the window says
+    // so when it comes back.
     void everyWayOfClosingStopsTheRun()
     {
+        constexpr int kWays = 5;
         const auto close = [](ManyPlayersWindow* players, int how) {
             if (how == 0) {
                 QTest::keyClick(players, Qt::Key_Escape);
@@ -269,23 +278,202 @@ private slots:
                 players->activateWindow();
                 QVERIFY(QTest::qWaitForWindowActive(players));
                 QTest::keyClick(players, Qt::Key_W, Qt::ControlModifier);
-            } else {
+            } else if (how == 2) {
                 players->close();
+            } else if (how == 3) {
+                click(players, "cmdClose");
+            } else {
+                players->summaryTable()->setFocus();
+                QTest::keyClick(players->summaryTable(), Qt::Key_Escape);
             }
         };
-        for (int how = 0; how < 6; ++how) {
+        for (int how = 0; how < 2 * kWays; ++how) {
             const auto window = makeWindow(true);
             ManyPlayersWindow* players = openManyPlayers(*window);
             // A lifetime run stops the same way, its exact law maybe still being worked out.
-            if (how >= 3) {
+            if (how >= kWays) {
                 chooseHorizon(players, {HorizonKind::Budget, 100'000'000});
             }
             startPlayers(players, 50, QStringLiteral("3"));
             QVERIFY(players->running());
-            close(players, how % 3);
+            close(players, how % kWays);
             QVERIFY2(!players->isVisible(), qPrintable(QString::number(how)));
             QVERIFY2(!players->running(), qPrintable(QString::number(how)));
             QVERIFY(status(players).startsWith(QStringLiteral("Stopped")));
+        }
+    }
+
+    // Tab from the first control takes every control once in reading order (top to bottom,
+    // left to right within a line) and comes back round: each button once, Close among them,
+    // and each table as one stop, never walking its cells.
+    void tabWalksEveryControlOnceInReadingOrder()
+    {
+        for (const bool lifetime : {false, true}) {
+            const auto window = makeWindow(false);
+            ManyPlayersWindow* players = openManyPlayers(*window);
+            if (lifetime) {
+                chooseHorizon(players, {HorizonKind::Years, 40});
+            }
+            players->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(players));
+            QWidget* first = players->findChild<QSpinBox*>(QStringLiteral("spnPlayers"));
+            first->setFocus();
+            QList<QWidget*> walk{first};
+            const auto* scrolled = players->findChild<QScrollArea*>(QStringLiteral("scrResults"));
+            for (int press = 0; press < 60; ++press) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QWidget* now = QApplication::focusWidget();
+                if (now == first) {
+                    break;
+                }
+                walk.append(now);
+                // A stop among the scrolled results is scrolled into view.
+                if (scrolled->widget()->isAncestorOf(now)) {
+                    QVERIFY2(scrolled->viewport()->rect().contains(
+                                 now->mapTo(scrolled->viewport(), QPoint(0, 0))),
+                             qPrintable(now->objectName()));
+                }
+            }
+            QStringList names;
+            for (const QWidget* stop : walk) {
+                names << stop->objectName();
+            }
+            QVERIFY2(QApplication::focusWidget() == first,
+                     qPrintable(QStringLiteral("Tab never came back round: ") +
+                                names.join(QLatin1Char(' '))));
+            for (const QWidget* stop : walk) {
+                QVERIFY2(walk.count(stop) == 1, qPrintable(stop->objectName()));
+            }
+            for (QPushButton* button : players->findChildren<QPushButton*>()) {
+                if (button->isVisibleTo(players) && button->isEnabled()) {
+                    QVERIFY2(walk.count(button) == 1,
+                             qPrintable(button->objectName() + QStringLiteral(" in ") +
+                                        names.join(QLatin1Char(' '))));
+                }
+            }
+            QVERIFY(names.contains(QStringLiteral("cmdClose")));
+            // Shift+Tab walks the same stops the other way.
+            QList<QWidget*> back;
+            for (qsizetype press = 0; press < walk.size(); ++press) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+                back.prepend(QApplication::focusWidget());
+            }
+            QCOMPARE(back, walk);
+            QCOMPARE(walk.count(players->summaryTable()), 1);
+            QCOMPARE(walk.count(players->sharesTable()), lifetime ? 1 : 0);
+            // Where a stop stands beside another: within the scrolled results, where it stands
+            // among them; else where it, or the results as a whole, stand in the window.
+            const auto place = [&](const QWidget* w, const QWidget* other) {
+                const QWidget* results = scrolled->widget();
+                if (results->isAncestorOf(w) && results->isAncestorOf(other)) {
+                    return w->mapTo(results, w->rect().center());
+                }
+                const QWidget* shown = results->isAncestorOf(w) ? scrolled : w;
+                return shown->mapTo(players, shown->rect().center());
+            };
+            for (qsizetype i = 1; i < walk.size(); ++i) {
+                const QPoint a = place(walk[i - 1], walk[i]);
+                const QPoint b = place(walk[i], walk[i - 1]);
+                const bool sameLine = std::abs(a.y() - b.y()) <= 5;
+                QVERIFY2(sameLine ? a.x() < b.x() : a.y() < b.y(),
+                         qPrintable(names.mid(i - 1, 2).join(QStringLiteral(" before "))));
+            }
+        }
+    }
+
+    // The progress bar counts the players with their digits grouped and, while players still
+    // play, says about how long the rest will take.
+    void progressCountsGroupedWithTheTimeLeft()
+    {
+        const auto window = makeWindow(false);
+        ManyPlayersWindow* players = openManyPlayers(*window);
+        const auto* bar = players->findChild<QProgressBar*>(QStringLiteral("barProgress"));
+        chooseHorizon(players, {HorizonKind::Years, 1});
+        startPlayers(players, 2500, QStringLiteral("4"));
+        QTRY_VERIFY_WITH_TIMEOUT(!players->running() && status(players).startsWith("Done"), 60000);
+        QCOMPARE(bar->text(), QStringLiteral("2,500 of 2,500 players"));
+
+        chooseHorizon(players, {HorizonKind::Years, 100});
+        startPlayers(players, 1'000'000, QStringLiteral("4"));
+        const QRegularExpression counting(
+            QStringLiteral("^[1-9][0-9,]* of 1,000,000 players, about ([0-9]+:)?[0-9]+:[0-9]{2} "
+                           "left$"));
+        QTRY_VERIFY2_WITH_TIMEOUT(counting.match(bar->text()).hasMatch(), qPrintable(bar->text()),
+                                  30000);
+        players->stop();
+        QVERIFY(!bar->text().contains(QStringLiteral("left")));
+    }
+
+    // The window takes its size once, when it opens: neither choosing a mode nor a run's
+    // figures, sentences or end move or resize it.
+    void theWindowKeepsItsSizeAndPlace()
+    {
+        const auto window = makeWindow(false);
+        ManyPlayersWindow* players = openManyPlayers(*window);
+        QVERIFY(QTest::qWaitForWindowExposed(players));
+        // At its least, as on a small screen: no room to spare that a change of size could hide in.
+        players->resize(players->minimumSize());
+        QTRY_COMPARE(players->size(), players->minimumSize());
+        const QRect opened = players->geometry();
+        const Horizon horizons[] = {{HorizonKind::Years, 2}, {}, {HorizonKind::Budget, 300}};
+        for (const Horizon& horizon : horizons) {
+            chooseHorizon(players, horizon);
+            startPlayers(players, 30, QStringLiteral("8"));
+            QTRY_VERIFY_WITH_TIMEOUT(!players->running() && status(players).startsWith("Done"),
+                                     60000);
+            QTest::qWait(50);
+            QCOMPARE(players->geometry(), opened);
+        }
+    }
+
+    // At its least size, all a 1024 by 768 screen with a taskbar may leave it, the window keeps
+    // the chart's plot area its least height, so that every axis label stands whole, and every
+    // column of its tables whole; the exact curve is told from the players' by its dashes.
+    void fitsA1024By768Screen()
+    {
+        // A title bar and a taskbar, as large as common desktops make them.
+        constexpr int kTitleAndTaskbar = 32 + 48;
+        for (const bool lifetime : {false, true}) {
+            const auto window = makeWindow(false);
+            ManyPlayersWindow* players = openManyPlayers(*window);
+            QVERIFY(players->minimumWidth() <= 1024);
+            QVERIFY2(players->minimumHeight() + kTitleAndTaskbar <= 768,
+                     qPrintable(QString::number(players->minimumHeight())));
+            if (lifetime) {
+                chooseHorizon(players, {HorizonKind::Budget, 5000});
+            }
+            startPlayers(players, 60, QStringLiteral("9"));
+            QTRY_VERIFY_WITH_TIMEOUT(!players->running() && status(players).startsWith("Done"),
+                                     60000);
+            players->resize(players->minimumSize());
+            const auto* chart = players->findChild<QChartView*>(QStringLiteral("chtShare"));
+            QTRY_COMPARE(chart->height(), chart->minimumHeight());
+            QTRY_VERIFY2(chart->chart()->plotArea().height() >= ManyPlayersChart::kLeastPlotHeight,
+                         qPrintable(QString::number(chart->chart()->plotArea().height())));
+            for (const QTableView* table : {players->summaryTable(), players->sharesTable()}) {
+                if (!table->isVisibleTo(players)) {
+                    continue;
+                }
+                // Each column as wide as its widest figure, and within the view's width.
+                for (int c = 0; c < table->model()->columnCount(); ++c) {
+                    for (int r = 0; r < table->model()->rowCount(); ++r) {
+                        QVERIFY2(table->fontMetrics().horizontalAdvance(cell(table, r, c)) + 4 <=
+                                     table->columnWidth(c),
+                                 qPrintable(cell(table, r, c)));
+                    }
+                    QVERIFY(table->columnViewportPosition(c) + table->columnWidth(c) <=
+                            table->viewport()->width());
+                }
+                // The whole table within the results, or the results scroll across to it.
+                const auto* scrolled =
+                    players->findChild<QScrollArea*>(QStringLiteral("scrResults"));
+                const QPoint right = table->viewport()->mapTo(
+                    scrolled->viewport(), QPoint(table->viewport()->width() - 1, 0));
+                QVERIFY(right.x() < scrolled->viewport()->width() ||
+                        scrolled->horizontalScrollBar()->isVisible());
+            }
+            QCOMPARE(players->exactSeries()->pen().style(), Qt::DashLine);
+            QCOMPARE(players->simulatedSeries()->pen().style(), Qt::SolidLine);
         }
     }
 
