@@ -42,6 +42,12 @@
         <source>none yet</source>
         <translation>noch keine</translation>
     </message>
+    <message>
+        <source>%1
+
+Now: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GameForm</name>
@@ -683,6 +689,14 @@
         <source>← ahead  ·  net (%1) = spent − won  ·  behind →</source>
         <translation>← im Gewinn  ·  Netto (%1) = Einsatz − Gewinn  ·  im Verlust →</translation>
     </message>
+    <message>
+        <source> · 1 player waited longer, up to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> · %1 players waited longer, up to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ManyPlayersWindow</name>
@@ -797,10 +811,6 @@
     <message>
         <source>Players finished</source>
         <translation>Fertige Spieler</translation>
-    </message>
-    <message>
-        <source>%v of %m players</source>
-        <translation>%v von %m Spielern</translation>
     </message>
     <message>
         <source>&amp;Players:</source>
@@ -945,6 +955,14 @@
     <message>
         <source>players.csv</source>
         <translation>spieler.csv</translation>
+    </message>
+    <message>
+        <source>%1 of %2 players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, about %1 left</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
