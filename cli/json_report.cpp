@@ -1,11 +1,14 @@
 #include "cli/json_report.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "cli/text_report.h"
+#include "core/game_odds.h"
 #include "core/players_csv.h"
 #include "core/players_report.h"
 #include "core/version.h"
@@ -65,11 +68,17 @@ nlohmann::ordered_json exactJson(const Spread& exact, int decimals)
 // The summary's rows under their measures, the exact odds' beside the players' own: an
 // interpolated percentile or a mean of whole tickets or dollars to a tenth, years to a
 // hundredth.
-void addSpreads(nlohmann::ordered_json& json, const PlayersSummary& summary, const LifetimeLaw* law)
+void addSpreads(nlohmann::ordered_json& json, const Report& report, const PlayersSummary& summary,
+                const LifetimeLaw* law)
 {
     const bool lifetime = law != nullptr;
-    for (const SpreadRow& row : summaryRows(summary, law, lifetime)) {
-        const int decimals = row.measure == Measure::Years ? 2 : 1;
+    for (SpreadRow row : summaryRows(summary, law, lifetime)) {
+        int decimals = row.measure == Measure::Years ? 2 : 1;
+        if (row.measure == Measure::Spent || row.measure == Measure::Won ||
+            row.measure == Measure::Net) {
+            row.spread = inUnits(report, row.spread);
+            decimals = std::max(decimals, moneyDecimals(report));
+        }
         nlohmann::ordered_json& figures = json[measureKey(row.measure)];
         if (!row.exact) {
             figures =
@@ -88,7 +97,7 @@ void addLifetimeJson(nlohmann::ordered_json& json, const Report& report,
 {
     const Horizon& horizon = report.setup.horizon;
     json["horizon"] = {{"kind", horizonName(horizon.kind)}, {"amount", horizon.amount}};
-    addSpreads(json, summary, &law);
+    addSpreads(json, report, summary, &law);
     if (!law.hasDistribution()) {
         json["net"]["exactWhy"] = law.why;
     }
@@ -106,9 +115,48 @@ void addLifetimeJson(nlohmann::ordered_json& json, const Report& report,
         json["withJackpot"]["note"] = law.jackpotNote;
     }
     json["expected"] = {{"tickets", significant(law.tickets)},
-                        {"spent", significant(law.spent)},
-                        {"won", significant(law.won)},
-                        {"net", significant(law.net)}};
+                        {"spent", significant(moneyUnits(report, law.spent))},
+                        {"won", significant(moneyUnits(report, law.won))},
+                        {"net", significant(moneyUnits(report, law.net))}};
+}
+
+// A count of draws in plain digits, as JSON's readers take a string of a number.
+std::string digitsOf(DrawCount count)
+{
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(count % 10)));
+        count /= 10;
+    } while (count != 0);
+    return digits;
+}
+
+// A file game's price, draws, own numbers and every tier with the tickets that won it beside
+// its exact odds (a count of draws of all draws, as strings: they pass 64 bits).
+void addFileGame(nlohmann::ordered_json& json, const Report& report)
+{
+    const FileGameRun& run = *report.fileGame;
+    json["price"] = rounded(static_cast<double>(run.game.priceCents) / 100, 2);
+    json["drawsPerWeek"] = run.game.drawsPerWeek;
+    if (report.setup.way == WayOfPlay::OwnNumbers) {
+        json["numbers"] = run.setup.own.main;
+        if (run.game.shape.second) {
+            json["secondNumbers"] = run.setup.own.second;
+        }
+    }
+    nlohmann::ordered_json tiers = nlohmann::ordered_json::array();
+    const std::vector<TierOdds> odds = gameOdds(run.game);
+    for (std::size_t i = 0; i < odds.size(); ++i) {
+        tiers.push_back({{"matched", tierName(odds[i].tier, run.game.shape)},
+                         {"jackpot", odds[i].tier.jackpot},
+                         {"pays", rounded(static_cast<double>(odds[i].tier.cents) / 100, 2)},
+                         {"tickets", i < run.tierCounts.size() ? run.tierCounts[i] : 0},
+                         {"exactDraws", digitsOf(odds[i].draws)},
+                         {"ofDraws", digitsOf(odds[i].of)},
+                         {"exactChance", significant(static_cast<double>(odds[i].draws) /
+                                                     static_cast<double>(odds[i].of))}});
+    }
+    json["tiers"] = tiers;
 }
 
 }  // namespace
@@ -121,7 +169,9 @@ void printJsonReport(std::ostream& out, const Report& report, const PlayersSumma
     json["version"] = kReleaseVersion;
     json["game"] = report.game;
     json["way"] = wayName(setup.way);
-    if (setup.way == WayOfPlay::OwnNumbers) {
+    if (report.fileGame != nullptr) {
+        addFileGame(json, report);
+    } else if (setup.way == WayOfPlay::OwnNumbers) {
         json["numbers"] = std::vector<Number>(
             setup.ownNumbers.begin(),
             setup.ownNumbers.begin() + static_cast<std::ptrdiff_t>(report.elements));
@@ -142,7 +192,7 @@ void printJsonReport(std::ostream& out, const Report& report, const PlayersSumma
         addLifetimeJson(json, report, summary, *law);
     } else {
         json["exactOddsApproximate"] = !summary.exact;
-        addSpreads(json, summary, nullptr);
+        addSpreads(json, report, summary, nullptr);
     }
     json["ticketsPlayed"] = report.ticketsPlayed;
     if (report.files == 0) {

@@ -7,7 +7,9 @@
 #include <random>
 #include <sstream>
 #include <thread>
+#include <tuple>
 
+#include "cli/file_game.h"
 #include "cli/report.h"
 #include "cli/text_report.h"
 #include "core/output_file.h"
@@ -35,6 +37,17 @@ std::vector<Number> numberList(std::string_view text)
         }
         start = comma + 1;
     }
+}
+
+// --numbers: the main numbers, and after one '+' a second drum's ("1,2,3,4,5+7,9").
+std::pair<std::vector<Number>, std::optional<std::vector<Number>>> numberLists(
+    std::string_view text)
+{
+    const std::size_t plus = text.find('+');
+    if (plus == std::string_view::npos) {
+        return {numberList(text), std::nullopt};
+    }
+    return {numberList(text.substr(0, plus)), numberList(text.substr(plus + 1))};
 }
 
 // The JSON writes the seed as a string, so that no parser rounds it to a double; `jq .seed`
@@ -96,7 +109,11 @@ void declareHorizons(CLI::App& app, PlayOptions& o)
 // What no single option's check can see: the options together, and the game they need.
 void checkTogether(PlayOptions& o)
 {
-    if (o.game.empty()) {
+    if (o.gameFile && !o.game.empty()) {
+        throw UsageError("--game plays a game file in place of vantor or tindra, not with " +
+                         typed(o.game));
+    }
+    if (o.game.empty() && !o.gameFile) {
         throw UsageError("which game: vantor or tindra?");
     }
     PlayersSetup& setup = o.setup;
@@ -111,6 +128,19 @@ void checkTogether(PlayOptions& o)
     }
     if (o.numbers && !o.wayGiven) {
         setup.way = WayOfPlay::OwnNumbers;
+    }
+    if (o.gameFile) {
+        // The game file's shape checks the numbers, once the file is read.
+        if (setup.way == WayOfPlay::OwnNumbers && !o.numbers) {
+            throw UsageError("--way own needs --numbers");
+        }
+        if (setup.way != WayOfPlay::OwnNumbers && o.numbers) {
+            throw UsageError("--numbers goes with --way own only");
+        }
+        return;
+    }
+    if (o.secondNumbers) {
+        throw UsageError(o.game + " has no second drum: --numbers takes no '+'");
     }
     if (setup.way == WayOfPlay::OwnNumbers) {
         const std::size_t wanted = o.game == "vantor" ? 6 : 5;
@@ -146,22 +176,6 @@ std::string clock(double seconds)
     return text.str();
 }
 
-void showProgress(std::ostream& err, const PlayersRun& run, double seconds)
-{
-    constexpr int kWidth = 24;
-    const auto players = run.setup().players;
-    const auto done = run.playersDone();
-    const auto filled = static_cast<int>(kWidth * done / players);
-    const double left =
-        done > 0 ? seconds * static_cast<double>(players - done) / static_cast<double>(done)
-                 : std::numeric_limits<double>::infinity();
-    err << "\r[" << std::string(static_cast<std::size_t>(filled), '#')
-        << std::string(static_cast<std::size_t>(kWidth - filled), '.') << "] " << done << '/'
-        << players << " players, "
-        << fixed(static_cast<double>(run.ticketsPlayed()) / std::max(seconds, 1e-9) / 1e6, 1)
-        << " M tickets/s, " << clock(left) << " left\x1b[K" << std::flush;
-}
-
 // `text` as one word of a POSIX shell command.
 std::string shellWord(std::string_view text)
 {
@@ -177,18 +191,26 @@ std::string shellWord(std::string_view text)
     return word + "'";
 }
 
-// The command that plays the run again, the same to the last figure.
+}  // namespace
+
 std::string replayCommand(const PlayOptions& options)
 {
     const PlayersSetup& setup = options.setup;
-    std::string command =
-        "lottery-sim " + options.game + " --way " + std::string(wayName(setup.way));
+    const std::string game =
+        options.gameFile ? "--game " + shellWord(printableName(*options.gameFile)) : options.game;
+    std::string command = "lottery-sim " + game + " --way " + std::string(wayName(setup.way));
     if (setup.way == WayOfPlay::OwnNumbers) {
-        std::string list;
-        for (const Number n : *options.numbers) {
-            list += (list.empty() ? "" : ",") + std::to_string(n);
+        const auto listOf = [](const std::vector<Number>& numbers) {
+            std::string list;
+            for (const Number n : numbers) {
+                list += (list.empty() ? "" : ",") + std::to_string(n);
+            }
+            return list;
+        };
+        command += " --numbers " + listOf(*options.numbers);
+        if (options.secondNumbers) {
+            command += "+" + listOf(*options.secondNumbers);
         }
-        command += " --numbers " + list;
     }
     if (setup.horizon.kind != HorizonKind::Jackpot) {
         command +=
@@ -208,46 +230,22 @@ std::string replayCommand(const PlayOptions& options)
     return command;
 }
 
-// The CSV into `write`, a chunk at a time; false once `write` fails or a signal came.
-bool writeRows(const Report& report, std::int64_t runPlayers, std::span<const PlayerResult> rows,
-               const CliContext& context, const std::function<bool(std::string_view)>& write)
-{
-    const PlayersCsvRun run{report.game, report.setup.way, report.ticketsPerWeek, report.setup.seed,
-                            report.setup.horizon};
-    std::string chunk = playersCsvHeader(report.elements, run,
-                                         {report.setup.first, report.setup.players, runPlayers});
-    for (const PlayerResult& row : rows) {
-        appendPlayersCsvRow(chunk, report.elements, run, row);
-        if (chunk.size() >= (std::size_t{1} << 20)) {
-            if (interrupted(context) || !write(chunk)) {
-                return false;
-            }
-            chunk.clear();
-        }
-    }
-    return !interrupted(context) && write(chunk);
-}
+namespace {
 
 // Writes the players' rows; false with the reason on standard error when it cannot.
 bool writeCsv(const PlayOptions& options, const Report& report, std::span<const PlayerResult> rows,
               const CliContext& context)
 {
-    if (*options.csv == "-") {
-        // Checked as every other output: a failure ends in checkedOutput's message.
-        return writeRows(report, options.runPlayers, rows, context, [&](std::string_view chunk) {
-            return static_cast<bool>(
-                context.out.write(chunk.data(), static_cast<std::streamsize>(chunk.size())));
-        });
-    }
-    OutputFile file(*options.csv);
-    const bool ok = file.open() &&
-                    writeRows(report, options.runPlayers, rows, context,
-                              [&](std::string_view chunk) { return file.write(chunk); }) &&
-                    file.commit();
-    if (!ok && file.failed()) {
-        context.err << "lottery-sim: " << file.error() << '\n';
-    }
-    return ok;  // an interrupted output is left unfinished: the file stays as it was
+    const PlayersCsvRun run{report.game, report.setup.way, report.ticketsPerWeek, report.setup.seed,
+                            report.setup.horizon};
+    const std::string header = playersCsvHeader(
+        report.elements, run, {report.setup.first, report.setup.players, options.runPlayers});
+    return writeCsvFile(*options.csv, context, [&](const CsvWrite& write) {
+        return writeChunked(header, rows, context, write,
+                            [&](std::string& out, const PlayerResult& row) {
+                                appendPlayersCsvRow(out, report.elements, run, row);
+                            });
+    });
 }
 
 int play(const PlayOptions& options, const CliContext& context)
@@ -279,20 +277,7 @@ int play(const PlayOptions& options, const CliContext& context)
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     };
     PlayersRun run(*rules, options.setup);
-    while (!run.done()) {
-        if (interrupted(context)) {
-            run.cancel();
-            break;
-        }
-        if (context.progressBar) {
-            showProgress(context.err, run, elapsed());
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    run.wait();
-    if (context.progressBar) {
-        context.err << "\r\x1b[K" << std::flush;
-    }
+    waitForPlayers(run, options.setup.players, context, elapsed);
     const std::vector<PlayerResult> rows =
         run.cancelled() ? std::vector<PlayerResult>{} : run.results();
     report.ticketsPlayed = run.ticketsPlayed();
@@ -366,10 +351,24 @@ void setupPlay(CLI::App& app, Command& chosen)
         ->check(
             wholeNumber<std::int32_t>("--per-week", 1, std::numeric_limits<std::int32_t>::max()));
     app.add_option_function<std::string>(
-           "--numbers", [&o](const std::string& list) { o.numbers = numberList(list); },
+           "--numbers",
+           [&o](const std::string& list) {
+               std::tie(o.numbers, o.secondNumbers) = numberLists(list);
+           },
            "own numbers: five, and Vantor's Mega number sixth")
         ->type_name("LIST")
-        ->check(checkedBy([](const std::string& list) { numberList(list); }, ""));
+        ->check(checkedBy([](const std::string& list) { numberLists(list); }, ""));
+    app.add_option_function<std::string>(
+           "--game", [&o](const std::string& path) { o.gameFile = path; },
+           "play the game a game file describes, in place of vantor or tindra")
+        ->type_name("FILE")
+        ->check(checkedBy(
+            [](const std::string& path) {
+                if (path.empty()) {
+                    throw UsageError("--game needs a file name");
+                }
+            },
+            ""));
     app.add_option_function<std::string>(
            "--csv", [&o](const std::string& path) { o.csv = path; },
            "one row a player, written at the end; - for standard output")
@@ -400,7 +399,45 @@ int runPlay(PlayOptions options, const CliContext& context)
         std::random_device entropy;
         options.setup.seed = (std::uint64_t{entropy()} << 32) ^ entropy();
     }
+    if (options.gameFile) {
+        return playFileGame(options, context);
+    }
     return play(options, context);
+}
+
+bool writeCsvFile(const std::string& target, const CliContext& context,
+                  const std::function<bool(const CsvWrite&)>& rows)
+{
+    if (target == "-") {
+        // Checked as every other output: a failure ends in checkedOutput's message.
+        return rows([&](std::string_view chunk) {
+            return static_cast<bool>(
+                context.out.write(chunk.data(), static_cast<std::streamsize>(chunk.size())));
+        });
+    }
+    OutputFile file(target);
+    const bool ok = file.open() &&
+                    rows([&](std::string_view chunk) { return file.write(chunk); }) &&
+                    file.commit();
+    if (!ok && file.failed()) {
+        context.err << "lottery-sim: " << file.error() << '\n';
+    }
+    return ok;  // an interrupted output is left unfinished: the file stays as it was
+}
+
+void showProgress(std::ostream& err, std::int64_t players, std::int64_t done, std::int64_t tickets,
+                  double seconds)
+{
+    constexpr int kWidth = 24;
+    const auto filled = static_cast<int>(kWidth * done / players);
+    const double left =
+        done > 0 ? seconds * static_cast<double>(players - done) / static_cast<double>(done)
+                 : std::numeric_limits<double>::infinity();
+    err << "\r[" << std::string(static_cast<std::size_t>(filled), '#')
+        << std::string(static_cast<std::size_t>(kWidth - filled), '.') << "] " << done << '/'
+        << players << " players, "
+        << fixed(static_cast<double>(tickets) / std::max(seconds, 1e-9) / 1e6, 1)
+        << " M tickets/s, " << clock(left) << " left\x1b[K" << std::flush;
 }
 
 std::optional<std::string> horizonClash(const CLI::App& app)

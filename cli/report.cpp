@@ -29,9 +29,34 @@ void printSummary(std::ostream& out, bool json, const Report& report,
     if (report.setup.horizon.kind != HorizonKind::Jackpot) {
         lifetime = lifetimeLaw(*rules, report.setup);
     }
+    printReport(out, json, report, summary, lifetime ? &*lifetime : nullptr);
+}
+
+void printReport(std::ostream& out, bool json, const Report& report, const PlayersSummary& summary,
+                 const LifetimeLaw* law)
+{
     if (json) {
-        printJsonReport(out, report, summary, lifetime ? &*lifetime : nullptr);
+        printJsonReport(out, report, summary, law);
     } else {
-        printTextReport(out, report, summary, lifetime ? &*lifetime : nullptr);
+        printTextReport(out, report, summary, law);
     }
+}
+
+double moneyUnits(const Report& report, double money)
+{
+    return report.fileGame != nullptr ? money / 100 : money;
+}
+
+int moneyDecimals(const Report& report)
+{
+    return report.fileGame != nullptr && report.fileGame->game.priceCents % 100 != 0 ? 2 : 0;
+}
+
+Spread inUnits(const Report& report, Spread money)
+{
+    for (double* figure : {&money.min, &money.p1, &money.p10, &money.median, &money.mean,
+                           &money.p90, &money.p99, &money.max}) {
+        *figure = moneyUnits(report, *figure);
+    }
+    return money;
 }

@@ -1,12 +1,17 @@
 #include "cli/summary.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <optional>
+#include <sstream>
 
+#include "cli/file_game.h"
 #include "cli/report.h"
 #include "cli/text_report.h"
+#include "core/game_csv.h"
 #include "core/players_shards.h"
 
 namespace {
@@ -27,20 +32,44 @@ std::string describe(const PlayersCsvRun& run)
            std::to_string(run.seed);
 }
 
+// One file as read: a built-in game's players, or a file game's with its game.
+struct ReadShard {
+    PlayersShard shard;
+    std::optional<GameCsv> game;
+};
+
 // One file, "-" standard input, as read; std::runtime_error with the message when it cannot
-// be read or is not one a run writes.
-PlayersShard readShard(const std::string& name, const CliContext& context)
+// be read or is not one a run writes. Its first line tells a file game's from a built-in
+// game's; the file is then read from its start again (standard input from a copy of it).
+ReadShard readShard(const std::string& name, const CliContext& context)
 {
     const std::string shown = printableName(name);
     std::ifstream opened;
+    std::stringstream copied;
     if (name != "-") {
-        opened.open(name);
+        opened.open(name, std::ios::binary);
         if (!opened) {
             throw std::runtime_error("cannot read " + shown + ": " + std::strerror(errno));
         }
+    } else {
+        copied << std::cin.rdbuf();
+        copied.clear();
     }
+    std::istream& in = name == "-" ? static_cast<std::istream&>(copied) : opened;
     try {
-        return {shown, readPlayersCsv(name == "-" ? std::cin : opened, context.interrupted)};
+        std::string first;
+        for (int c = 0; first.size() <= kPlayersCsvMaxLine &&
+                        (c = in.rdbuf()->sbumpc()) != std::char_traits<char>::eof() && c != '\n';) {
+            first.push_back(static_cast<char>(c));
+        }
+        in.clear();
+        in.seekg(0);
+        if (isGameCsvHeader(first)) {
+            GameCsv game = readGameCsv(in, context.interrupted);
+            PlayersShard shard{shown, game.players};
+            return {std::move(shard), std::move(game)};
+        }
+        return {{shown, readPlayersCsv(in, context.interrupted)}, std::nullopt};
     } catch (const PlayersCsvStopped&) {
         throw;
     } catch (const std::runtime_error& error) {
@@ -72,16 +101,35 @@ int runSummary(const SummaryOptions& options, const CliContext& context)
 {
     try {
         std::vector<PlayersShard> shards;
+        std::optional<FileGameRun> fileGame;
+        std::vector<GamePlayerResult> results;
         for (const std::string& name : options.files) {
-            shards.push_back(readShard(name, context));
+            ReadShard read = readShard(name, context);
+            shards.push_back(std::move(read.shard));
+            if (read.game) {
+                fileGame = FileGameRun{
+                    read.game->run.gameText, read.game->run.game, read.game->run.setup, {}};
+                results.insert(results.end(), read.game->results.begin(), read.game->results.end());
+            }
         }
         const MergedPlayers merged = mergePlayersShards(shards, describe);
         shards.clear();
         if (interrupted(context)) {
             throw PlayersCsvStopped();
         }
-        printSummary(context.out, options.json, reportOf(merged, options.files.size()),
-                     merged.rows);
+        Report report = reportOf(merged, options.files.size());
+        if (!fileGame) {
+            printSummary(context.out, options.json, report, merged.rows);
+            return kExitOk;
+        }
+        // The merge found every file of one game and run, each player once.
+        std::sort(results.begin(), results.end(),
+                  [](const GamePlayerResult& a, const GamePlayerResult& b) {
+                      return a.player < b.player;
+                  });
+        report.game = fileGame->game.name;
+        report.fileGame = &*fileGame;
+        printFileGameSummary(context.out, options.json, report, results);
         return kExitOk;
     } catch (const PlayersCsvStopped&) {
         context.err << "lottery-sim: interrupted; nothing summed up\n";

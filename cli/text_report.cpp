@@ -6,6 +6,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "core/game_odds.h"
 #include "core/number_text.h"
 #include "core/players_csv.h"
 #include "core/players_report.h"
@@ -40,10 +41,33 @@ void printTickets(std::ostream& out, const Report& report)
     out << '\n';
 }
 
+// An amount of money as a table shows it: whole dollars, or a file game's units, to the cent
+// where its price has cents; an unknown one "-".
+std::string money(const Report& report, double value)
+{
+    const int decimals = moneyDecimals(report);
+    if (std::isnan(value) || decimals == 0) {
+        return grouped(moneyUnits(report, value));
+    }
+    return groupFixed(moneyUnits(report, value), decimals);
+}
+
+// Whether a summary row's figures are money.
+bool isMoney(Measure measure)
+{
+    return measure == Measure::Spent || measure == Measure::Won || measure == Measure::Net;
+}
+
+// "$" after a money row's name for the built-in games; a file game's money has no sign.
+std::string moneyName(const Report& report, const char* name)
+{
+    return report.fileGame != nullptr ? std::string(name) : std::string(name) + " $";
+}
+
 void printRepeatedNumberNote(std::ostream& out, const Report& report)
 {
     const PlayersSetup& setup = report.setup;
-    if (setup.way == WayOfPlay::OwnNumbers &&
+    if (report.fileGame == nullptr && setup.way == WayOfPlay::OwnNumbers &&
         repeatsANumber(*rulesOf(report.game), setup.ownNumbers)) {
         out << kRepeatedNumberNote << '\n';
     }
@@ -75,24 +99,27 @@ void printColumns(std::ostream& out, int nameWidth, std::vector<int> widths, con
 }
 
 // A summary row's name in the table's first column.
-std::string_view rowName(const SpreadRow& row)
+std::string rowName(const SpreadRow& row, const Report& report)
 {
     if (row.exact) {
         return "  exact odds";
     }
     switch (row.measure) {
         case Measure::Spent:
-            return "spent $";
+            return moneyName(report, "spent");
         case Measure::Won:
-            return "won $";
+            return moneyName(report, "won");
         case Measure::Net:
-            return "net $";
+            return moneyName(report, "net");
         case Measure::Tickets:
         case Measure::Years:
             break;
     }
-    return measureKey(row.measure);
+    return std::string(measureKey(row.measure));
 }
+
+// A file game's tiers: what each pays, how often players' tickets won it, and its exact odds.
+void printTiers(std::ostream& out, const Report& report);
 
 // The run's header above a table, unless it already stands there.
 void printHeader(std::ostream& out, const Report& report)
@@ -108,18 +135,25 @@ void printTable(std::ostream& out, const Report& report, const PlayersSummary& s
     const PlayersSetup& setup = report.setup;
     out << "exact wait for the jackpot: mean " << grouped(summary.exactTickets.mean)
         << " tickets, median " << grouped(summary.exactTickets.median) << " tickets"
-        << (setup.way == WayOfPlay::QuickPick ? " (each quick pick with its own odds)\n" : "\n");
-    if (!summary.exact) {
+        << (setup.way == WayOfPlay::QuickPick && report.fileGame == nullptr
+                ? " (each quick pick with its own odds)\n"
+                : "\n");
+    if (!summary.exact && report.fileGame != nullptr) {
+        out << "copies of the ticket share a draw and win together: the exact-odds rows spread "
+               "a week's chance over its tickets, within a week's tickets of the exact wait\n";
+    } else if (!summary.exact) {
         out << "the exact-odds rows take the tickets of one week, which share its draw, as "
                "independent: no share of players moves by 1 in 10 million\n";
     }
     printRepeatedNumberNote(out, report);
+    printTiers(out, report);
     out << '\n';
     TableRows rows = {{"", "min", "10%", "median", "mean", "90%", "max"}};
     for (const SpreadRow& row : summaryRows(summary, nullptr, false)) {
-        rows.push_back({std::string(rowName(row))});
+        rows.push_back({rowName(row, report)});
         for (const double value : spreadColumns(row.spread, false)) {
             rows.back().push_back(row.measure == Measure::Years ? groupedYears(value)
+                                  : isMoney(row.measure)        ? money(report, value)
                                                                 : grouped(value));
         }
     }
@@ -178,8 +212,9 @@ std::string lifetimeLines(const Report& report, const LifetimeLaw& law)
     std::string line;
     if (horizon.kind == HorizonKind::Budget) {
         const bool replays = law.tickets > static_cast<double>(horizon.amount) + 0.5;
-        line = "each player plays until $" + groupDigits(horizon.amount) +
-               " is spent, jackpots or not: " + grouped(law.tickets) + " tickets" +
+        line = "each player plays until " + std::string(report.fileGame ? "" : "$") +
+               groupDigits(horizon.amount) + " is spent, jackpots or not: " + grouped(law.tickets) +
+               " tickets" +
                (replays ? " on average by the exact odds, the free replays among them" : "");
     } else {
         const std::int64_t tickets = horizonTickets(report.setup).value_or(0);
@@ -201,12 +236,19 @@ void printLifetimeTable(std::ostream& out, const Report& report, const PlayersSu
     printHeader(out, report);
     out << lifetimeLines(report, law);
     printRepeatedNumberNote(out, report);
+    if (report.fileGame != nullptr) {
+        out << "exact wait for the jackpot: mean " << grouped(summary.exactTickets.mean)
+            << " tickets (" << groupedYears(summary.exactYears.mean) << " years), median "
+            << grouped(summary.exactTickets.median) << " tickets ("
+            << groupedYears(summary.exactYears.median) << " years)\n";
+        printTiers(out, report);
+    }
     out << '\n';
     constexpr int kName = 22;
     constexpr int kColumn = 13;
     const Spread exact = exactNetSpread(&law);
     const Spread& net = summary.net;
-    TableRows spread = {{"net $ (spent - won)", "simulated", "exact"}};
+    TableRows spread = {{moneyName(report, "net") + " (spent - won)", "simulated", "exact"}};
     const std::pair<const char*, std::pair<double, double>> rows[] = {
         {"  least", {net.min, exact.min}},  {"  1 %", {net.p1, exact.p1}},
         {"  10 %", {net.p10, exact.p10}},   {"  median", {net.median, exact.median}},
@@ -214,7 +256,7 @@ void printLifetimeTable(std::ostream& out, const Report& report, const PlayersSu
         {"  99 %", {net.p99, exact.p99}},   {"  most", {net.max, exact.max}},
     };
     for (const auto& [row, values] : rows) {
-        spread.push_back({row, grouped(values.first), grouped(values.second)});
+        spread.push_back({row, money(report, values.first), money(report, values.second)});
     }
     printColumns(out, kName, {kColumn}, spread);
     if (!law.hasDistribution()) {
@@ -236,14 +278,15 @@ void printLifetimeTable(std::ostream& out, const Report& report, const PlayersSu
     }
 
     out << '\n';
-    TableRows means = {
-        {"mean a player", "tickets", "spent $", "won $", "net $"}, {"  simulated"}, {"  exact"}};
-    for (const double value :
-         {summary.tickets.mean, summary.spent.mean, summary.won.mean, summary.net.mean}) {
-        means[1].push_back(grouped(value));
+    TableRows means = {{"mean a player", "tickets", moneyName(report, "spent"),
+                        moneyName(report, "won"), moneyName(report, "net")},
+                       {"  simulated", grouped(summary.tickets.mean)},
+                       {"  exact", grouped(law.tickets)}};
+    for (const double value : {summary.spent.mean, summary.won.mean, summary.net.mean}) {
+        means[1].push_back(money(report, value));
     }
-    for (const double value : {law.tickets, law.spent, law.won, law.net}) {
-        means[2].push_back(grouped(value));
+    for (const double value : {law.spent, law.won, law.net}) {
+        means[2].push_back(money(report, value));
     }
     printColumns(out, kName, {kColumn}, means);
     printTickets(out, report);
@@ -262,7 +305,7 @@ std::string fixed(double value, int decimals)
 }
 
 // How long each player of a run plays, as a sentence ends: "for 40 years".
-std::string horizonPhrase(const Horizon& horizon)
+std::string horizonPhrase(const Horizon& horizon, bool dollars)
 {
     const auto counted = [&](const char* one, const char* many) {
         return "for " + groupDigits(horizon.amount) + " " + (horizon.amount == 1 ? one : many);
@@ -275,7 +318,8 @@ std::string horizonPhrase(const Horizon& horizon)
         case HorizonKind::Years:
             return counted("year", "years");
         case HorizonKind::Budget:
-            return "until $" + groupDigits(horizon.amount) + " is spent";
+            return "until " + std::string(dollars ? "$" : "") + groupDigits(horizon.amount) +
+                   " is spent";
         case HorizonKind::Jackpot:
             break;
     }
@@ -290,11 +334,14 @@ std::string runHeader(const Report& report)
     std::ostringstream out;
     out << "lottery-sim " << kReleaseVersion << ": " << report.game << ", " << wayName(setup.way);
     if (setup.way == WayOfPlay::OwnNumbers) {
-        out << " (" << ticketText(std::span(setup.ownNumbers).first(report.elements)) << ")";
+        out << " ("
+            << (report.fileGame ? gameTicketText(report.fileGame->setup.own)
+                                : ticketText(std::span(setup.ownNumbers).first(report.elements)))
+            << ")";
     }
     out << ", " << perWeekText(report.ticketsPerWeek);
     if (setup.horizon.kind != HorizonKind::Jackpot) {
-        out << ", " << horizonPhrase(setup.horizon);
+        out << ", " << horizonPhrase(setup.horizon, report.fileGame == nullptr);
     }
     out << "\nplayers " << setup.first << " to " << setup.first + setup.players - 1 << " of seed "
         << setup.seed << ", ";
@@ -315,3 +362,57 @@ void printTextReport(std::ostream& out, const Report& report, const PlayersSumma
         printTable(out, report, summary);
     }
 }
+
+std::string gameTicketText(const GameTicket& ticket)
+{
+    const auto listed = [](const std::vector<Number>& numbers) {
+        std::string text;
+        for (const Number n : numbers) {
+            text += (text.empty() ? "" : " ") + std::to_string(n);
+        }
+        return text;
+    };
+    return listed(ticket.main) + (ticket.second.empty() ? "" : " + " + listed(ticket.second));
+}
+
+std::string tierName(const PrizeTier& tier, const GameShape& shape)
+{
+    std::string name = std::to_string(tier.main);
+    if (shape.second) {
+        name += " + " + std::to_string(tier.second);
+    }
+    if (tier.bonus) {
+        name += *tier.bonus ? " + bonus" : ", no bonus";
+    }
+    return name;
+}
+
+namespace {
+
+void printTiers(std::ostream& out, const Report& report)
+{
+    if (report.fileGame == nullptr) {
+        return;
+    }
+    const FileGameRun& run = *report.fileGame;
+    const bool cents = moneyDecimals(report) > 0;
+    out << "\nthe game's tickets cost " << centsText(run.game.priceCents, cents) << ", "
+        << run.game.drawsPerWeek << (run.game.drawsPerWeek == 1 ? " draw" : " draws")
+        << " a week; shared jackpots are not simulated\n";
+    TableRows rows = {{"matched", "pays", "tickets", "players' odds", "exact odds"}};
+    const std::vector<TierOdds> odds = gameOdds(run.game);
+    for (std::size_t i = 0; i < odds.size(); ++i) {
+        const PrizeTier& tier = odds[i].tier;
+        const std::int64_t count = i < run.tierCounts.size() ? run.tierCounts[i] : 0;
+        const double share =
+            report.ticketsPlayed > 0
+                ? static_cast<double>(count) / static_cast<double>(report.ticketsPlayed)
+                : 0.0;
+        rows.push_back({tierName(tier, run.game.shape),
+                        (tier.jackpot ? "jackpot " : "") + centsText(tier.cents, cents),
+                        groupDigits(count), oneIn(share), oneInText(odds[i].draws, odds[i].of)});
+    }
+    printColumns(out, 22, {16, 13, 22, 22}, rows);
+}
+
+}  // namespace

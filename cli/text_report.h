@@ -16,7 +16,13 @@ void printTextReport(std::ostream& out, const Report& report, const PlayersSumma
 std::string runHeader(const Report& report);
 
 // How long each player of a run plays, as a sentence ends: "for 40 years".
-std::string horizonPhrase(const Horizon& horizon);
+// A budget is in dollars, or with `dollars` false in a file game's units.
+std::string horizonPhrase(const Horizon& horizon, bool dollars = true);
+
+// A file game's ticket as a person reads it: "3 14 22 35 40 + 2 9".
+std::string gameTicketText(const GameTicket& ticket);
+// A tier by what it matches: "6", "5 + 2", "5 + bonus", "5, no bonus".
+std::string tierName(const PrizeTier& tier, const GameShape& shape);
 
 // `value` with `decimals` figures after the point; "-" for NaN.
 std::string fixed(double value, int decimals);

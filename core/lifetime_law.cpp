@@ -1,4 +1,5 @@
 #include "lifetime_law.h"
+#include "net_sum.h"
 
 #include <algorithm>
 #include <array>
@@ -32,10 +33,8 @@ constexpr double kLeast = 1e-20;
 // Multiply-adds beyond which the distribution is given up as taking too long: a couple of
 // seconds on one core.
 constexpr double kMaxWork = 4e9;
+constexpr std::size_t kMaxCombinations = 1'000'000;
 
-constexpr const char* kTooLong =
-    "Working out the spread of net results exactly would take too long for this many "
-    "tickets; the players' own figures show it.";
 constexpr const char* kSharedDraws =
     "A week's quick picks share its draws at three or more tickets a week, so their results "
     "are not independent and the spread of net results cannot be worked out exactly; the "
@@ -57,15 +56,6 @@ struct Work {
         }
     }
 };
-
-// One ticket's net and its chance, or a horizon's; a law lists each net once, ascending.
-struct Net {
-    std::int64_t value;
-    double chance;
-
-    auto operator<=>(const Net&) const = default;
-};
-using NetLaw = std::vector<Net>;
 
 // Chances of the consecutive nets first, first + 1, ...
 struct Dense {
@@ -221,6 +211,11 @@ void listCounts(const NetLaw& big, const std::vector<double>& massLeft, std::siz
                 std::int64_t ticketsLeft, const Counts& so, std::vector<Counts>& out, Work& work)
 {
     if (j == big.size()) {
+        // Each combination adds the small tickets' law once more: past this many, a law of
+        // many rare big prizes would take far longer than the work counted so far shows.
+        if (out.size() >= kMaxCombinations) {
+            throw TooLong{};
+        }
         out.push_back(so);
         return;
     }
@@ -496,20 +491,26 @@ TicketFacts factsOf(const GameTraits& traits, const DrawModel& model, const Outc
     return facts;
 }
 
-// The chance of at least one jackpot in this many tickets of this chance each.
+}  // namespace
+
 double anyJackpot(double chance, double tickets)
 {
     return -std::expm1(tickets * std::log1p(-chance));
 }
 
-// The chance of two jackpots or more: at least one, less exactly one.
-double severalJackpots(double chance, double tickets)
+double severalJackpots(double chance, double tickets, double single)
 {
-    const double exactlyOne = tickets * chance * std::exp((tickets - 1) * std::log1p(-chance));
+    const double exactlyOne = single * chance * std::exp((tickets - 1) * std::log1p(-chance));
     return std::max(0.0, anyJackpot(chance, tickets) - exactlyOne);
 }
 
-}  // namespace
+std::optional<NetLaw> sumOfIndependent(const NetLaw& one, std::int64_t n)
+{
+    if (workFor(one, n) > kMaxWork) {
+        return std::nullopt;
+    }
+    return sumOfKinds({{one, 1.0}}, n);
+}
 
 double LifetimeLaw::atMost(std::int64_t value) const
 {
@@ -578,7 +579,7 @@ LifetimeLaw lifetimeLaw(const GameRules& rules, const PlayersSetup& setup)
         const double chance = paidOnly ? facts.jackpot / facts.paid : facts.jackpot;
         const double played = paidOnly ? count : tickets;
         law.jackpotChance += weight * anyJackpot(chance, played);
-        law.moreThanOneChance += weight * severalJackpots(chance, played);
+        law.moreThanOneChance += weight * severalJackpots(chance, played, played);
     }
     law.net = law.spent - law.won;
     if (sharedDraws) {
@@ -605,12 +606,12 @@ LifetimeLaw lifetimeLaw(const GameRules& rules, const PlayersSetup& setup)
         expectedWork += workFor(ticket, n);
     }
     if (expectedWork > kMaxWork) {
-        law.why = kTooLong;
+        law.why = kSpreadTooLong;
         return law;
     }
     const std::optional<NetLaw> net = sumOfKinds(byLaw, n);
     if (!net) {
-        law.why = kTooLong;
+        law.why = kSpreadTooLong;
         return law;
     }
     long double total = 0;

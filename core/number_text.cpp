@@ -132,6 +132,21 @@ std::string dollarsAndCentsText(double value)
     return "$" + groupFixed(std::abs(value), 2);
 }
 
+std::string centsText(std::int64_t cents, bool withCents)
+{
+    // Whole units and cents apart, in unsigned, so the most negative count has its digits too.
+    const std::uint64_t size =
+        cents < 0 ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
+    const std::uint64_t part = size % 100;
+    std::string text = (cents < 0 ? "-" : "") + groupDigits(size / 100);
+    if (withCents || part != 0) {
+        text += '.';
+        text += static_cast<char>('0' + part / 10);
+        text += static_cast<char>('0' + part % 10);
+    }
+    return text;
+}
+
 std::string percentText(double share)
 {
     const double percent = 100 * share;

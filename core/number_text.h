@@ -47,6 +47,11 @@ std::string groupFixed(double value, int decimals);
 std::string dollarsText(double value);
 std::string dollarsAndCentsText(double value);
 
+// An amount of a file game's money held in cents, its whole units grouped: "1,000", and with
+// its cents where it has them or `withCents` asks for them ("2.50", "-1,234.05"). Exact for
+// every 64-bit count of cents.
+std::string centsText(std::int64_t cents, bool withCents = false);
+
 // A chance or a share of players as a sentence gives it: a whole percent from 1 % to 99 %,
 // and outside that as many figures as keep it from reading 0 % or 100 % when it is neither
 // ("0.0053 %", "99.97 %"). lottery-sim's fixed-width tables give every share to two decimals

@@ -97,17 +97,6 @@ PlayerResult resultOf(const Simulation& sim, const GameRules& rules, std::int64_
     return result;
 }
 
-void yieldTheCores()
-{
-#ifdef __linux__
-    // The lowest niceness of the thread alone (Linux applies it per thread): any busy thread
-    // of normal priority, such as a window's, is served first, yet the workers are never
-    // starved outright as SCHED_IDLE threads on a busy machine are.
-    constexpr int kLowest = 19;
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLowest);
-#endif
-}
-
 }  // namespace
 
 bool repeatsANumber(const GameRules& rules, std::span<const Number> ticket)
@@ -274,7 +263,18 @@ unsigned threadsFor(const PlayersSetup& setup)
         std::clamp<std::int64_t>(threads, 1, std::max<std::int64_t>(setup.players, 1)));
 }
 
-PlayersRun::PlayersRun(const GameRules& rules, PlayersSetup setup)
+void yieldTheCores()
+{
+#ifdef __linux__
+    // The lowest niceness of the thread alone (Linux applies it per thread): any busy thread
+    // of normal priority, such as a window's, is served first, yet the workers are never
+    // starved outright as SCHED_IDLE threads on a busy machine are.
+    constexpr int kLowest = 19;
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLowest);
+#endif
+}
+
+PlayersRunSetup::PlayersRunSetup(const GameRules& rules, PlayersSetup setup)
     : m_rules(rules), m_setup(std::move(setup))
 {
     if (const auto reason = impossibleSetup(m_rules, m_setup)) {
@@ -283,96 +283,13 @@ PlayersRun::PlayersRun(const GameRules& rules, PlayersSetup setup)
     if (const auto reason = horizonProblem(m_setup)) {
         throw std::invalid_argument(*reason);
     }
-    const auto players = static_cast<std::size_t>(std::max<std::int64_t>(m_setup.players, 0));
-    m_results.resize(players);
-    m_finished.resize(players);
-    m_order.reserve(players);
-    const unsigned threads = threadsFor(m_setup);
-    if (players == 0) {
-        return;
-    }
-    m_running = threads;
-    for (unsigned t = 0; t < threads; ++t) {
-        m_workers.emplace_back([this](std::stop_token stop) { work(stop); });
-    }
 }
 
-PlayersRun::~PlayersRun()
+PlayersRun::PlayersRun(const GameRules& rules, PlayersSetup setup)
+    : PlayersRunSetup(rules, std::move(setup)),
+      RunOfPlayers(m_setup, [this](std::int64_t player, std::stop_token stop,
+                                   std::atomic<std::int64_t>& tickets) {
+          return playPlayer(m_rules, m_setup, player, stop, tickets);
+      })
 {
-    cancel();
-    wait();
-}
-
-void PlayersRun::cancel()
-{
-    if (!done()) {
-        m_cancelled = true;
-    }
-    for (std::jthread& worker : m_workers) {
-        worker.request_stop();
-    }
-}
-
-void PlayersRun::wait()
-{
-    const std::lock_guard lock(m_joinMutex);
-    for (std::jthread& worker : m_workers) {
-        if (worker.joinable()) {
-            worker.join();
-        }
-    }
-}
-
-std::vector<PlayerResult> PlayersRun::takeFinished()
-{
-    std::vector<PlayerResult> fresh;
-    // A worker of low priority may be preempted while it hands a player over; a window's
-    // thread does not wait for it, it takes the player on its next call.
-    const std::unique_lock lock(m_mutex, std::try_to_lock);
-    if (!lock.owns_lock()) {
-        return fresh;
-    }
-    for (; m_taken < m_order.size(); ++m_taken) {
-        fresh.push_back(m_results[m_order[m_taken]]);
-    }
-    return fresh;
-}
-
-std::vector<PlayerResult> PlayersRun::results() const
-{
-    const std::lock_guard lock(m_mutex);
-    std::vector<PlayerResult> finished;
-    finished.reserve(m_order.size());
-    for (std::size_t i = 0; i < m_results.size(); ++i) {
-        if (m_finished[i]) {
-            finished.push_back(m_results[i]);
-        }
-    }
-    return finished;
-}
-
-void PlayersRun::work(std::stop_token stop)
-{
-    if (m_setup.background) {
-        yieldTheCores();
-    }
-    while (!stop.stop_requested()) {
-        const std::int64_t index = m_next++;
-        if (index >= m_setup.players) {
-            break;
-        }
-        auto result = playPlayer(m_rules, m_setup, m_setup.first + index, stop, m_tickets);
-        if (!result) {
-            break;
-        }
-        {
-            const std::lock_guard lock(m_mutex);
-            const auto slot = static_cast<std::size_t>(index);
-            m_results[slot] = *result;
-            m_finished[slot] = true;
-            m_order.push_back(slot);
-        }
-        m_playersDone += 1;
-    }
-    m_running -= 1;
 }

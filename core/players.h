@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "money.h"
+#include "players_run.h"
 #include "players_setup.h"
 #include "simulation.h"
 
@@ -63,55 +64,23 @@ std::optional<PlayerResult> playPlayer(const GameRules& rules, const PlayersSetu
                                        std::int64_t player, std::stop_token stop,
                                        std::atomic<std::int64_t>& tickets);
 
-// How many worker threads a run of this setup has: its threads, or one a core, and no more
-// than it has players.
-unsigned threadsFor(const PlayersSetup& setup);
-
-// Plays a setup's players on worker threads, from construction until all have their jackpot
-// (or played their horizon) or the run is cancelled. Every member may be called from any thread.
-class PlayersRun {
-public:
+// The rules and setup a run plays, checked, and held ahead of its workers so that they
+// outlive them.
+class PlayersRunSetup {
+protected:
     // Throws std::invalid_argument with impossibleSetup's or horizonProblem's reason.
-    PlayersRun(const GameRules& rules, PlayersSetup setup);
-    PlayersRun(const PlayersRun&) = delete;
-    PlayersRun& operator=(const PlayersRun&) = delete;
-    // Cancels and waits for the workers.
-    ~PlayersRun();
-
-    const PlayersSetup& setup() const { return m_setup; }
-    unsigned threads() const { return static_cast<unsigned>(m_workers.size()); }
-
-    // Asks every worker to stop; each does within one chunk.
-    void cancel();
-    // Returns once every worker has stopped.
-    void wait();
-    bool done() const { return m_running.load() == 0; }
-    bool cancelled() const { return m_cancelled.load(); }
-
-    std::int64_t playersDone() const { return m_playersDone.load(); }
-    std::int64_t ticketsPlayed() const { return m_tickets.load(); }
-
-    // Players finished since the last call, in the order they finished. Never waits for a
-    // worker: while one is handing a player over it returns nothing, and the next call has it.
-    std::vector<PlayerResult> takeFinished();
-    // Every finished player, in player order; all of them once done() and not cancelled.
-    std::vector<PlayerResult> results() const;
-
-private:
-    void work(std::stop_token stop);
+    PlayersRunSetup(const GameRules& rules, PlayersSetup setup);
 
     const GameRules& m_rules;
     const PlayersSetup m_setup;
-    std::atomic<std::int64_t> m_next{0};  // the next player to start, counted from 0
-    std::atomic<std::int64_t> m_playersDone{0};
-    std::atomic<std::int64_t> m_tickets{0};
-    std::atomic<unsigned> m_running{0};
-    std::atomic<bool> m_cancelled{false};
-    mutable std::mutex m_mutex;
-    std::vector<PlayerResult> m_results;  // by player, filled in as players finish
-    std::vector<bool> m_finished;
-    std::vector<std::size_t> m_order;  // slots in the order their players finished
-    std::size_t m_taken = 0;           // how much of m_order takeFinished has handed out
-    std::mutex m_joinMutex;
-    std::vector<std::jthread> m_workers;
+};
+
+// Plays a setup's players on worker threads, from construction until all have their jackpot
+// (or played their horizon) or the run is cancelled. Every member may be called from any thread.
+class PlayersRun : private PlayersRunSetup, public RunOfPlayers<PlayerResult> {
+public:
+    // Throws std::invalid_argument with impossibleSetup's or horizonProblem's reason.
+    PlayersRun(const GameRules& rules, PlayersSetup setup);
+
+    const PlayersSetup& setup() const { return m_setup; }
 };

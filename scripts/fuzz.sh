@@ -10,7 +10,7 @@ seconds="${1:-60}"
 scripts/setup.sh fuzz
 
 status=0
-for target in conversions command_sequence fast_draws players_csv game_file game_play; do
+for target in conversions command_sequence fast_draws players_csv game_file game_play game_csv; do
   corpus="build/fuzz/corpus/$target"
   mkdir -p "$corpus" build/fuzz/findings
   echo "== ${target}_fuzzer for ${seconds}s"

@@ -34,6 +34,30 @@ TEST(NumberTextTest, GroupsEveryIntegerExactly)
     EXPECT_EQ(groupDigits(std::numeric_limits<std::uint64_t>::max()), "18,446,744,073,709,551,615");
 }
 
+// A file game's money is written from its cents without a double: whole units alone unless
+// there are cents or they are asked for, and the extremes keep every digit.
+TEST(NumberTextTest, WritesCentsExactly)
+{
+    const struct {
+        std::int64_t cents;
+        bool withCents;
+        const char* text;
+    } cases[] = {
+        {0, false, "0"},
+        {250, false, "2.50"},
+        {200, false, "2"},
+        {200, true, "2.00"},
+        {-5, false, "-0.05"},
+        {100'000'000, false, "1,000,000"},
+        {-123'405, true, "-1,234.05"},
+        {std::numeric_limits<std::int64_t>::max(), false, "92,233,720,368,547,758.07"},
+        {std::numeric_limits<std::int64_t>::min(), false, "-92,233,720,368,547,758.08"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(centsText(c.cents, c.withCents), c.text) << c.cents;
+    }
+}
+
 // A figure worked out in floating point is rounded to the nearest whole number before it is
 // grouped, and one beyond 64 bits is still written whole, not wrapped.
 TEST(NumberTextTest, RoundsFiguresBeforeGrouping)

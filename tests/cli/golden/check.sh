@@ -11,6 +11,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 mkdir "$scratch/bin" "$scratch/work" "$scratch/got"
+# The example game files, for the commands that play one.
+cp "$here"/../../../games/*.toml "$scratch/work/"
 ln -s "$program" "$scratch/bin/lottery-sim"
 # Run as root, the commands run as nobody, as a user would run them: what they read and
 # write is theirs alone. The scratch folder is this script's own.
