@@ -5,35 +5,35 @@
     <name>AboutWindow</name>
     <message>
         <source>  Vantor Lottery Plus Simulator V3.0</source>
-        <translation type="unfinished"></translation>
+        <translation>  Vantor Lotto-Plus-Simulator V3.0</translation>
     </message>
     <message>
         <source>About Vantor</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Vantor</translation>
     </message>
     <message>
         <source>  Tindra Lottery Simulator V2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>  Tindra Lotto-Simulator V2.0</translation>
     </message>
     <message>
         <source>About Tindra</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Tindra</translation>
     </message>
     <message>
         <source>Copyright © Dunmere Software. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © Dunmere Software. Alle Rechte vorbehalten.</translation>
     </message>
     <message>
         <source>Written by the Dunmere team</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschrieben vom Dunmere-Team</translation>
     </message>
     <message>
         <source>This simulator is free to use and is meant for entertainment only. No real money is played and no ticket is bought: every draw happens on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Simulator kann kostenlos verwendet werden und dient nur der Unterhaltung. Es wird kein echtes Geld gespielt und kein Tippschein gekauft: Jede Ziehung findet auf diesem Computer statt.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -46,7 +46,9 @@
         <source>%1
 
 Now: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+Jetzt: %2</translation>
     </message>
 </context>
 <context>
@@ -285,39 +287,39 @@ Now: %2</source>
     </message>
     <message>
         <source>Your Quick Pick # Every Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Quicktipp-Zahlen je Spiel</translation>
     </message>
     <message>
         <source>Numbers You Picked</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre gewählten Zahlen</translation>
     </message>
     <message>
         <source> You Won!!</source>
-        <translation type="unfinished"></translation>
+        <translation> Gewonnen!!</translation>
     </message>
     <message>
         <source> You must Enter Numbers Between 1 and 40 to play in all 5 boxes!</source>
-        <translation type="unfinished"></translation>
+        <translation> Sie müssen in alle 5 Felder Zahlen zwischen 1 und 40 eintragen, um zu spielen!</translation>
     </message>
     <message>
         <source> You must Enter Numbers from 1  to 47 to play in 5 boxes &amp; Bonus Number from 1 to 27 in Gold Box!</source>
-        <translation type="unfinished"></translation>
+        <translation> Sie müssen Zahlen von 1  bis 47 in die 5 Felder eintragen &amp; eine Bonuszahl von 1 bis 27 in das goldene Feld, um zu spielen!</translation>
     </message>
     <message>
         <source> You Must Enter Numbers from 1 to 47 to Play in 5 Boxes &amp; Bonus Number From 1 to 27 in Gold Box!</source>
-        <translation type="unfinished"></translation>
+        <translation> Sie müssen Zahlen von 1 bis 47 in die 5 Felder eintragen &amp; eine Bonuszahl von 1 bis 27 in das goldene Feld, um zu spielen!</translation>
     </message>
     <message>
         <source>You Must Enter Numbers From 1 to 47 to Play In 5 Boxes and Bonus Number From 1 to 27 in Gold Box!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen Zahlen von 1 bis 47 in die 5 Felder eintragen und eine Bonuszahl von 1 bis 27 in das goldene Feld, um zu spielen!</translation>
     </message>
     <message>
         <source> You Got 5 of 5 Plus The Mega Number! You Won!</source>
-        <translation type="unfinished"></translation>
+        <translation> 5 von 5 plus Megazahl! Sie haben gewonnen!</translation>
     </message>
     <message>
         <source> You Must Enter A Bonus Number From 1 to 27!</source>
-        <translation type="unfinished"></translation>
+        <translation> Sie müssen eine Bonuszahl von 1 bis 27 eintragen!</translation>
     </message>
 </context>
 <context>
@@ -399,190 +401,190 @@ Now: %2</source>
     <name>HelpPage</name>
     <message>
         <source>Quick Pick</source>
-        <translation type="unfinished">Quicktipp</translation>
+        <translation>Quicktipp</translation>
     </message>
     <message>
         <source>You may select Quick pick for a single set of numbers, but if you do you will only play one ticket per game!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können „Quicktipp“ für einen einzigen Satz Zahlen wählen, spielen dann aber nur einen Tippschein pro Spiel!</translation>
     </message>
     <message>
         <source>Quick Pick Every Game</source>
-        <translation type="unfinished">Quicktipp je Spiel</translation>
+        <translation>Quicktipp je Spiel</translation>
     </message>
     <message>
         <source>To play different numbers, and multiple tickets every game, select the check box and enter the number of tickets per week to play, and click Play to Win. If you fail to enter the number of tickets per week, a default of 1 per week will result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um verschiedene Zahlen und mehrere Tippscheine in jedem Spiel zu spielen, kreuzen Sie das Kästchen an, tragen ein, wie viele Tippscheine Sie pro Woche spielen wollen, und klicken auf „Spielen“. Tragen Sie keine Anzahl Tippscheine pro Woche ein, gilt 1 pro Woche.</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished">Pause</translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>To pause while the game is running. To restart, click the Pause button again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das laufende Spiel unterbrechen. Um weiterzuspielen, klicken Sie erneut auf die Schaltfläche „Pause“.</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished">Löschen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>To clear the game and start over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel löschen und von vorn beginnen.</translation>
     </message>
     <message>
         <source>Play Own Numbers</source>
-        <translation type="unfinished">Eigener Tipp</translation>
+        <translation>Eigener Tipp</translation>
     </message>
     <message>
         <source>To play your own numbers one time a week, enter numbers from 1 to 47 in the five white boxes and a Mega number from 1 to 27 in the gold box, then click the Play Own Numbers button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um Ihre eigenen Zahlen einmal pro Woche zu spielen, tragen Sie Zahlen von 1 bis 47 in die fünf weißen Felder und eine Megazahl von 1 bis 27 in das goldene Feld ein und klicken dann auf die Schaltfläche „Eigener Tipp“.</translation>
     </message>
     <message>
         <source>Total Cost to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtkosten</translation>
     </message>
     <message>
         <source>Is the cost to play all those tickets! This is the result of subtracting the number of dollars won from the total number of tickets played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sind die Kosten, um all diese Tippscheine zu spielen! Das ist das Ergebnis, wenn man die Zahl der gewonnenen Dollar von der Gesamtzahl der gespielten Tippscheine abzieht.</translation>
     </message>
     <message>
         <source>All 5 of 5 and MEGA</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle 5 von 5 und MEGA</translation>
     </message>
     <message>
         <source>All 5 of 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle 5 von 5</translation>
     </message>
     <message>
         <source>Any 4 of 5 and MEGA</source>
-        <translation type="unfinished"></translation>
+        <translation>4 beliebige von 5 und MEGA</translation>
     </message>
     <message>
         <source>Any 4 of 5</source>
-        <translation type="unfinished"></translation>
+        <translation>4 beliebige von 5</translation>
     </message>
     <message>
         <source>Any 3 of 5 and MEGA</source>
-        <translation type="unfinished"></translation>
+        <translation>3 beliebige von 5 und MEGA</translation>
     </message>
     <message>
         <source>Any 3 of 5</source>
-        <translation type="unfinished"></translation>
+        <translation>3 beliebige von 5</translation>
     </message>
     <message>
         <source>Any 2 of 5 and MEGA</source>
-        <translation type="unfinished"></translation>
+        <translation>2 beliebige von 5 und MEGA</translation>
     </message>
     <message>
         <source>Any 1 of 5 and MEGA</source>
-        <translation type="unfinished"></translation>
+        <translation>1 beliebige von 5 und MEGA</translation>
     </message>
     <message>
         <source>None of 5 only MEGA</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine von 5, nur MEGA</translation>
     </message>
     <message>
         <source>Overall Odds of winning</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinnchancen insgesamt</translation>
     </message>
     <message>
         <source>To play your own numbers one time a week, enter numbers between 0 and 41 in the five boxes and click the Play Own Numbers button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um Ihre eigenen Zahlen einmal pro Woche zu spielen, tragen Sie Zahlen zwischen 0 und 41 in die fünf Felder ein und klicken auf die Schaltfläche „Eigener Tipp“.</translation>
     </message>
     <message>
         <source>Is the cost to play all those tickets! This is the result of subtracting the number of replays from the total number of tickets played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sind die Kosten, um all diese Tippscheine zu spielen! Das ist das Ergebnis, wenn man die Zahl der Freispiele von der Gesamtzahl der gespielten Tippscheine abzieht.</translation>
     </message>
     <message>
         <source>All 5 of 5 winning numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle 5 von 5 Gewinnzahlen</translation>
     </message>
     <message>
         <source>Any 4 of 5 winning numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>4 beliebige von 5 Gewinnzahlen</translation>
     </message>
     <message>
         <source>Any 3 of 5 winning numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>3 beliebige von 5 Gewinnzahlen</translation>
     </message>
     <message>
         <source>Any 2 of 5 winning numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>2 beliebige von 5 Gewinnzahlen</translation>
     </message>
     <message>
         <source>Dunmere Vantor Lottery Simulator V3.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunmere Vantor Lotto-Simulator V3.0</translation>
     </message>
     <message>
         <source>Dunmere Tindra Lottery Simulator V2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunmere Tindra Lotto-Simulator V2.0</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Normal plays one ticket every 10 ms, as the game was made. Fast plays a thousand at a time and Maximum as many as the computer can; every ticket is played the same way, so the figures come out as Normal would show them, only sooner. The program remembers the speed you chose.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Normal“ spielt alle 10 ms einen Tippschein, so wie das Spiel gebaut wurde. „Schnell“ spielt tausend auf einmal und „Maximal“ so viele, wie der Rechner schafft; jeder Tippschein wird auf dieselbe Weise gespielt, sodass die Zahlen so herauskommen, wie „Normal“ sie zeigen würde, nur früher. Das Programm merkt sich das gewählte Tempo.</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>Help &gt; Statistics shows how often each outcome has come up beside how often it should, and a chart of what the run has cost so far.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe &gt; Statistik zeigt, wie oft jedes Ergebnis aufgetreten ist und wie oft es auftreten sollte, dazu ein Diagramm dessen, was der Lauf bisher gekostet hat.</translation>
     </message>
     <message>
         <source>Many Players</source>
-        <translation type="unfinished">Viele Spieler</translation>
+        <translation>Viele Spieler</translation>
     </message>
     <message>
         <source>Help &gt; Many Players plays many players at once, each until its own jackpot, and shows how long most of them waited and what most of them paid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe &gt; Viele Spieler spielt viele Spieler auf einmal, jeden bis zu seinem eigenen Jackpot, und zeigt, wie lange die meisten von ihnen gewartet und was die meisten von ihnen bezahlt haben.</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten</translation>
     </message>
     <message>
         <source>F5 Play to Win, F6 Pause, Ctrl+L Clear, Ctrl+1 Quick Pick, Ctrl+2 Quick Pick Every Game, Ctrl+3 Play Own Numbers, F1 these instructions, Ctrl+Q quit. View zooms the form: Ctrl+= larger, Ctrl+- smaller, Ctrl+0 as designed, Ctrl+9 to fit the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>F5 Spielen, F6 Pause, Strg+L Löschen, Strg+1 Quicktipp, Strg+2 Quicktipp je Spiel, Strg+3 Eigener Tipp, F1 diese Anleitung, Strg+Q Beenden. „Ansicht“ ändert die Größe des Formulars: Strg+= größer, Strg+- kleiner, Strg+0 in Originalgröße, Strg+9 an das Fenster angepasst.</translation>
     </message>
     <message>
         <source>1 in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 zu %1</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitung</translation>
     </message>
     <message>
         <source>ODDS</source>
-        <translation type="unfinished"></translation>
+        <translation>CHANCEN</translation>
     </message>
     <message>
         <source>Odds this program plays</source>
-        <translation type="unfinished"></translation>
+        <translation>Chancen, mit denen dieses Programm spielt</translation>
     </message>
     <message>
         <source>Around the Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Rund um das Spiel</translation>
     </message>
 </context>
 <context>
     <name>InstructionsWindow</name>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitung</translation>
     </message>
     <message>
         <source>Instructions for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitung für %1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -691,11 +693,11 @@ Now: %2</source>
     </message>
     <message>
         <source> · 1 player waited longer, up to %1</source>
-        <translation type="unfinished"></translation>
+        <translation> · 1 Spieler wartete länger, bis zu %1</translation>
     </message>
     <message>
         <source> · %1 players waited longer, up to %2</source>
-        <translation type="unfinished"></translation>
+        <translation> · %1 Spieler warteten länger, bis zu %2</translation>
     </message>
 </context>
 <context>
@@ -958,90 +960,90 @@ Now: %2</source>
     </message>
     <message>
         <source>%1 of %2 players</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Spielern</translation>
     </message>
     <message>
         <source>, about %1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>, noch etwa %1</translation>
     </message>
 </context>
 <context>
     <name>PlayedOdds</name>
     <message>
         <source>a free ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Freispiel</translation>
     </message>
     <message>
         <source>%1 million</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Millionen</translation>
     </message>
     <message>
         <source>1 in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 zu %1</translation>
     </message>
     <message>
         <source>never</source>
-        <translation type="unfinished">nie</translation>
+        <translation>nie</translation>
     </message>
     <message>
         <source>Mega %1</source>
-        <translation type="unfinished">Mega %1</translation>
+        <translation>Mega %1</translation>
     </message>
     <message>
         <source> (no numbers chosen: the numbers held since the start or Clear, a ticket that can never win the jackpot)</source>
-        <translation type="unfinished"></translation>
+        <translation> (keine Zahlen gewählt: die seit dem Start oder „Löschen“ gehaltenen Zahlen, ein Tippschein, der nie den Jackpot gewinnen kann)</translation>
     </message>
     <message>
         <source>&lt;table align=&quot;center&quot; cellspacing=&quot;0&quot; cellpadding=&quot;3&quot;&gt;&lt;tr&gt;&lt;th align=&quot;left&quot;&gt;Matches&lt;/th&gt;&lt;th align=&quot;right&quot;&gt;Pays&lt;/th&gt;&lt;th align=&quot;right&quot;&gt;A quick pick&lt;/th&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;table align=&quot;center&quot; cellspacing=&quot;0&quot; cellpadding=&quot;3&quot;&gt;&lt;tr&gt;&lt;th align=&quot;left&quot;&gt;Richtige&lt;/th&gt;&lt;th align=&quot;right&quot;&gt;Gewinn&lt;/th&gt;&lt;th align=&quot;right&quot;&gt;Ein Quicktipp&lt;/th&gt;</translation>
     </message>
     <message>
         <source>&lt;th align=&quot;right&quot;&gt;Your ticket&lt;/th&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;th align=&quot;right&quot;&gt;Ihr Tippschein&lt;/th&gt;</translation>
     </message>
     <message>
         <source>%1 and Mega</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und Mega</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;In short:&lt;/b&gt; here a quick pick wins the jackpot about once in %1 tickets; the table above says %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Kurz gesagt:&lt;/b&gt; Hier gewinnt ein Quicktipp den Jackpot etwa einmal in %1 Tippscheinen; die Tabelle oben nennt %2.</translation>
     </message>
     <message>
         <source> That is about %1 times as often.</source>
-        <translation type="unfinished"></translation>
+        <translation> Das ist etwa %1-mal so oft.</translation>
     </message>
     <message>
         <source> One quick pick played on every ticket waits %1 tickets on average for its jackpot; half of them win within %2.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation> Ein einziger Quicktipp, auf jedem Tippschein gespielt, wartet im Durchschnitt %1 Tippscheine auf seinen Jackpot; die Hälfte dieser Quicktipps gewinnt innerhalb von %2.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Why:&lt;/b&gt; they differ from the table for two reasons. Every main number is matched against all six drawn numbers, the Mega number included; and the ticket&apos;s Mega number is found among the drawn main numbers as well as in the Mega draw. So a ticket wins in more ways than the table counts, how many depending on its numbers: one whose main numbers are all 28 or more, which the Mega draw never gives, wins the jackpot about as the table says; most tickets win it far more often.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Warum:&lt;/b&gt; Die Chancen weichen aus zwei Gründen von der Tabelle ab. Jede Hauptzahl wird mit allen sechs gezogenen Zahlen verglichen, die Megazahl eingeschlossen; und die Megazahl des Tippscheins wird unter den gezogenen Hauptzahlen ebenso gefunden wie in der Mega-Ziehung. Ein Tippschein gewinnt also auf mehr Arten, als die Tabelle zählt, und wie viele, hängt von seinen Zahlen ab: Einer, dessen Hauptzahlen alle 28 oder größer sind – solche gibt die Mega-Ziehung nie –, gewinnt den Jackpot etwa so oft, wie die Tabelle sagt; die meisten Tippscheine gewinnen ihn weit öfter.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Why:&lt;/b&gt; this program&apos;s draw gives 1 and 40 half the chance of the other numbers, and a quick pick picks its numbers the same way: a ticket with 1 or 40 on it wins less often than the table says, one without them more often.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Warum:&lt;/b&gt; Die Ziehung dieses Programms gibt 1 und 40 nur die halbe Chance der anderen Zahlen, und ein Quicktipp wählt seine Zahlen auf dieselbe Weise: Ein Tippschein mit 1 oder 40 gewinnt seltener, als die Tabelle sagt, einer ohne sie öfter.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;The details:&lt;/b&gt; the odds below are exact to the last digit shown for the way this program draws. Each number comes from a random value that takes one of 16,777,216 values (2 to the power 24), and a number&apos;s chance is how many of those values give it.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Die Einzelheiten:&lt;/b&gt; Die Chancen unten sind für die Art, wie dieses Programm zieht, bis auf die letzte gezeigte Stelle exakt. Jede Zahl entsteht aus einem Zufallswert, der einen von 16.777.216 Werten annimmt (2 hoch 24), und die Chance einer Zahl ergibt sich daraus, wie viele dieser Werte sie liefern.</translation>
     </message>
     <message>
         <source> The draw turns a value between 0 and 1 into a number by multiplying it by 39, adding 1 and rounding: only the values within half a step of either end round to 1 or to 40, where every other number gets a whole step.</source>
-        <translation type="unfinished"></translation>
+        <translation> Die Ziehung macht aus einem Wert zwischen 0 und 1 eine Zahl, indem sie ihn mit 39 multipliziert, 1 addiert und rundet: Nur die Werte, die höchstens einen halben Schritt von einem der beiden Enden entfernt sind, runden auf 1 oder auf 40, während jede andere Zahl einen ganzen Schritt erhält.</translation>
     </message>
     <message>
         <source> Each quick pick has its own odds, so the average wait above is not one over the average chance.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation> Jeder Quicktipp hat seine eigenen Chancen, daher ist die durchschnittliche Wartezeit oben nicht eins geteilt durch die durchschnittliche Chance.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Your ticket now: %1.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Ihr Tippschein jetzt: %1.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Statistics (Help menu) shows the same odds beside the run&apos;s own counts.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;„Statistik“ (Menü „Hilfe“) zeigt dieselben Chancen neben den eigenen Zählungen des Laufs.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1180,7 +1182,7 @@ Now: %2</source>
     </message>
     <message>
         <source>Saved %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gespeichert</translation>
     </message>
 </context>
 <context>
@@ -1425,15 +1427,15 @@ Now: %2</source>
     </message>
     <message>
         <source>None of 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine von 5</translation>
     </message>
     <message>
         <source>%1 of 5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von 5</translation>
     </message>
     <message>
         <source>%1 and Mega</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und Mega</translation>
     </message>
 </context>
 <context>
