@@ -15,6 +15,10 @@
 // the context names where a text is said, so one English text may read differently in two
 // places.
 
+// Marks a text for the catalogue where it is written (a table of constants), to be looked up
+// later with words(context, text) by a variable: xgettext reads the mark as words().
+#define WORDS_NOOP(context, text) text
+
 // Reads catalogues named `domain` from `folder`/<language>/LC_MESSAGES/`domain`.mo.
 void useCatalogue(const char* domain, const std::string& folder);
 
