@@ -79,8 +79,9 @@ void printRepeatedNumberNote(std::ostream& out, const Report& report)
 
 // A table's rows, each a name and its cells (the first row the headings). The names stand
 // left in `nameWidth`, the cells right in columns of at least `widths` (the last repeated for
-// any further column), widened to their longest cell and a space, so that no two figures run
-// into each other however long one grows.
+// any further column), each widened to its longest name or cell and a space, so that no two
+// figures run into each other however long one grows, nor a longer name in another language
+// into its figures.
 using TableRows = std::vector<std::vector<std::string>>;
 
 // How many characters a UTF-8 text shows: its bytes but those that continue a character.
@@ -101,6 +102,7 @@ std::string padded(const std::string& text, int width, bool left)
 void printColumns(std::ostream& out, int nameWidth, std::vector<int> widths, const TableRows& rows)
 {
     for (const auto& row : rows) {
+        nameWidth = std::max(nameWidth, shownWidth(row.front()) + 1);
         for (std::size_t column = 1; column < row.size(); ++column) {
             if (widths.size() < column) {
                 widths.push_back(widths.back());
@@ -264,15 +266,23 @@ std::string lifetimeLines(const Report& report, const LifetimeLaw& law)
                                 {budget, grouped(law.tickets)});
     } else {
         const std::int64_t tickets = horizonTickets(report.setup).value_or(0);
-        // TRANSLATORS: %1 tickets, %2 weeks, %3 tickets a week.
-        line = horizon.kind == HorizonKind::Tickets
-                   ? filled(words("TextReport", "each player plays %1 tickets, jackpots or not"),
-                            {groupDigits(tickets)})
-                   : filled(words("TextReport",
-                                  "each player plays %1 tickets (%2 weeks at %3 a week), "
-                                  "jackpots or not"),
-                            {groupDigits(tickets), groupDigits(tickets / report.ticketsPerWeek),
-                             groupDigits(report.ticketsPerWeek)});
+        const std::int64_t weeks = tickets / report.ticketsPerWeek;
+        // TRANSLATORS: %1 tickets, %2 weeks, %3 tickets a week; the form by the count of
+        // tickets, or of weeks where they are given.
+        line =
+            horizon.kind == HorizonKind::Tickets
+                ? filled(wordsCount("TextReport", "each player plays %1 tickets, jackpots or not",
+                                    "each player plays %1 tickets, jackpots or not",
+                                    static_cast<std::uint64_t>(tickets)),
+                         {groupDigits(tickets)})
+                : filled(wordsCount("TextReport",
+                                    "each player plays %1 tickets (%2 weeks at %3 a week), "
+                                    "jackpots or not",
+                                    "each player plays %1 tickets (%2 weeks at %3 a week), "
+                                    "jackpots or not",
+                                    static_cast<std::uint64_t>(weeks)),
+                         {groupDigits(tickets), groupDigits(weeks),
+                          groupDigits(report.ticketsPerWeek)});
     }
     return line + '\n' + words("TextReport", "prizes are not played again") + '\n';
 }
