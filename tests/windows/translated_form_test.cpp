@@ -10,10 +10,14 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <clocale>
+#include <cstdlib>
 #include <memory>
 
+#include "core/weeks.h"
 #include "tindra/tindra_window.h"
 #include "ui/game_form.h"
+#include "ui/program_setup.h"
 #include "vantor/vantor_window.h"
 
 namespace {
@@ -136,6 +140,28 @@ private slots:
         }
         QCoreApplication::removeTranslator(&translator);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    }
+
+    // A German reader's program loads both catalogues at start, the windows' and the one the
+    // rules and sentences share with lottery-sim (found in the build tree), and every part of
+    // the window speaks German: the form's title and captions, the menus, the rules' words.
+    // Runs last: it leaves the catalogues installed.
+    void aGermanReaderReadsGermanEverywhere()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        setenv("LANGUAGE", "de", 1);
+        QVERIFY(std::setlocale(LC_MESSAGES, "C.UTF-8") != nullptr);
+        QCoreApplication::setApplicationName(QStringLiteral("vantor"));
+        installTranslations();
+        const auto window = makeWindow(true);
+        QVERIFY2(window->windowTitle().contains(QStringLiteral("Lotto-Simulator")),
+                 qPrintable(window->windowTitle()));
+        const auto* label = window->findChild<QLabel*>(QStringLiteral("lblNoPerWeek"));
+        QVERIFY2(label->text().contains(QStringLiteral("pro Woche")), qPrintable(label->text()));
+        QCOMPARE(QString::fromStdString(ticketsAWeekPhrase("0").text),
+                 QStringLiteral("1 pro Woche (0 gilt als 1)"));
+        QCOMPARE(window->actions().playToWin->text().remove(QLatin1Char('&')),
+                 QStringLiteral("Spielen"));
     }
 };
 
