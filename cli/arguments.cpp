@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/players_csv.h"
+#include "core/words.h"
 
 std::string typed(std::string_view text)
 {
@@ -44,9 +45,16 @@ void HelpFormatter::listAfter(const CLI::Option* option, const CLI::App* group)
     m_listed.emplace_back(option, group);
 }
 
+std::string usage()
+{
+    return words("Help",
+                 "usage: lottery-sim [OPTIONS] [--] vantor|tindra\n"
+                 "       lottery-sim summary [--json] FILE...\n");
+}
+
 std::string HelpFormatter::make_usage(const CLI::App*, std::string) const
 {
-    return std::string(kUsage);
+    return usage();
 }
 
 std::string HelpFormatter::make_group(std::string name, bool positional,

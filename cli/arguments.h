@@ -21,9 +21,8 @@ struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-inline constexpr std::string_view kUsage =
-    "usage: lottery-sim [OPTIONS] [--] vantor|tindra\n"
-    "       lottery-sim summary [--json] FILE...\n";
+// The usage lines, in the reader's language.
+std::string usage();
 
 // The work a parse chose (play, or a summary of files), run once the arguments are all
 // checked; it throws UsageError for a bad combination of them.

@@ -12,6 +12,7 @@
 #include "core/game_odds.h"
 #include "core/output_file.h"
 #include "core/players_report.h"
+#include "core/words.h"
 
 namespace {
 
@@ -51,6 +52,19 @@ bool writeGameCsv(const PlayOptions& options, const FileGameRun& fileGame,
     return writeCsvFile(*options.csv, context, [&](const CsvWrite& write) {
         return writeChunked(header, results, context, write, appendGameCsvRow);
     });
+}
+
+// That a run was stopped before its end, and how to play it again.
+void reportInterrupted(const CliContext& context, std::int64_t done, const PlayOptions& options)
+{
+    // TRANSLATORS: %1 players done of %2.
+    context.err << "lottery-sim: "
+                << filled(words("FileGame", "interrupted after %1 of %2 players; nothing written"),
+                          {std::to_string(done), std::to_string(options.setup.players)})
+                << '\n'
+                << "lottery-sim: "
+                << filled(words("FileGame", "to play it again: %1"), {replayCommand(options)})
+                << '\n';
 }
 
 }  // namespace
@@ -99,8 +113,11 @@ int playFileGame(const PlayOptions& options, const CliContext& context)
     }
     const GameRead again = parseGameText(text, printableName(*options.gameFile));
     if (!again.game || *again.game != *read.game) {
-        context.err << "lottery-sim: " << printableName(*options.gameFile)
-                    << " changed while it was read\n";
+        // TRANSLATORS: %1 a file's name.
+        context.err << "lottery-sim: "
+                    << filled(words("FileGame", "%1 changed while it was read"),
+                              {printableName(*options.gameFile)})
+                    << '\n';
         return kExitUsage;
     }
     FileGameRun fileGame{text, *read.game, setupOf(options), {}};
@@ -131,17 +148,13 @@ int playFileGame(const PlayOptions& options, const CliContext& context)
     GamePlayersRun run(fileGame.game, fileGame.setup);
     waitForPlayers(run, options.setup.players, context, elapsed);
     if (run.cancelled() || interrupted(context)) {
-        context.err << "lottery-sim: interrupted after " << run.playersDone() << " of "
-                    << options.setup.players << " players; nothing written\n"
-                    << "lottery-sim: to play it again: " << replayCommand(options) << '\n';
+        reportInterrupted(context, run.playersDone(), options);
         return interruptedStatus(context);
     }
     const std::vector<GamePlayerResult> results = run.results();
     const bool written = !options.csv || writeGameCsv(options, fileGame, results, context);
     if (interrupted(context)) {
-        context.err << "lottery-sim: interrupted after " << run.playersDone() << " of "
-                    << options.setup.players << " players; nothing written\n"
-                    << "lottery-sim: to play it again: " << replayCommand(options) << '\n';
+        reportInterrupted(context, run.playersDone(), options);
         return interruptedStatus(context);
     }
     report.ticketsPlayed = run.ticketsPlayed();

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -10,7 +11,9 @@
 #include <vector>
 
 #include "cli/lottery_sim.h"
+#include "core/number_text.h"
 #include "core/output_file.h"
+#include "core/words.h"
 
 namespace {
 
@@ -51,6 +54,13 @@ void standInForClosedStreams()
 int main(int argc, char* argv[])
 {
     standInForClosedStreams();
+    // Messages in the reader's language and its characters, and the text's figures with the
+    // reader's marks; the C library's numbers stay the C locale's (LC_NUMERIC is left "C"), so
+    // the CSV and JSON read the same in every locale.
+    std::setlocale(LC_CTYPE, "");
+    std::setlocale(LC_MESSAGES, "");
+    useCatalogue("lottery-sim", catalogueFolder());
+    useNumberMarks(environmentNumberMarks());
     struct sigaction action {};
     action.sa_handler = onStopSignal;
     sigemptyset(&action.sa_mask);

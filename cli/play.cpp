@@ -14,6 +14,7 @@
 #include "core/players_csv.h"
 #include "core/players_law.h"
 #include "core/time_left.h"
+#include "core/words.h"
 
 namespace {
 
@@ -68,10 +69,14 @@ void declareHorizons(CLI::App& app, PlayOptions& o)
         const char* help;
     };
     constexpr HorizonOption kOptions[] = {
-        {HorizonKind::Years, "Y", "play each player for Y years, jackpots or not"},
-        {HorizonKind::Weeks, "W", "play each player for W weeks, jackpots or not"},
-        {HorizonKind::Tickets, "N", "play each player for N tickets, jackpots or not"},
-        {HorizonKind::Budget, "D", "play each player until D dollars are spent on tickets"},
+        {HorizonKind::Years, "Y",
+         WORDS_NOOP("Help", "play each player for Y years, jackpots or not")},
+        {HorizonKind::Weeks, "W",
+         WORDS_NOOP("Help", "play each player for W weeks, jackpots or not")},
+        {HorizonKind::Tickets, "N",
+         WORDS_NOOP("Help", "play each player for N tickets, jackpots or not")},
+        {HorizonKind::Budget, "D",
+         WORDS_NOOP("Help", "play each player until D dollars are spent on tickets")},
     };
     constexpr auto kLow = std::numeric_limits<std::int64_t>::min();
     constexpr auto kHigh = std::numeric_limits<std::int64_t>::max();
@@ -99,7 +104,7 @@ void declareHorizons(CLI::App& app, PlayOptions& o)
                 [&o, kind](const std::string& amount) {
                     o.setup.horizon = {kind, std::stoll(amount)};
                 },
-                option.help)
+                words("Help", option.help))
             ->option_text(option.value)
             ->check(CLI::Validator(parses, ""));
     }
@@ -290,7 +295,7 @@ void setupPlay(CLI::App& app, Command& chosen)
     constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
     const auto options = std::make_shared<PlayOptions>();
     PlayOptions& o = *options;
-    app.add_option("game", o.game, "the game: vantor or tindra")
+    app.add_option("game", o.game, words("Help", "the game: vantor or tindra"))
         ->type_name("")
         ->check(checkedBy(
             [](const std::string& game) {
@@ -299,20 +304,24 @@ void setupPlay(CLI::App& app, Command& chosen)
                 }
             },
             ""));
-    app.add_option("--players", o.setup.players, "how many players, 1 to 10,000,000 (default 100)")
+    app.add_option("--players", o.setup.players,
+                   words("Help", "how many players, 1 to 10,000,000 (default 100)"))
         ->type_name("N")
         ->check(wholeNumber<std::int64_t>("--players", 1, kMaxPlayers));
-    app.add_option("--first", o.setup.first, "number of the first player (default 0)")
+    app.add_option("--first", o.setup.first,
+                   words("Help", "number of the first player (default 0)"))
         ->type_name("K")
         ->check(wholeNumber<std::int64_t>("--first", 0, kMax));
-    app.add_option("--of", o.runPlayers, "players of the whole run, when this is a shard of it")
+    app.add_option("--of", o.runPlayers,
+                   words("Help", "players of the whole run, when this is a shard of it"))
         ->type_name("T")
         ->check(wholeNumber<std::int64_t>("--of", 1, kMax));
-    app.add_option("--seed", o.setup.seed, "seed of the run (default: a random one)")
+    app.add_option("--seed", o.setup.seed, words("Help", "seed of the run (default: a random one)"))
         ->type_name("S")
         ->check(wholeNumber<std::uint64_t>("--seed", 0, std::numeric_limits<std::uint64_t>::max()))
         ->transform(CLI::Validator(unquotedSeed, ""));
-    app.add_option("--threads", o.setup.threads, "worker threads, 1 to 4096 (default: one a core)")
+    app.add_option("--threads", o.setup.threads,
+                   words("Help", "worker threads, 1 to 4096 (default: one a core)"))
         ->type_name("T")
         ->check(wholeNumber<unsigned>("--threads", 1, 4096));
     app.add_option_function<std::string>(
@@ -320,7 +329,7 @@ void setupPlay(CLI::App& app, Command& chosen)
            [&o](const std::string& way) {
                o.setup.way = wayNamed(way).value_or(WayOfPlay::QuickPick);
            },
-           "quick-pick (default), every-game or own")
+           words("Help", "quick-pick (default), every-game or own"))
         ->type_name("W")
         ->check(checkedBy(
             [](const std::string& way) {
@@ -329,7 +338,8 @@ void setupPlay(CLI::App& app, Command& chosen)
                 }
             },
             ""));
-    app.add_option("--per-week", o.ticketsPerWeek, "tickets a week, 1 to 2,147,483,647 (default 1)")
+    app.add_option("--per-week", o.ticketsPerWeek,
+                   words("Help", "tickets a week, 1 to 2,147,483,647 (default 1)"))
         ->type_name("N")
         ->check(
             wholeNumber<std::int32_t>("--per-week", 1, std::numeric_limits<std::int32_t>::max()));
@@ -338,12 +348,12 @@ void setupPlay(CLI::App& app, Command& chosen)
            [&o](const std::string& list) {
                std::tie(o.numbers, o.secondNumbers) = numberLists(list);
            },
-           "own numbers: five, and Vantor's Mega number sixth")
+           words("Help", "own numbers: five, and Vantor's Mega number sixth"))
         ->type_name("LIST")
         ->check(checkedBy([](const std::string& list) { numberLists(list); }, ""));
     app.add_option_function<std::string>(
            "--game", [&o](const std::string& path) { o.gameFile = path; },
-           "play the game a game file describes, in place of vantor or tindra")
+           words("Help", "play the game a game file describes, in place of vantor or tindra"))
         ->type_name("FILE")
         ->check(checkedBy(
             [](const std::string& path) {
@@ -354,7 +364,7 @@ void setupPlay(CLI::App& app, Command& chosen)
             ""));
     app.add_option_function<std::string>(
            "--csv", [&o](const std::string& path) { o.csv = path; },
-           "one row a player, written at the end; - for standard output")
+           words("Help", "one row a player, written at the end; - for standard output"))
         ->type_name("FILE")
         ->check(checkedBy(
             [](const std::string& path) {
@@ -364,7 +374,7 @@ void setupPlay(CLI::App& app, Command& chosen)
             },
             ""));
     declareHorizons(app, o);
-    app.add_flag("--json", o.json, "the summary as JSON");
+    app.add_flag("--json", o.json, words("Help", "the summary as JSON"));
     // Play is what runs when no command was named; a command's own callback has run first.
     app.callback([&app, &chosen, options] {
         options->seedGiven = app.count("--seed") > 0;

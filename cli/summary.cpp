@@ -13,6 +13,7 @@
 #include "cli/text_report.h"
 #include "core/game_csv.h"
 #include "core/players_shards.h"
+#include "core/words.h"
 
 namespace {
 
@@ -24,12 +25,15 @@ struct SummaryOptions {
 
 std::string describe(const PlayersCsvRun& run)
 {
-    const std::string horizon = run.horizon.kind == HorizonKind::Jackpot
-                                    ? std::string()
-                                    : ", " + horizonPhrase(run.horizon);
-    return run.game + ", " + std::string(wayName(run.way)) + ", " +
-           std::to_string(run.ticketsPerWeek) + " a week" + horizon + ", seed " +
-           std::to_string(run.seed);
+    const std::string perWeek = std::to_string(run.ticketsPerWeek);
+    const std::string seed = std::to_string(run.seed);
+    // TRANSLATORS: a run of a CSV file: %1 the game, %2 the way of play, %3 tickets a week, %4
+    // how long each player played ("for 40 years"), %5 the seed.
+    return run.horizon.kind == HorizonKind::Jackpot
+               ? filled(words("Summary", "%1, %2, %3 a week, seed %4"),
+                        {run.game, wayName(run.way), perWeek, seed})
+               : filled(words("Summary", "%1, %2, %3 a week, %4, seed %5"),
+                        {run.game, wayName(run.way), perWeek, horizonPhrase(run.horizon), seed});
 }
 
 // One file as read: a built-in game's players, or a file game's with its game.
@@ -49,7 +53,9 @@ ReadShard readShard(const std::string& name, const CliContext& context)
     if (name != "-") {
         opened.open(name, std::ios::binary);
         if (!opened) {
-            throw std::runtime_error("cannot read " + shown + ": " + std::strerror(errno));
+            const std::string why = std::strerror(errno);  // before the catalogue is read
+            // TRANSLATORS: %1 a file's name, %2 why it cannot be read.
+            throw std::runtime_error(filled(words("Summary", "cannot read %1: %2"), {shown, why}));
         }
     } else {
         copied << std::cin.rdbuf();
@@ -132,7 +138,8 @@ int runSummary(const SummaryOptions& options, const CliContext& context)
         printFileGameSummary(context.out, options.json, report, results);
         return kExitOk;
     } catch (const PlayersCsvStopped&) {
-        context.err << "lottery-sim: interrupted; nothing summed up\n";
+        context.err << "lottery-sim: " << words("Summary", "interrupted; nothing summed up")
+                    << '\n';
         return interruptedStatus(context);
     } catch (const std::runtime_error& error) {
         context.err << "lottery-sim: " << error.what() << '\n';
@@ -145,12 +152,15 @@ int runSummary(const SummaryOptions& options, const CliContext& context)
 void setupSummary(CLI::App& app, Command& chosen)
 {
     const auto options = std::make_shared<SummaryOptions>();
-    CLI::App* summary = app.add_subcommand("summary", "the summary of a run's CSV shards");
+    CLI::App* summary =
+        app.add_subcommand("summary", words("Help", "the summary of a run's CSV shards"));
+    summary->group(words("Help", "Subcommands"));
     summary->formatter(app.get_formatter());
     summary->allow_extras();
-    summary->add_flag("--json", options->json, "the summary as JSON");
+    summary->add_flag("--json", options->json, words("Help", "the summary as JSON"));
     summary
-        ->add_option("FILE", options->files, "CSV files of one run's shards, - for standard input")
+        ->add_option("FILE", options->files,
+                     words("Help", "CSV files of one run's shards, - for standard input"))
         ->type_name("")
         ->expected(-1);
     summary->callback([&app, &chosen, options] {
@@ -164,10 +174,13 @@ void setupSummary(CLI::App& app, Command& chosen)
         options->json = options->json || app.count("--json") > 0;
         chosen = [options](const CliContext& context) {
             if (!options->playOption.empty()) {
-                throw UsageError("summary takes files and --json only, not " + options->playOption);
+                // TRANSLATORS: %1 an option ("--years").
+                throw UsageError(
+                    filled(words("Summary", "summary takes files and --json only, not %1"),
+                           {options->playOption}));
             }
             if (options->files.empty()) {
-                throw UsageError("summary of which files?");
+                throw UsageError(words("Summary", "summary of which files?"));
             }
             return runSummary(*options, context);
         };

@@ -11,6 +11,7 @@
 #include "core/players_csv.h"
 #include "core/players_report.h"
 #include "core/version.h"
+#include "core/words.h"
 
 namespace {
 
@@ -30,15 +31,18 @@ std::string groupedYears(double value)
 // The last line: the tickets played, and how fast for a run just played.
 void printTickets(std::ostream& out, const Report& report)
 {
-    out << '\n' << groupDigits(report.ticketsPlayed) << " tickets";
+    const std::string tickets = groupDigits(report.ticketsPlayed);
     if (report.files == 0) {
-        out << " in " << fixed(report.seconds, 1) << " s ("
-            << fixed(
-                   static_cast<double>(report.ticketsPlayed) / std::max(report.seconds, 1e-9) / 1e6,
-                   1)
-            << " million a second)";
+        const double perSecond =
+            static_cast<double>(report.ticketsPlayed) / std::max(report.seconds, 1e-9) / 1e6;
+        // TRANSLATORS: %1 tickets played in %2 seconds, %3 millions of them a second.
+        out << '\n'
+            << filled(words("TextReport", "%1 tickets in %2 s (%3 million a second)"),
+                      {tickets, fixed(report.seconds, 1), fixed(perSecond, 1)})
+            << '\n';
+    } else {
+        out << '\n' << filled(words("TextReport", "%1 tickets"), {tickets}) << '\n';
     }
-    out << '\n';
 }
 
 // An amount of money as a table shows it: whole dollars, or a file game's units, to the cent
@@ -59,9 +63,9 @@ bool isMoney(Measure measure)
 }
 
 // "$" after a money row's name for the built-in games; a file game's money has no sign.
-std::string moneyName(const Report& report, const char* name)
+std::string moneyName(const Report& report, const std::string& name)
 {
-    return report.fileGame != nullptr ? std::string(name) : std::string(name) + " $";
+    return report.fileGame != nullptr ? name : name + " $";
 }
 
 void printRepeatedNumberNote(std::ostream& out, const Report& report)
@@ -75,24 +79,41 @@ void printRepeatedNumberNote(std::ostream& out, const Report& report)
 
 // A table's rows, each a name and its cells (the first row the headings). The names stand
 // left in `nameWidth`, the cells right in columns of at least `widths` (the last repeated for
-// any further column), widened to their longest cell and a space, so that no two figures run
-// into each other however long one grows.
+// any further column), each widened to its longest name or cell and a space, so that no two
+// figures run into each other however long one grows, nor a longer name in another language
+// into its figures.
 using TableRows = std::vector<std::vector<std::string>>;
+
+// How many characters a UTF-8 text shows: its bytes but those that continue a character.
+int shownWidth(std::string_view text)
+{
+    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+// `text` padded with spaces to `width` characters, left or right.
+std::string padded(const std::string& text, int width, bool left)
+{
+    const std::string spaces(static_cast<std::size_t>(std::max(0, width - shownWidth(text))), ' ');
+    return left ? text + spaces : spaces + text;
+}
+
 void printColumns(std::ostream& out, int nameWidth, std::vector<int> widths, const TableRows& rows)
 {
     for (const auto& row : rows) {
+        nameWidth = std::max(nameWidth, shownWidth(row.front()) + 1);
         for (std::size_t column = 1; column < row.size(); ++column) {
             if (widths.size() < column) {
                 widths.push_back(widths.back());
             }
-            widths[column - 1] =
-                std::max(widths[column - 1], static_cast<int>(row[column].size()) + 1);
+            widths[column - 1] = std::max(widths[column - 1], shownWidth(row[column]) + 1);
         }
     }
     for (const auto& row : rows) {
-        out << std::left << std::setw(nameWidth) << row.front() << std::right;
+        out << padded(row.front(), nameWidth, true);
         for (std::size_t column = 1; column < row.size(); ++column) {
-            out << std::setw(widths[column - 1]) << row[column];
+            out << padded(row[column], widths[column - 1], false);
         }
         out << '\n';
     }
@@ -102,20 +123,21 @@ void printColumns(std::ostream& out, int nameWidth, std::vector<int> widths, con
 std::string rowName(const SpreadRow& row, const Report& report)
 {
     if (row.exact) {
-        return "  exact odds";
+        return "  " + words("TextReport", "exact odds");
     }
     switch (row.measure) {
         case Measure::Spent:
-            return moneyName(report, "spent");
+            return moneyName(report, words("TextReport", "spent"));
         case Measure::Won:
-            return moneyName(report, "won");
+            return moneyName(report, words("TextReport", "won"));
         case Measure::Net:
-            return moneyName(report, "net");
+            return moneyName(report, words("TextReport", "net"));
         case Measure::Tickets:
+            return words("TextReport", "tickets");
         case Measure::Years:
             break;
     }
-    return std::string(measureKey(row.measure));
+    return words("TextReport", "years");
 }
 
 // A file game's tiers: what each pays, how often players' tickets won it, and its exact odds.
@@ -133,22 +155,36 @@ void printTable(std::ostream& out, const Report& report, const PlayersSummary& s
 {
     printHeader(out, report);
     const PlayersSetup& setup = report.setup;
-    out << "exact wait for the jackpot: mean " << grouped(summary.exactTickets.mean)
-        << " tickets, median " << grouped(summary.exactTickets.median) << " tickets"
-        << (setup.way == WayOfPlay::QuickPick && report.fileGame == nullptr
-                ? " (each quick pick with its own odds)\n"
-                : "\n");
+    const std::string mean = grouped(summary.exactTickets.mean);
+    const std::string median = grouped(summary.exactTickets.median);
+    // TRANSLATORS: %1 and %2 counts of tickets.
+    out << (setup.way == WayOfPlay::QuickPick && report.fileGame == nullptr
+                ? filled(words("TextReport",
+                               "exact wait for the jackpot: mean %1 tickets, median %2 tickets "
+                               "(each quick pick with its own odds)"),
+                         {mean, median})
+                : filled(words("TextReport",
+                               "exact wait for the jackpot: mean %1 tickets, median %2 tickets"),
+                         {mean, median}))
+        << '\n';
     if (!summary.exact && report.fileGame != nullptr) {
-        out << "copies of the ticket share a draw and win together: the exact-odds rows spread "
-               "a week's chance over its tickets, within a week's tickets of the exact wait\n";
+        out << words("TextReport",
+                     "copies of the ticket share a draw and win together: the exact-odds rows "
+                     "spread a week's chance over its tickets, within a week's tickets of the "
+                     "exact wait")
+            << '\n';
     } else if (!summary.exact) {
-        out << "the exact-odds rows take the tickets of one week, which share its draw, as "
-               "independent: no share of players moves by 1 in 10 million\n";
+        out << words("TextReport",
+                     "the exact-odds rows take the tickets of one week, which share its draw, as "
+                     "independent: no share of players moves by 1 in 10 million")
+            << '\n';
     }
     printRepeatedNumberNote(out, report);
     printTiers(out, report);
     out << '\n';
-    TableRows rows = {{"", "min", "10%", "median", "mean", "90%", "max"}};
+    TableRows rows = {{"", words("TextReport", "min"), words("TextReport", "10%"),
+                       words("TextReport", "median"), words("TextReport", "mean"),
+                       words("TextReport", "90%"), words("TextReport", "max")}};
     for (const SpreadRow& row : summaryRows(summary, nullptr, false)) {
         rows.push_back({rowName(row, report)});
         for (const double value : spreadColumns(row.spread, false)) {
@@ -180,20 +216,24 @@ std::string percent(double share)
     const double distance = value < 1 ? value : 100 - value;
     const int decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(distance))) + 1, 2, 9);
     const std::string text = fixed(value, decimals);
-    return (text.starts_with("100") ? "more than " + fixed(99.999999999, 9) : text) + " %";
+    return (text.starts_with("100")
+                ? filled(words("TextReport", "more than %1"), {fixed(99.999999999, 9)})
+                : text) +
+           " %";
 }
 
-std::string_view shareName(ShareKind kind)
+std::string shareName(ShareKind kind)
 {
+    // TRANSLATORS: rows of players' shares.
     switch (kind) {
         case ShareKind::Ahead:
-            return "ended ahead";
+            return words("TextReport", "ended ahead");
         case ShareKind::WithJackpot:
-            return "won a jackpot";
+            return words("TextReport", "won a jackpot");
         case ShareKind::MoreThanOne:
             break;
     }
-    return "won more than one";
+    return words("TextReport", "won more than one");
 }
 
 // A sentence to follow a colon.
@@ -212,20 +252,39 @@ std::string lifetimeLines(const Report& report, const LifetimeLaw& law)
     std::string line;
     if (horizon.kind == HorizonKind::Budget) {
         const bool replays = law.tickets > static_cast<double>(horizon.amount) + 0.5;
-        line = "each player plays until " + std::string(report.fileGame ? "" : "$") +
-               groupDigits(horizon.amount) + " is spent, jackpots or not: " + grouped(law.tickets) +
-               " tickets" +
-               (replays ? " on average by the exact odds, the free replays among them" : "");
+        const std::string budget =
+            std::string(report.fileGame ? "" : "$") + groupDigits(horizon.amount);
+        // TRANSLATORS: %1 an amount of money, %2 a count of tickets.
+        line = replays ? filled(words("TextReport",
+                                      "each player plays until %1 is spent, jackpots or not: %2 "
+                                      "tickets on average by the exact odds, the free replays "
+                                      "among them"),
+                                {budget, grouped(law.tickets)})
+                       : filled(words("TextReport",
+                                      "each player plays until %1 is spent, jackpots or not: %2 "
+                                      "tickets"),
+                                {budget, grouped(law.tickets)});
     } else {
         const std::int64_t tickets = horizonTickets(report.setup).value_or(0);
-        line = "each player plays " + groupDigits(tickets) + " tickets";
-        if (horizon.kind != HorizonKind::Tickets) {
-            line += " (" + groupDigits(tickets / report.ticketsPerWeek) + " weeks at " +
-                    groupDigits(report.ticketsPerWeek) + " a week)";
-        }
-        line += ", jackpots or not";
+        const std::int64_t weeks = tickets / report.ticketsPerWeek;
+        // TRANSLATORS: %1 tickets, %2 weeks, %3 tickets a week; the form by the count of
+        // tickets, or of weeks where they are given.
+        line =
+            horizon.kind == HorizonKind::Tickets
+                ? filled(wordsCount("TextReport", "each player plays %1 tickets, jackpots or not",
+                                    "each player plays %1 tickets, jackpots or not",
+                                    static_cast<std::uint64_t>(tickets)),
+                         {groupDigits(tickets)})
+                : filled(wordsCount("TextReport",
+                                    "each player plays %1 tickets (%2 weeks at %3 a week), "
+                                    "jackpots or not",
+                                    "each player plays %1 tickets (%2 weeks at %3 a week), "
+                                    "jackpots or not",
+                                    static_cast<std::uint64_t>(weeks)),
+                         {groupDigits(tickets), groupDigits(weeks),
+                          groupDigits(report.ticketsPerWeek)});
     }
-    return line + "\nprizes are not played again\n";
+    return line + '\n' + words("TextReport", "prizes are not played again") + '\n';
 }
 
 // The summary of a run played for a horizon: the net result's spread beside the exact law,
@@ -237,10 +296,14 @@ void printLifetimeTable(std::ostream& out, const Report& report, const PlayersSu
     out << lifetimeLines(report, law);
     printRepeatedNumberNote(out, report);
     if (report.fileGame != nullptr) {
-        out << "exact wait for the jackpot: mean " << grouped(summary.exactTickets.mean)
-            << " tickets (" << groupedYears(summary.exactYears.mean) << " years), median "
-            << grouped(summary.exactTickets.median) << " tickets ("
-            << groupedYears(summary.exactYears.median) << " years)\n";
+        // TRANSLATORS: %1 tickets, %2 years, %3 tickets, %4 years.
+        out << filled(
+                   words("TextReport",
+                         "exact wait for the jackpot: mean %1 tickets (%2 years), median %3 "
+                         "tickets (%4 years)"),
+                   {grouped(summary.exactTickets.mean), groupedYears(summary.exactYears.mean),
+                    grouped(summary.exactTickets.median), groupedYears(summary.exactYears.median)})
+            << '\n';
         printTiers(out, report);
     }
     out << '\n';
@@ -248,40 +311,55 @@ void printLifetimeTable(std::ostream& out, const Report& report, const PlayersSu
     constexpr int kColumn = 13;
     const Spread exact = exactNetSpread(&law);
     const Spread& net = summary.net;
-    TableRows spread = {{moneyName(report, "net") + " (spent - won)", "simulated", "exact"}};
-    const std::pair<const char*, std::pair<double, double>> rows[] = {
-        {"  least", {net.min, exact.min}},  {"  1 %", {net.p1, exact.p1}},
-        {"  10 %", {net.p10, exact.p10}},   {"  median", {net.median, exact.median}},
-        {"  mean", {net.mean, exact.mean}}, {"  90 %", {net.p90, exact.p90}},
-        {"  99 %", {net.p99, exact.p99}},   {"  most", {net.max, exact.max}},
+    // TRANSLATORS: %1 "net", the heading of a net result's spread.
+    TableRows spread = {{filled(words("TextReport", "%1 (spent - won)"),
+                                {moneyName(report, words("TextReport", "net"))}),
+                         words("TextReport", "simulated"), words("TextReport", "exact")}};
+    const std::pair<std::string, std::pair<double, double>> rows[] = {
+        {words("TextReport", "least"), {net.min, exact.min}},
+        {words("TextReport", "1 %"), {net.p1, exact.p1}},
+        {words("TextReport", "10 %"), {net.p10, exact.p10}},
+        {words("TextReport", "median"), {net.median, exact.median}},
+        {words("TextReport", "mean"), {net.mean, exact.mean}},
+        {words("TextReport", "90 %"), {net.p90, exact.p90}},
+        {words("TextReport", "99 %"), {net.p99, exact.p99}},
+        {words("TextReport", "most"), {net.max, exact.max}},
     };
     for (const auto& [row, values] : rows) {
-        spread.push_back({row, money(report, values.first), money(report, values.second)});
+        spread.push_back({"  " + row, money(report, values.first), money(report, values.second)});
     }
     printColumns(out, kName, {kColumn}, spread);
     if (!law.hasDistribution()) {
-        out << "only the exact mean is given: " << lowerFirst(law.why) << '\n';
-    }
-
-    out << '\n';
-    TableRows shares = {{"", "players", "share", "95 % interval", "exact"}};
-    for (const ShareRow& share : lifetimeShares(summary, &law)) {
-        const ShareInterval interval = wilsonInterval(share.players, summary.players);
-        shares.push_back(
-            {std::string(shareName(share.kind)), groupDigits(share.players), percent(share.share),
-             percent(interval.low) + " - " + percent(interval.high), percent(share.exact)});
-    }
-    printColumns(out, kName, {kColumn, kColumn, 24, kColumn}, shares);
-    if (!law.jackpotChanceExact) {
-        out << "the exact chance of a jackpot is about that: " << lowerFirst(law.jackpotNote)
+        out << filled(words("TextReport", "only the exact mean is given: %1"),
+                      {lowerFirst(law.why)})
             << '\n';
     }
 
     out << '\n';
-    TableRows means = {{"mean a player", "tickets", moneyName(report, "spent"),
-                        moneyName(report, "won"), moneyName(report, "net")},
-                       {"  simulated", grouped(summary.tickets.mean)},
-                       {"  exact", grouped(law.tickets)}};
+    // xgettext:no-c-format
+    const std::string intervalName = words("TextReport", "95 % interval");
+    TableRows shares = {{"", words("TextReport", "players"), words("TextReport", "share"),
+                         intervalName, words("TextReport", "exact")}};
+    for (const ShareRow& share : lifetimeShares(summary, &law)) {
+        const ShareInterval interval = wilsonInterval(share.players, summary.players);
+        shares.push_back({shareName(share.kind), groupDigits(share.players), percent(share.share),
+                          percent(interval.low) + " - " + percent(interval.high),
+                          percent(share.exact)});
+    }
+    printColumns(out, kName, {kColumn, kColumn, 24, kColumn}, shares);
+    if (!law.jackpotChanceExact) {
+        out << filled(words("TextReport", "the exact chance of a jackpot is about that: %1"),
+                      {lowerFirst(law.jackpotNote)})
+            << '\n';
+    }
+
+    out << '\n';
+    TableRows means = {{words("TextReport", "mean a player"), words("TextReport", "tickets"),
+                        moneyName(report, words("TextReport", "spent")),
+                        moneyName(report, words("TextReport", "won")),
+                        moneyName(report, words("TextReport", "net"))},
+                       {"  " + words("TextReport", "simulated"), grouped(summary.tickets.mean)},
+                       {"  " + words("TextReport", "exact"), grouped(law.tickets)}};
     for (const double value : {summary.spent.mean, summary.won.mean, summary.net.mean}) {
         means[1].push_back(money(report, value));
     }
@@ -307,23 +385,23 @@ std::string fixed(double value, int decimals)
 // How long each player of a run plays, as a sentence ends: "for 40 years".
 std::string horizonPhrase(const Horizon& horizon, bool dollars)
 {
-    const auto counted = [&](const char* one, const char* many) {
-        return "for " + groupDigits(horizon.amount) + " " + (horizon.amount == 1 ? one : many);
-    };
+    const std::string amount = groupDigits(horizon.amount);
+    const auto n = static_cast<std::uint64_t>(horizon.amount);
     switch (horizon.kind) {
         case HorizonKind::Tickets:
-            return counted("ticket", "tickets");
+            return filled(wordsCount("TextReport", "for %1 ticket", "for %1 tickets", n), {amount});
         case HorizonKind::Weeks:
-            return counted("week", "weeks");
+            return filled(wordsCount("TextReport", "for %1 week", "for %1 weeks", n), {amount});
         case HorizonKind::Years:
-            return counted("year", "years");
+            return filled(wordsCount("TextReport", "for %1 year", "for %1 years", n), {amount});
         case HorizonKind::Budget:
-            return "until " + std::string(dollars ? "$" : "") + groupDigits(horizon.amount) +
-                   " is spent";
+            // TRANSLATORS: %1 an amount of money.
+            return filled(words("TextReport", "until %1 is spent"),
+                          {std::string(dollars ? "$" : "") + amount});
         case HorizonKind::Jackpot:
             break;
     }
-    return "until the jackpot";
+    return words("TextReport", "until the jackpot");
 }
 
 // The two lines naming the run: game, way of play, tickets a week and any horizon; players,
@@ -343,13 +421,24 @@ std::string runHeader(const Report& report)
     if (setup.horizon.kind != HorizonKind::Jackpot) {
         out << ", " << horizonPhrase(setup.horizon, report.fileGame == nullptr);
     }
-    out << "\nplayers " << setup.first << " to " << setup.first + setup.players - 1 << " of seed "
-        << setup.seed << ", ";
+    const std::string first = std::to_string(setup.first);
+    const std::string last = std::to_string(setup.first + setup.players - 1);
+    const std::string seed = std::to_string(setup.seed);
+    // TRANSLATORS: players numbered %1 to %2 of a seed %3, summed up from %4 files or played on
+    // %4 threads.
     if (report.files > 0) {
-        out << "from " << report.files << (report.files == 1 ? " file\n" : " files\n");
+        out << '\n'
+            << filled(wordsCount("TextReport", "players %1 to %2 of seed %3, from %4 file",
+                                 "players %1 to %2 of seed %3, from %4 files", report.files),
+                      {first, last, seed, std::to_string(report.files)});
     } else {
-        out << report.threads << (report.threads == 1 ? " thread\n" : " threads\n");
+        out << '\n'
+            << filled(wordsCount("TextReport", "players %1 to %2 of seed %3, %4 thread",
+                                 "players %1 to %2 of seed %3, %4 threads",
+                                 static_cast<std::uint64_t>(report.threads)),
+                      {first, last, seed, std::to_string(report.threads)});
     }
+    out << '\n';
     return out.str();
 }
 
@@ -382,7 +471,9 @@ std::string tierName(const PrizeTier& tier, const GameShape& shape)
         name += " + " + std::to_string(tier.second);
     }
     if (tier.bonus) {
-        name += *tier.bonus ? " + bonus" : ", no bonus";
+        // TRANSLATORS: %1 the numbers a prize tier matches ("5 + 1").
+        name = *tier.bonus ? filled(words("TextReport", "%1 + bonus"), {name})
+                           : filled(words("TextReport", "%1, no bonus"), {name});
     }
     return name;
 }
@@ -396,10 +487,19 @@ void printTiers(std::ostream& out, const Report& report)
     }
     const FileGameRun& run = *report.fileGame;
     const bool cents = moneyDecimals(report) > 0;
-    out << "\nthe game's tickets cost " << centsText(run.game.priceCents, cents) << ", "
-        << run.game.drawsPerWeek << (run.game.drawsPerWeek == 1 ? " draw" : " draws")
-        << " a week; shared jackpots are not simulated\n";
-    TableRows rows = {{"matched", "pays", "tickets", "players' odds", "exact odds"}};
+    // TRANSLATORS: %1 a price, %2 draws a week.
+    out << '\n'
+        << filled(wordsCount("TextReport",
+                             "the game's tickets cost %1, %2 draw a week; shared jackpots are not "
+                             "simulated",
+                             "the game's tickets cost %1, %2 draws a week; shared jackpots are not "
+                             "simulated",
+                             static_cast<std::uint64_t>(run.game.drawsPerWeek)),
+                  {centsText(run.game.priceCents, cents), std::to_string(run.game.drawsPerWeek)})
+        << '\n';
+    TableRows rows = {{words("TextReport", "matched"), words("TextReport", "pays"),
+                       words("TextReport", "tickets"), words("TextReport", "players' odds"),
+                       words("TextReport", "exact odds")}};
     const std::vector<TierOdds> odds = gameOdds(run.game);
     for (std::size_t i = 0; i < odds.size(); ++i) {
         const PrizeTier& tier = odds[i].tier;
@@ -409,7 +509,9 @@ void printTiers(std::ostream& out, const Report& report)
                 ? static_cast<double>(count) / static_cast<double>(report.ticketsPlayed)
                 : 0.0;
         rows.push_back({tierName(tier, run.game.shape),
-                        (tier.jackpot ? "jackpot " : "") + centsText(tier.cents, cents),
+                        tier.jackpot ? filled(words("TextReport", "jackpot %1"),
+                                              {centsText(tier.cents, cents)})
+                                     : centsText(tier.cents, cents),
                         groupDigits(count), oneIn(share), oneInText(odds[i].draws, odds[i].of)});
     }
     printColumns(out, 22, {16, 13, 22, 22}, rows);

@@ -4,6 +4,8 @@
 #include <cassert>
 #include <cmath>
 
+#include "words.h"
+
 namespace {
 
 constexpr double kWeeksPerYear = 52.0;
@@ -114,12 +116,12 @@ std::string countText(DrawCount count)
 std::string oneInText(DrawCount draws, DrawCount of)
 {
     if (draws == 0) {
-        return "never";
+        return words("NumberText", "never");
     }
     DrawCount whole = of / draws;
     const DrawCount remainder = of % draws;
     if (remainder == 0) {
-        return "1 in " + countText(whole);
+        return filled(words("NumberText", "1 in %1"), {countText(whole)});
     }
     // Hundredths of the quotient's fraction, rounded half up; 99.5 hundredths carry.
     DrawCount hundredths = (remainder * 200 + draws) / (2 * draws);
@@ -128,8 +130,9 @@ std::string oneInText(DrawCount draws, DrawCount of)
         hundredths = 0;
     }
     const auto h = static_cast<int>(hundredths);
-    return "1 in " + countText(whole) + '.' + static_cast<char>('0' + h / 10) +
-           static_cast<char>('0' + h % 10);
+    return filled(words("NumberText", "1 in %1"),
+                  {countText(whole) + '.' + static_cast<char>('0' + h / 10) +
+                   static_cast<char>('0' + h % 10)});
 }
 
 JackpotWait jackpotWait(const TierOdds& jackpot, int drawsPerWeek, int ticketsPerDraw)

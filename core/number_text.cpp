@@ -1,5 +1,8 @@
 #include "number_text.h"
 
+#include <langinfo.h>
+#include <locale.h>
+
 #include <algorithm>
 #include <cassert>
 #include <cmath>
@@ -7,16 +10,21 @@
 #include <limits>
 #include <vector>
 
+#include "words.h"
+
 namespace {
 
-// A run of digits with a comma before every third from the right.
+NumberMarks g_marks;
+
+// A run of digits with the group mark before every third from the right.
 std::string grouped(const std::string& digits, bool negative)
 {
+    const std::string& mark = g_marks.group;
     std::string text = negative ? "-" : "";
-    text.reserve(text.size() + digits.size() + digits.size() / 3);
+    text.reserve(text.size() + digits.size() + digits.size() / 3 * mark.size());
     for (std::size_t i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0) {
-            text += ',';
+            text += mark;
         }
         text += digits[i];
     }
@@ -24,6 +32,34 @@ std::string grouped(const std::string& digits, bool negative)
 }
 
 }  // namespace
+
+void useNumberMarks(const NumberMarks& marks)
+{
+    g_marks = marks;
+}
+
+const NumberMarks& numberMarks()
+{
+    return g_marks;
+}
+
+NumberMarks environmentNumberMarks()
+{
+    const locale_t numeric = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
+    if (numeric == static_cast<locale_t>(nullptr)) {
+        return {};
+    }
+    NumberMarks marks;
+    const std::string group = nl_langinfo_l(THOUSEP, numeric);
+    const std::string decimal = nl_langinfo_l(RADIXCHAR, numeric);
+    freelocale(numeric);
+    // The C locale groups with no mark at all; so do a few others, whose readers are better
+    // served by English's than by a run of twenty digits.
+    if (!group.empty() && !decimal.empty() && group != decimal) {
+        marks = {group, decimal};
+    }
+    return marks;
+}
 
 std::string groupDigits(std::uint64_t value)
 {
@@ -65,7 +101,9 @@ std::string groupFixed(double value, int decimals)
     std::vector<char> buffer(1500);
     std::snprintf(buffer.data(), buffer.size(), "%.1100f", std::abs(value));
     std::string digits = buffer.data();
-    const std::size_t point = digits.find('.');
+    // The C library writes the point its numeric locale names: found as the first character
+    // that is not a digit, so a program that left LC_NUMERIC to the environment reads it too.
+    const std::size_t point = digits.find_first_not_of("0123456789");
     std::string kept = digits.substr(0, point) + digits.substr(point + 1, decimals);
     if (digits[point + 1 + static_cast<std::size_t>(decimals)] >= '5') {
         std::size_t i = kept.size();
@@ -81,7 +119,7 @@ std::string groupFixed(double value, int decimals)
     const std::size_t whole = kept.size() - static_cast<std::size_t>(decimals);
     const bool negative = value < 0;
     return grouped(kept.substr(0, whole), negative) +
-           (decimals > 0 ? "." + kept.substr(whole) : "");
+           (decimals > 0 ? g_marks.decimal + kept.substr(whole) : "");
 }
 
 std::string dollarsText(double value)
@@ -120,7 +158,10 @@ std::string percentText(double share)
         const double rest = 100 - percent;
         const int decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(rest))), 1, 6);
         const std::string text = groupFixed(percent, decimals);
-        return (text.starts_with("100") ? "more than 99.9999" : text) + " %";
+        return (text.starts_with("100")
+                    ? filled(words("NumberText", "more than %1"), {groupFixed(99.9999, 4)})
+                    : text) +
+               " %";
     }
     // Two significant figures, never in scientific notation.
     const int decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(percent))) + 1, 1, 12);
@@ -138,5 +179,6 @@ std::string sharePercentText(double share)
 
 std::string oneIn(double chance)
 {
-    return chance > 0 ? "1 in " + groupRounded(1 / chance) : "never";
+    return chance > 0 ? filled(words("NumberText", "1 in %1"), {groupRounded(1 / chance)})
+                      : words("NumberText", "never");
 }

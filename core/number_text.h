@@ -4,8 +4,27 @@
 #include <string>
 
 // Figures as people read them, in the windows and lottery-sim alike: digits in groups of
-// three, as the help page prints its odds ("1 in 41,416,353"). Machine outputs (CSV, JSON)
-// never pass through here.
+// three, as the help page prints its odds ("1 in 41,416,353"), with the marks the reader's
+// locale writes them with ("1.234.567,8" in German). Machine outputs (CSV, JSON) never pass
+// through here, and nor do the main form's figures, which keep the game's own formats.
+
+// The mark between groups of three digits and the decimal mark.
+struct NumberMarks {
+    std::string group = ",";
+    std::string decimal = ".";
+
+    bool operator==(const NumberMarks&) const = default;
+};
+
+// The marks every figure below is written with: English's until a program sets the reader's,
+// once at start before any thread reads them.
+void useNumberMarks(const NumberMarks& marks);
+const NumberMarks& numberMarks();
+
+// The marks of the numeric locale the environment names (LC_ALL, LC_NUMERIC, LANG), read
+// without changing the program's own locale; English's for the C locale, one the machine
+// lacks, or one that groups with no mark.
+NumberMarks environmentNumberMarks();
 
 // A whole number with its digits grouped: "-1,234,567". Exact for every 64-bit value; a count
 // or an amount of money is written from its integer, never through a double, which holds

@@ -8,6 +8,7 @@
 #include "number_text.h"
 #include "players_law.h"
 #include "weeks.h"
+#include "words.h"
 
 namespace {
 
@@ -18,26 +19,42 @@ std::string counted(std::int64_t count)
     return groupDigits(count);
 }
 
-// "9,973 ended behind, 25 ahead and 2 even": the counts that are not 0, in that order.
+// "9,973 ended behind, 25 ahead and 2 even": the counts that are not 0, in that order. A
+// language's verb may follow the first count.
 std::string standingText(std::int64_t behind, std::int64_t ahead, std::int64_t even)
 {
-    std::vector<std::string> parts;
-    const auto add = [&parts](std::int64_t count, const char* where) {
-        if (count > 0) {
-            parts.push_back(counted(count) + (parts.empty() ? " ended " : " ") + where);
-        }
-    };
-    add(behind, "behind");
-    add(ahead, "ahead");
-    add(even, "even");
-    if (parts.size() == 1) {
-        return parts.front();
+    const std::string b = counted(behind);
+    const std::string a = counted(ahead);
+    const std::string e = counted(even);
+    if (behind > 0 && ahead > 0 && even > 0) {
+        // TRANSLATORS: of the players, so many ended behind, so many ahead and so many even.
+        return filled(wordsCount("PlayersReport", "%1 ended behind, %2 ahead and %3 even",
+                                 "%1 ended behind, %2 ahead and %3 even", behind),
+                      {b, a, e});
     }
-    std::string text;
-    for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
-        text += (i > 0 ? ", " : "") + parts[i];
+    if (behind > 0 && ahead > 0) {
+        return filled(wordsCount("PlayersReport", "%1 ended behind and %2 ahead",
+                                 "%1 ended behind and %2 ahead", behind),
+                      {b, a});
     }
-    return text + " and " + parts.back();
+    if (behind > 0 && even > 0) {
+        return filled(wordsCount("PlayersReport", "%1 ended behind and %2 even",
+                                 "%1 ended behind and %2 even", behind),
+                      {b, e});
+    }
+    if (ahead > 0 && even > 0) {
+        return filled(wordsCount("PlayersReport", "%1 ended ahead and %2 even",
+                                 "%1 ended ahead and %2 even", ahead),
+                      {a, e});
+    }
+    if (behind > 0) {
+        return filled(wordsCount("PlayersReport", "%1 ended behind", "%1 ended behind", behind),
+                      {b});
+    }
+    if (ahead > 0) {
+        return filled(wordsCount("PlayersReport", "%1 ended ahead", "%1 ended ahead", ahead), {a});
+    }
+    return filled(wordsCount("PlayersReport", "%1 ended even", "%1 ended even", even), {e});
 }
 
 // What a net of so many dollars did to a player, after "the median player": "lost $5,610".
@@ -45,41 +62,67 @@ std::string netText(double net)
 {
     const auto whole = std::llround(net);
     if (whole > 0) {
-        return "lost " + dollarsText(net);
+        // TRANSLATORS: after "the median player".
+        return filled(words("PlayersReport", "lost %1"), {dollarsText(net)});
     }
     if (whole < 0) {
-        return "came out " + dollarsText(net) + " ahead";
+        // TRANSLATORS: after "the median player".
+        return filled(words("PlayersReport", "came out %1 ahead"), {dollarsText(net)});
     }
-    return net == 0 ? "broke even" : "came out within a dollar of even";
+    return net == 0 ? words("PlayersReport", "broke even")
+                    : words("PlayersReport", "came out within a dollar of even");
 }
 
-// The chance of a jackpot within the horizon, as the law gives it: "the exact chance: 0.03 %".
+// The chance of a jackpot within the horizon, as the law gives it: "(the exact chance: 0.03 %)".
 std::string jackpotChanceText(const LifetimeLaw& law)
 {
-    return (law.jackpotChanceExact ? "the exact chance: " : "by the odds about ") +
-           sharePercentText(law.jackpotChance);
+    const std::string chance = sharePercentText(law.jackpotChance);
+    // TRANSLATORS: the chance of a jackpot, after the players who won one.
+    return law.jackpotChanceExact
+               ? filled(words("PlayersReport", "(the exact chance: %1)"), {chance})
+               : filled(words("PlayersReport", "(by the odds about %1)"), {chance});
 }
 
 // "101 won a jackpot (the exact chance: 1.0 %), 5 of them more than one".
 std::string jackpotsText(const PlayersSummary& summary, const LifetimeLaw* law)
 {
-    std::string text;
+    const std::string chance = law ? jackpotChanceText(*law) : std::string();
+    if (summary.players == 1) {
+        // TRANSLATORS: what the only player did, after "they"; %1 the chance of a jackpot.
+        if (summary.withJackpot == 0) {
+            return law ? filled(words("PlayersReport", "won no jackpot %1"), {chance})
+                       : words("PlayersReport", "won no jackpot");
+        }
+        if (summary.withJackpot == 1 && summary.moreThanOneJackpot == 0) {
+            return law ? filled(words("PlayersReport", "won a jackpot %1"), {chance})
+                       : words("PlayersReport", "won a jackpot");
+        }
+        return law ? filled(words("PlayersReport", "won more than one jackpot %1"), {chance})
+                   : words("PlayersReport", "won more than one jackpot");
+    }
+    // TRANSLATORS: of the players, how many won a jackpot; %1 the chance of one.
     if (summary.withJackpot == 0) {
-        text = summary.players == 1 ? "won no jackpot" : "none won a jackpot";
-    } else if (summary.players == 1) {
-        text = summary.withJackpot == 1 && summary.moreThanOneJackpot == 0
-                   ? "won a jackpot"
-                   : "won more than one jackpot";
-    } else {
-        text = counted(summary.withJackpot) + " won a jackpot";
+        return law ? filled(words("PlayersReport", "none won a jackpot %1"), {chance})
+                   : words("PlayersReport", "none won a jackpot");
     }
-    if (law) {
-        text += " (" + jackpotChanceText(*law) + ")";
+    const std::string with = counted(summary.withJackpot);
+    const std::int64_t n = summary.withJackpot;
+    if (summary.moreThanOneJackpot > 0) {
+        const std::string more = counted(summary.moreThanOneJackpot);
+        return law ? filled(wordsCount("PlayersReport",
+                                       "%1 won a jackpot %2, %3 of them more than one",
+                                       "%1 won a jackpot %2, %3 of them more than one", n),
+                            {with, chance, more})
+                   : filled(
+                         wordsCount("PlayersReport", "%1 won a jackpot, %2 of them more than one",
+                                    "%1 won a jackpot, %2 of them more than one", n),
+                         {with, more});
     }
-    if (summary.players > 1 && summary.moreThanOneJackpot > 0) {
-        text += ", " + counted(summary.moreThanOneJackpot) + " of them more than one";
-    }
-    return text;
+    return law ? filled(
+                     wordsCount("PlayersReport", "%1 won a jackpot %2", "%1 won a jackpot %2", n),
+                     {with, chance})
+               : filled(wordsCount("PlayersReport", "%1 won a jackpot", "%1 won a jackpot", n),
+                        {with});
 }
 
 // The players' sentence: who played what, where they ended, the median and the jackpots.
@@ -89,30 +132,65 @@ std::string playersSentence(const LifetimeWords& words, const LifetimeLaw* law)
     const std::string who = horizonText(*words.setup);
     const std::string jackpots = jackpotsText(summary, law);
     if (summary.players == 1) {
-        return "1 player played " + who + " and " + netText(words.onlyNet) + "; they " + jackpots +
-               ".";
+        // TRANSLATORS: %1 how they played ("1 ticket a week for 40 years"), %2 what their money
+        // did ("lost $5,610"), %3 their jackpots ("won no jackpot").
+        return filled(::words("PlayersReport", "1 player played %1 and %2; they %3."),
+                      {who, netText(words.onlyNet), jackpots});
     }
-    const std::string of = summary.players < words.playersInRun
-                               ? "Of the " + counted(summary.players) +
-                                     " players finished so far (of " + counted(words.playersInRun) +
-                                     "), who played " + who
-                               : "Of " + counted(summary.players) + " players who played " + who;
     const std::int64_t even = summary.players - words.behind - summary.ahead;
-    return of + ", " + standingText(words.behind, summary.ahead, even) + "; the median player " +
-           netText(summary.net.median) + "; " + jackpots + ".";
+    const std::string standing = standingText(words.behind, summary.ahead, even);
+    const std::string median = netText(summary.net.median);
+    if (summary.players < words.playersInRun) {
+        // TRANSLATORS: %1 players finished of %2, %3 how they played ("1 ticket a week for 40
+        // years"), %4 where they ended ("190 ended behind and 10 ahead"), %5 what the median
+        // player's money did ("lost $5,610"), %6 their jackpots ("none won a jackpot").
+        return filled(wordsCount("PlayersReport",
+                                 "Of the %1 player finished so far (of %2), who played %3, %4; "
+                                 "the median player %5; %6.",
+                                 "Of the %1 players finished so far (of %2), who played %3, %4; "
+                                 "the median player %5; %6.",
+                                 static_cast<std::uint64_t>(summary.players)),
+                      {counted(summary.players), counted(words.playersInRun), who, standing, median,
+                       jackpots});
+    }
+    // TRANSLATORS: %1 players, %2 how they played ("1 ticket a week for 40 years"), %3 where
+    // they ended ("190 ended behind and 10 ahead"), %4 what the median player's money did
+    // ("lost $5,610"), %5 their jackpots ("none won a jackpot").
+    return filled(
+        wordsCount("PlayersReport", "Of %1 player who played %2, %3; the median player %4; %5.",
+                   "Of %1 players who played %2, %3; the median player %4; %5.",
+                   static_cast<std::uint64_t>(summary.players)),
+        {counted(summary.players), who, standing, median, jackpots});
 }
 
 // What the exact law says a player spends, wins and nets, and the chance of ending ahead.
 std::string exactSentence(const LifetimeLaw& law)
 {
-    std::string text = "By the exact odds a player spends " + dollarsAndCentsText(law.spent) +
-                       " on average, wins " + dollarsAndCentsText(law.won) + " and so " +
-                       (law.net >= 0 ? "loses " + dollarsAndCentsText(law.net)
-                                     : "comes out " + dollarsAndCentsText(law.net) + " ahead");
+    const std::string spent = dollarsAndCentsText(law.spent);
+    const std::string won = dollarsAndCentsText(law.won);
+    const std::string net = dollarsAndCentsText(law.net);
     // Where the law has no spread, its reason says so and why.
-    return text + (law.hasDistribution() ? "; the chance of ending ahead is " +
-                                               sharePercentText(law.chanceAhead()) + "."
-                                         : ". " + wholeSentence(law.why));
+    const bool spread = law.hasDistribution();
+    const std::string last = spread ? sharePercentText(law.chanceAhead()) : wholeSentence(law.why);
+    std::string pattern;
+    // TRANSLATORS: %1 spent, %2 won, %3 lost or gained; %4 the chance of ending ahead, or a
+    // sentence saying why no more is given.
+    if (law.net >= 0) {
+        pattern = spread ? words("PlayersReport",
+                                 "By the exact odds a player spends %1 on average, wins %2 and so "
+                                 "loses %3; the chance of ending ahead is %4.")
+                         : words("PlayersReport",
+                                 "By the exact odds a player spends %1 on average, wins %2 and so "
+                                 "loses %3. %4");
+    } else {
+        pattern = spread ? words("PlayersReport",
+                                 "By the exact odds a player spends %1 on average, wins %2 and so "
+                                 "comes out %3 ahead; the chance of ending ahead is %4.")
+                         : words("PlayersReport",
+                                 "By the exact odds a player spends %1 on average, wins %2 and so "
+                                 "comes out %3 ahead. %4");
+    }
+    return filled(pattern, {spent, won, net, last});
 }
 
 }  // namespace
@@ -248,8 +326,9 @@ std::string ticketText(std::span<const Number> ticket, std::span<const std::size
 
 std::string perWeekText(std::int64_t ticketsPerWeek)
 {
-    return ticketsPerWeek == 1 ? "1 ticket a week"
-                               : std::to_string(ticketsPerWeek) + " tickets a week";
+    return filled(wordsCount("PlayersReport", "%1 ticket a week", "%1 tickets a week",
+                             static_cast<std::uint64_t>(ticketsPerWeek)),
+                  {std::to_string(ticketsPerWeek)});
 }
 
 std::string horizonText(const PlayersSetup& setup)
@@ -258,20 +337,23 @@ std::string horizonText(const PlayersSetup& setup)
     const std::string perWeek = perWeekText(ticketsPerWeekOf(setup.ticketsPerWeek));
     const Horizon& horizon = setup.horizon;
     switch (horizon.kind) {
+        // TRANSLATORS: how the players played, after "who played"; %1 "1 ticket a week".
         case HorizonKind::Years:
-            return horizon.amount == 1 ? perWeek + " for 1 year"
-                                       : perWeek + " for " + counted(horizon.amount) + " years";
+            return filled(wordsCount("PlayersReport", "%1 for %2 year", "%1 for %2 years",
+                                     static_cast<std::uint64_t>(horizon.amount)),
+                          {perWeek, counted(horizon.amount)});
         case HorizonKind::Budget:
-            return perWeek + " until they had spent " +
-                   dollarsText(static_cast<double>(horizon.amount));
+            return filled(words("PlayersReport", "%1 until they had spent %2"),
+                          {perWeek, dollarsText(static_cast<double>(horizon.amount))});
         case HorizonKind::Weeks:
-            return perWeek + " for " + counted(horizon.amount) + " weeks";
+            return filled(words("PlayersReport", "%1 for %2 weeks"),
+                          {perWeek, counted(horizon.amount)});
         case HorizonKind::Tickets:
-            return counted(horizon.amount) + " tickets";
+            return filled(words("PlayersReport", "%1 tickets"), {counted(horizon.amount)});
         case HorizonKind::Jackpot:
             break;
     }
-    return perWeek + " until their jackpot";
+    return filled(words("PlayersReport", "%1 until their jackpot"), {perWeek});
 }
 
 namespace {
@@ -290,18 +372,25 @@ std::string wayText(const PlayersSetup& setup, std::string_view ticket, bool num
 {
     const std::string perWeek = wayPerWeekText(setup.ticketsPerWeek);
     switch (setup.way) {
+        // TRANSLATORS: %1 how many tickets a week ("1 ticket a week").
         case WayOfPlay::QuickPick:
-            return "Each player plays one quick pick, " + perWeek;
+            return filled(words("PlayersReport", "Each player plays one quick pick, %1"),
+                          {perWeek});
         case WayOfPlay::EveryGame:
-            return "Each player plays a quick pick every game, " + perWeek;
+            return filled(words("PlayersReport", "Each player plays a quick pick every game, %1"),
+                          {perWeek});
         case WayOfPlay::OwnNumbers:
             break;
     }
+    // TRANSLATORS: %1 the numbers, %2 how many tickets a week ("1 ticket a week").
     if (!numbersChosen) {
-        return "Each player plays the main window's numbers " + std::string(ticket) +
-               ", which were never chosen, " + perWeek;
+        return filled(words("PlayersReport",
+                            "Each player plays the main window's numbers %1, which were never "
+                            "chosen, %2"),
+                      {ticket, perWeek});
     }
-    return "Each player plays your numbers " + std::string(ticket) + ", " + perWeek;
+    return filled(words("PlayersReport", "Each player plays your numbers %1, %2"),
+                  {ticket, perWeek});
 }
 
 std::string wholeSentence(std::string_view text)
@@ -331,22 +420,28 @@ std::string lifetimeText(const LifetimeWords& words)
         }
     }
     if (words.leftOfChart == 1) {
-        text.push_back("1 player, " + dollarsText(words.furthestAhead) +
-                       " ahead, lies left of the chart.");
+        text.push_back(
+            filled(::words("PlayersReport", "1 player, %1 ahead, lies left of the chart."),
+                   {dollarsText(words.furthestAhead)}));
     } else if (words.leftOfChart > 1) {
-        text.push_back(counted(words.leftOfChart) + " players, more than " +
-                       dollarsText(words.chartFrom) + " ahead (as much as " +
-                       dollarsText(words.furthestAhead) + "), lie left of the chart.");
+        // TRANSLATORS: %1 players, %2 and %3 amounts of money.
+        text.push_back(filled(
+            wordsCount("PlayersReport",
+                       "%1 player, more than %2 ahead (as much as %3), lies left of the chart.",
+                       "%1 players, more than %2 ahead (as much as %3), lie left of the chart.",
+                       static_cast<std::uint64_t>(words.leftOfChart)),
+            {counted(words.leftOfChart), dollarsText(words.chartFrom),
+             dollarsText(words.furthestAhead)}));
     }
     if (words.lawPending) {
-        text.emplace_back("Working out the exact odds…");
+        text.push_back(::words("PlayersReport", "Working out the exact odds…"));
     } else if (law) {
         text.push_back(exactSentence(*law));
     } else if (words.law) {
-        text.emplace_back("The exact odds are not shown.");
+        text.push_back(::words("PlayersReport", "The exact odds are not shown."));
         text.push_back(wholeSentence(words.law->why));
     } else if (!words.lawError.empty()) {
-        text.emplace_back("The exact odds are not shown.");
+        text.push_back(::words("PlayersReport", "The exact odds are not shown."));
         text.push_back(words.lawError);
     }
     std::string joined;
@@ -361,6 +456,9 @@ std::string jackpotChartDescription(const PlayersSummary& summary)
     const auto figure = [](double value) {
         return std::isnan(value) ? std::string("–") : groupRounded(value);
     };
-    return "Half the players had their jackpot within " + figure(summary.tickets.median) +
-           " tickets; by the exact odds, within " + figure(summary.exactTickets.median) + ".";
+    // TRANSLATORS: %1 and %2 counts of tickets.
+    return filled(words("PlayersReport",
+                        "Half the players had their jackpot within %1 tickets; by the exact odds, "
+                        "within %2."),
+                  {figure(summary.tickets.median), figure(summary.exactTickets.median)});
 }

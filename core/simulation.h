@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "form_text.h"
 #include "number_draws.h"
 #include "outcome_counts.h"
 #include "random_source.h"
@@ -140,8 +141,9 @@ void clear(Simulation& sim, const GameRules& rules, WindowSurface& surface);
 
 // Texts shown by the commands.
 namespace captions {
-inline constexpr std::string_view kQuickPick = "Your Quick Pick Numbers";
-inline constexpr std::string_view kQuickPickEveryGame = "Your Quick Pick # Every Game";
-inline constexpr std::string_view kOwnNumbers = "Numbers You Picked";
-inline constexpr std::string_view kYouWon = " You Won!!";
+inline constexpr std::string_view kQuickPick = FORM_TEXT("GameForm", "Your Quick Pick Numbers");
+inline constexpr std::string_view kQuickPickEveryGame =
+    FORM_TEXT("GameForm", "Your Quick Pick # Every Game");
+inline constexpr std::string_view kOwnNumbers = FORM_TEXT("GameForm", "Numbers You Picked");
+inline constexpr std::string_view kYouWon = FORM_TEXT("GameForm", " You Won!!");
 }  // namespace captions

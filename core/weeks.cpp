@@ -5,6 +5,7 @@
 
 #include "conversions.h"
 #include "number_text.h"
+#include "words.h"
 
 namespace {
 
@@ -77,29 +78,39 @@ TicketsAWeekPhrase ticketsAWeekPhrase(std::string_view typed)
 {
     const std::string shown(trimmed(typed));
     if (shown.empty()) {
-        return {"1 a week"};
+        return {words("TicketsAWeek", "1 a week")};
     }
     if (const auto count = textToInteger<std::int32_t>(typed)) {
-        const std::string said = groupDigits(std::int64_t{*count}) + " a week";
+        const std::string said = groupDigits(std::int64_t{*count});
         if (*count == 0) {
-            return {"1 a week (0 is read as 1)", true};
+            return {words("TicketsAWeek", "1 a week (0 is read as 1)"), true};
         }
         if (*count < 0) {
-            return {said + ": weeks count backwards, as the game's rule has it", true};
+            return {filled(words("TicketsAWeek",
+                                 "%1 a week: weeks count backwards, as the game's rule "
+                                 "has it"),
+                           {said}),
+                    true};
         }
         if (shown != std::to_string(*count)) {
-            return {said + " (" + shown + " is read as " + std::to_string(*count) + ")", true};
+            return {filled(words("TicketsAWeek", "%1 a week (%2 is read as %3)"),
+                           {said, shown, std::to_string(*count)}),
+                    true};
         }
-        return {said};
+        return {filled(words("TicketsAWeek", "%1 a week"), {said})};
     }
     using Limits = std::numeric_limits<std::int32_t>;
     if (const auto number = parseDecimal(typed); number || allDigits(shown)) {
         const bool negative = number ? number->negative : shown.front() == '-';
-        return {negative ? "1 a week (" + shown + " is below the least the game can count, " +
-                               groupDigits(std::int64_t{Limits::min()}) + ")"
-                         : "1 a week (" + shown + " is more than the game can count, " +
-                               groupDigits(std::int64_t{Limits::max()}) + " at most)",
+        return {negative ? filled(words("TicketsAWeek",
+                                        "1 a week (%1 is below the least the game can "
+                                        "count, %2)"),
+                                  {shown, groupDigits(std::int64_t{Limits::min()})})
+                         : filled(words("TicketsAWeek",
+                                        "1 a week (%1 is more than the game can count, "
+                                        "%2 at most)"),
+                                  {shown, groupDigits(std::int64_t{Limits::max()})}),
                 true};
     }
-    return {"1 a week (\"" + shown + "\" is not a number)", true};
+    return {filled(words("TicketsAWeek", "1 a week (\"%1\" is not a number)"), {shown}), true};
 }

@@ -19,9 +19,12 @@ struct AboutTitle {
 AboutTitle aboutTitle(Program program)
 {
     if (program == Program::Vantor) {
-        return {"lblVantorLotto", "  Vantor Lottery Plus Simulator V3.0", "About Vantor"};
+        return {"lblVantorLotto",
+                QT_TRANSLATE_NOOP("AboutWindow", "  Vantor Lottery Plus Simulator V3.0"),
+                QT_TRANSLATE_NOOP("AboutWindow", "About Vantor")};
     }
-    return {"lblTindra", "  Tindra Lottery Simulator V2.0", "About Tindra"};
+    return {"lblTindra", QT_TRANSLATE_NOOP("AboutWindow", "  Tindra Lottery Simulator V2.0"),
+            QT_TRANSLATE_NOOP("AboutWindow", "About Tindra")};
 }
 
 // The layout was drawn for a narrow font; where the desktop's sans is wider, the text
@@ -57,7 +60,7 @@ AboutWindow::AboutWindow(Program program, QWidget* parent) : QDialog(parent)
 {
     const AboutTitle title = aboutTitle(program);
     setObjectName(QStringLiteral("frmCredit2"));
-    setWindowTitle(QString::fromUtf8(title.caption));
+    setWindowTitle(tr(title.caption));
     setAttribute(Qt::WA_DeleteOnClose);
     setSolidBackground(this, QColor(0x80, 0x80, 0xFF));
     // The design client area is 4680 x 3195 twips, but the OK button reaches down to 3255
@@ -65,28 +68,28 @@ AboutWindow::AboutWindow(Program program, QWidget* parent) : QDialog(parent)
     // at the left.
     setFixedSize(twipsSize(4680, 3375));
 
-    QLabel* heading = addLabel(this, title.objectName, QString::fromUtf8(title.text),
-                               twipsRect(0, 360, 4695, 375));
+    QLabel* heading =
+        addLabel(this, title.objectName, tr(title.text), twipsRect(0, 360, 4695, 375));
     heading->setFont(sansFont(12, true));
 
-    addLabel(this, "lblCopy", QStringLiteral("Copyright © Dunmere Software. All rights reserved."),
+    addLabel(this, "lblCopy", tr("Copyright © Dunmere Software. All rights reserved."),
              twipsRect(120, 840, 4455, 255));
-    addLabel(this, "lblWritten", QStringLiteral("Written by the Dunmere team"),
+    addLabel(this, "lblWritten", tr("Written by the Dunmere team"),
              twipsRect(720, 1320, 3255, 255));
 
-    QLabel* license = addLabel(
-        this, "lblLicense",
-        QStringLiteral("This simulator is free to use and is meant for entertainment only. No real "
-                       "money is played and no ticket is bought: every draw happens on this "
-                       "computer."),
-        twipsRect(120, 1680, 4455, 1095));
+    QLabel* license =
+        addLabel(this, "lblLicense",
+                 tr("This simulator is free to use and is meant for entertainment only. No real "
+                    "money is played and no ticket is bought: every draw happens on this "
+                    "computer."),
+                 twipsRect(120, 1680, 4455, 1095));
     license->setWordWrap(true);
     setSolidBackground(license, QColor(0xFF, 0xFF, 0x00));
     for (QLabel* label : findChildren<QLabel*>()) {
         shrinkToFit(label);
     }
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setAccessibleName(ok->text());
     ok->setGeometry(twipsRect(2040, 2760, 855, 495));

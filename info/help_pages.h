@@ -23,6 +23,10 @@ struct HelpPage {
 
 const HelpPage& helpPage(Program program);
 
+// A chance of a page's odds table in the reader's words and number marks: "1 in 41,416,353",
+// "1 zu 41.416.353".
+QString chanceText(const char* chance);
+
 // What both programs offer around the game itself: speeds, secondary windows, keys.
 std::span<const HelpPage::Entry> aroundTheGame();
 

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -137,7 +138,7 @@ InstructionsWindow::InstructionsWindow(Program program, QWidget* parent, const Q
     const InstructionsLayout layout = instructionsLayout(program);
     const HelpPage& page = helpPage(program);
     setObjectName(QStringLiteral("frmInfo"));
-    setWindowTitle(QStringLiteral("Instructions"));
+    setWindowTitle(tr("Instructions"));
     setAttribute(Qt::WA_DeleteOnClose);
     setSolidBackground(this, QColor(0x80, 0x80, 0xFF));
 
@@ -150,7 +151,7 @@ InstructionsWindow::InstructionsWindow(Program program, QWidget* parent, const Q
     text->setObjectName(QStringLiteral("Image1"));
     text->setProperty(kPlainText, true);
     text->setAccessibleName(
-        QStringLiteral("Instructions for %1").arg(QString::fromUtf8(page.title)));
+        tr("Instructions for %1").arg(QCoreApplication::translate("HelpPage", page.title)));
     text->setOpenLinks(false);
     QPalette palette = text->palette();
     palette.setColor(QPalette::Base, Qt::white);
@@ -159,7 +160,7 @@ InstructionsWindow::InstructionsWindow(Program program, QWidget* parent, const Q
     text->setHtml(helpPageHtml(page, playedOdds));
     text->setGeometry(layout.page);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("cmdReturn"));
     ok->setAccessibleName(ok->text());
     ok->setFont(sansFont(9.75, true));

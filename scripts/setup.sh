@@ -16,6 +16,7 @@ cd "$(dirname "$0")/.."
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext
   fonts-liberation2 fonts-dancingscript fonts-dejavu-core
   libcli11-dev nlohmann-json3-dev libhwy-dev libtomlplusplus-dev
 )
@@ -23,17 +24,17 @@ case "$preset" in
   run) ;;
   # GCC's sanitizer runtimes; g++ pulls them in already, named here to say what asan uses.
   asan) packages+=(libgtest-dev libgmock-dev dbus-daemon appstream desktop-file-utils
-                   libasan8 libubsan1 liblsan0) ;;
+                   libasan8 libubsan1 liblsan0 locales) ;;
   # GCC's ThreadSanitizer runtime, for the players engine's threaded tests.
-  tsan) packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libcli11-dev nlohmann-json3-dev
-                  libhwy-dev libtomlplusplus-dev libtsan2) ;;
+  tsan) packages=(g++ cmake ninja-build gettext libgtest-dev libgmock-dev libcli11-dev
+                  nlohmann-json3-dev libhwy-dev libtomlplusplus-dev libtsan2) ;;
   # The fuzz targets build with clang and link libFuzzer and its sanitizer runtimes.
-  fuzz) packages=(clang libclang-rt-14-dev cmake ninja-build libhwy-dev libtomlplusplus-dev) ;;
+  fuzz) packages=(clang libclang-rt-14-dev cmake ninja-build gettext libhwy-dev libtomlplusplus-dev) ;;
   # The tests, benchmarks, manual pages, and the packages' checks.
   # tools/atspi_listen.py, what screen readers are told, wants the accessibility bus, Python's
   # D-Bus and GLib, and a display to drive the window on.
   *) packages+=(libgtest-dev libgmock-dev libbenchmark-dev dbus-daemon appstream
-                desktop-file-utils help2man lintian
+                desktop-file-utils help2man lintian locales
                 at-spi2-core python3-dbus python3-gi xvfb xdotool) ;;
 esac
 

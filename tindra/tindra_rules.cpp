@@ -9,14 +9,16 @@ constexpr std::array kNumberBoxes{TextBox::txtText6, TextBox::txtSec, TextBox::t
                                   TextBox::txtFourth, TextBox::txtFith};
 
 constexpr std::array kEmptyBoxMessages{
-    BoxMessage{TextBox::txtText6, " You must Enter Numbers Between 1 and 40 to play in all 5 boxes!"},
+    BoxMessage{
+        TextBox::txtText6,
+        FORM_TEXT("GameForm", " You must Enter Numbers Between 1 and 40 to play in all 5 boxes!")},
 };
 
 constexpr std::array kClearedBoxes{
-    TextBox::txtCost,   TextBox::txtText1,  TextBox::txtText2,    TextBox::txtText3,
-    TextBox::txtText4,  TextBox::txtText5,  TextBox::txtText6,    TextBox::txtText7,
-    TextBox::txtSec,    TextBox::txtThird,  TextBox::txtFourth,   TextBox::txtFith,
-    TextBox::txtyears,  TextBox::txtWeeks,  TextBox::txtTotalwon, TextBox::txtTotalGames};
+    TextBox::txtCost,  TextBox::txtText1, TextBox::txtText2,    TextBox::txtText3,
+    TextBox::txtText4, TextBox::txtText5, TextBox::txtText6,    TextBox::txtText7,
+    TextBox::txtSec,   TextBox::txtThird, TextBox::txtFourth,   TextBox::txtFith,
+    TextBox::txtyears, TextBox::txtWeeks, TextBox::txtTotalwon, TextBox::txtTotalGames};
 
 constexpr std::array kCaptionedLabels{Label::lbl5Times};
 

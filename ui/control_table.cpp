@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 #include "core/simulation.h"
 
 namespace {
@@ -33,4 +35,15 @@ std::vector<std::string_view> missingControls(const FormTable& table, const Game
         }
     }
     return missing;
+}
+
+QString formText(std::string_view text)
+{
+    if (text.empty()) {
+        return {};
+    }
+    // The catalogue is looked up by a terminated string; a view need not end where its text
+    // does.
+    const QByteArray source(text.data(), static_cast<qsizetype>(text.size()));
+    return QCoreApplication::translate("GameForm", source.constData());
 }

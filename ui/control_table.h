@@ -5,6 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include <QString>
+#include <QtGlobal>
+
 #include "look/program_info.h"
 
 // One row a control; a main window is built by walking its game's table.
@@ -64,17 +67,19 @@ struct ControlTip {
 
 // Tips that read the same in both games.
 namespace shared_tips {
-inline constexpr std::string_view kTicketsPerWeek =
+inline constexpr std::string_view kTicketsPerWeek = QT_TRANSLATE_NOOP(
+    "GameForm",
     "Tickets you play a week (1 when left empty). Weeks and years are worked out from it, and "
     "with Quick Pick Every Game a fresh draw comes on the first and the last ticket of each "
     "week. 0 is read as 1; a negative number makes the weeks count backwards, as the game's "
     "rule has it; a number beyond 2,147,483,647 or not a number is read as 1. The status bar "
-    "says how the number typed is read.";
-inline constexpr std::string_view kTicketsPlayed = "Tickets played since Clear, one dollar each.";
-inline constexpr std::string_view kYears =
-    "Years of play it took: the weeks divided by 52, shown from the first whole year.";
-inline constexpr std::string_view kWeeks =
-    "Weeks of play it took: the tickets played divided by the tickets a week.";
+    "says how the number typed is read.");
+inline constexpr std::string_view kTicketsPlayed =
+    QT_TRANSLATE_NOOP("GameForm", "Tickets played since Clear, one dollar each.");
+inline constexpr std::string_view kYears = QT_TRANSLATE_NOOP(
+    "GameForm", "Years of play it took: the weeks divided by 52, shown from the first whole year.");
+inline constexpr std::string_view kWeeks = QT_TRANSLATE_NOOP(
+    "GameForm", "Weeks of play it took: the tickets played divided by the tickets a week.");
 }  // namespace shared_tips
 
 struct FormTable {
@@ -89,6 +94,11 @@ struct FormTable {
 };
 
 struct GameTraits;
+
+// A caption, tip, title or message of a form in the user's language: the tables mark their
+// texts with QT_TRANSLATE_NOOP("GameForm", ...), the Qt-free rules theirs with FORM_TEXT, and
+// this looks them up. A text no catalogue has is shown as it stands.
+QString formText(std::string_view text);
 
 // The controls the game's rules use that the table lacks, or holds as the wrong kind (a
 // box that is not a text box, a label that is not a label); empty when the table serves.

@@ -254,6 +254,5 @@ void FigureBox::fit()
 void FigureBox::updateTip()
 {
     const QString figure = shownFigure();
-    setToolTip(m_whole || figure.isEmpty() ? m_tip
-                                           : QStringLiteral("%1\n\nNow: %2").arg(m_tip, figure));
+    setToolTip(m_whole || figure.isEmpty() ? m_tip : tr("%1\n\nNow: %2").arg(m_tip, figure));
 }

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -116,6 +117,54 @@ void fitCaption(QAbstractButton* button, const QString& caption, QFont font)
     }
 }
 
+// Whether a label's caption shows whole: each word as wide as the label at most, and the ink
+// of its wrapped lines (the glyphs as drawn, not the room a line keeps under its last
+// descender) as tall at most.
+bool labelFits(const QLabel* label, const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    const QRect room = label->contentsRect();
+    const QString text = label->text();
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (metrics.horizontalAdvance(word) > room.width()) {
+            return false;
+        }
+    }
+    QTextLayout layout(text, font);
+    QTextOption wrapping;
+    wrapping.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(wrapping);
+    layout.beginLayout();
+    qreal y = 0;
+    qreal top = 0;
+    qreal bottom = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(room.width());
+        line.setPosition({0, y});
+        y += line.height();
+        const QRect ink =
+            metrics.tightBoundingRect(text.mid(line.textStart(), line.textLength()).trimmed());
+        const qreal baseline = line.y() + line.ascent();
+        top = std::min(top, baseline + ink.top());
+        bottom = std::max(bottom, baseline + ink.bottom() + 1);
+    }
+    layout.endLayout();
+    // Less than a pixel over is the anti-aliased edge of a glyph, not a cut.
+    return bottom - top < room.height() + 1;
+}
+
+// A label's caption in the form's face, or in a smaller one where that would cut it: a
+// translated caption may be longer than the form was laid out for, and the layout is fixed.
+void fitLabel(QLabel* label, QFont font)
+{
+    constexpr double kLeastPoints = 3.0;
+    constexpr double kStep = 0.25;
+    while (!labelFits(label, font) && font.pointSizeF() - kStep >= kLeastPoints) {
+        font.setPointSizeF(font.pointSizeF() - kStep);
+    }
+    label->setFont(font);
+}
+
 // Edges are scaled rather than sizes, so controls that meet on the designed form still meet,
 // and never overlap, at any scale.
 QRect scaled(const QRect& rect, double scale)
@@ -195,7 +244,7 @@ GameForm::GameForm(const FormTable& table, QWidget* parent) : QWidget(parent)
         QWidget* control = createControl(row);
         control->setObjectName(toQString(row.name));
         const QRect place = twipsRect(row.left, row.top, row.width, row.height);
-        m_placed.push_back({control, place, fontFor(row.font), toQString(row.caption)});
+        m_placed.push_back({control, place, fontFor(row.font), formText(row.caption)});
         extent = extent.united(place);
     }
     // Labels lie under the boxes they caption, as on the original form.
@@ -227,6 +276,9 @@ void GameForm::setScale(double scale)
             button->setProperty(kFormScale, scale);
             fitCaption(button, placed.caption, font);
         }
+        if (auto* label = qobject_cast<QLabel*>(placed.widget); label && !label->text().isEmpty()) {
+            fitLabel(label, font);
+        }
     }
     const QSize size = scaled(QRect(QPoint(), m_designSize), scale).size();
     setMinimumSize(size);
@@ -235,7 +287,7 @@ void GameForm::setScale(double scale)
 
 QWidget* GameForm::createControl(const ControlRow& row)
 {
-    const QString caption = toQString(row.caption);
+    const QString caption = formText(row.caption);
     switch (row.kind) {
         case ControlKind::Entry:
         case ControlKind::Figure: {
@@ -323,6 +375,19 @@ void GameForm::nameBoxesByTheirLabels(const FormTable& table)
     }
 }
 
+void GameForm::setCaption(QLabel* label, const QString& caption)
+{
+    label->setText(caption);
+    for (const Placed& placed : m_placed) {
+        if (placed.widget == label) {
+            QFont font = placed.font;
+            font.setPointSizeF(placed.font.pointSizeF() * m_scale);
+            fitLabel(label, font);
+        }
+    }
+    nameLabel(label);
+}
+
 void GameForm::nameLabel(QLabel* label)
 {
     const QString caption = label->text().simplified();
@@ -349,10 +414,10 @@ void GameForm::addTips(const FormTable& table)
         auto* control = findChild<QWidget*>(toQString(tip.name));
         Q_ASSERT(control);
         if (auto* figure = qobject_cast<FigureBox*>(control)) {
-            figure->setTip(toQString(tip.text));
+            figure->setTip(formText(tip.text));
         } else {
-            control->setToolTip(toQString(tip.text));
-            control->setAccessibleDescription(toQString(tip.text));
+            control->setToolTip(formText(tip.text));
+            control->setAccessibleDescription(formText(tip.text));
         }
     }
 }

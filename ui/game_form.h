@@ -25,6 +25,9 @@ public:
     void setScale(double scale);
     double scale() const { return m_scale; }
 
+    // Gives a label a new caption, in the form's face at its scale or a smaller one where that
+    // would cut it, and names it anew.
+    void setCaption(QLabel* label, const QString& caption);
     // Names a label for screen readers by its caption as it stands: a blank one by its blank
     // name, a unit ("Times") with the figure it follows. Called again whenever a caption
     // changes.

@@ -65,7 +65,7 @@ MainWindow::MainWindow(const FormTable& table, std::unique_ptr<GameRules> rules,
                                     std::string(missing.front()) + " that its rules use");
     }
     setObjectName(toQString(table.objectName));
-    setWindowTitle(toQString(table.caption));
+    setWindowTitle(formText(table.caption));
     m_timer->setObjectName(QStringLiteral("tmrTimer1"));
     m_timer->setInterval(kTickMilliseconds);
     m_timer->setTimerType(Qt::PreciseTimer);
@@ -156,7 +156,7 @@ void MainWindow::onTimerTick()
 
 QString MainWindow::programTitle() const
 {
-    return toQString(m_table.programTitle);
+    return formText(m_table.programTitle);
 }
 
 void MainWindow::setSpeed(Speed speed)
@@ -223,9 +223,7 @@ void MainWindow::showPendingFigures(bool tellNow)
 
 void MainWindow::setCaption(Label label, std::string_view caption)
 {
-    QLabel* shown = m_labels[static_cast<std::size_t>(label)];
-    shown->setText(toQString(caption));
-    m_form->nameLabel(shown);
+    m_form->setCaption(m_labels[static_cast<std::size_t>(label)], formText(caption));
 }
 
 void MainWindow::setTimerEnabled(bool enabled)
@@ -252,5 +250,5 @@ void MainWindow::beep()
 void MainWindow::messageBox(std::string_view text)
 {
     showPendingFigures(true);
-    m_prompts->message(this, programTitle(), toQString(text));
+    m_prompts->message(this, programTitle(), formText(text));
 }

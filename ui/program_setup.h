@@ -8,3 +8,7 @@ struct ProgramNames {
 };
 
 void setUpProgram(const ProgramNames& names);
+
+// Installs the translations of Qt's words and of ours for the user's locale (QLocale()'s
+// languages); setUpProgram calls it.
+void installTranslations();

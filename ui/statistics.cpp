@@ -76,9 +76,7 @@ void Statistics::showWindow()
         const GameTraits& traits = m_rules.traits();
         const std::size_t mains = std::min<std::size_t>(traits.numberBoxes.size(), kMaxMainMatches);
         m_window = new StatisticsWindow(
-            {m_sim, m_rules, m_prompts, m_history, m_run,
-             QString::fromUtf8(m_table.programTitle.data(),
-                               static_cast<qsizetype>(m_table.programTitle.size())),
+            {m_sim, m_rules, m_prompts, m_history, m_run, formText(m_table.programTitle),
              screenOrder(m_table, traits.numberBoxes.first(mains))},
             m_mainWindow);
         m_window->installEventFilter(this);

@@ -5,6 +5,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -54,14 +55,18 @@ QString onceIn(double n)
     if (n >= 100) {
         return QString::fromStdString(groupRounded(n));
     }
-    return QString::number(n, 'f', n < 10 ? 2 : 1);
+    return QString::fromStdString(groupFixed(n, n < 10 ? 2 : 1));
 }
 
 QString outcomeName(int mainMatches, bool megaFound, bool hasMega)
 {
     const QString mains =
-        mainMatches == 0 ? QStringLiteral("None of 5") : QStringLiteral("%1 of 5").arg(mainMatches);
-    return hasMega && megaFound ? mains + QStringLiteral(" and Mega") : mains;
+        mainMatches == 0
+            ? QCoreApplication::translate("StatisticsWindow", "None of 5")
+            : QCoreApplication::translate("StatisticsWindow", "%1 of 5").arg(mainMatches);
+    return hasMega && megaFound
+               ? QCoreApplication::translate("StatisticsWindow", "%1 and Mega").arg(mains)
+               : mains;
 }
 
 // Why these odds are not the Instructions' textbook figures, from the way this game draws.

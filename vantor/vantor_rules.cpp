@@ -5,27 +5,33 @@
 
 namespace {
 
-constexpr std::array kNumberBoxes{TextBox::txtText6, TextBox::txtSec,   TextBox::txtThird,
+constexpr std::array kNumberBoxes{TextBox::txtText6,  TextBox::txtSec,  TextBox::txtThird,
                                   TextBox::txtFourth, TextBox::txtFith, TextBox::txtSix};
 
 constexpr std::array kEmptyBoxMessages{
-    BoxMessage{TextBox::txtText6,
-               " You must Enter Numbers from 1  to 47 to play in 5 boxes & Bonus Number from 1 "
-               "to 27 in Gold Box!"},
-    BoxMessage{TextBox::txtSec,
-               " You Must Enter Numbers from 1 to 47 to Play in 5 Boxes & Bonus Number From 1 "
-               "to 27 in Gold Box!"},
-    BoxMessage{TextBox::txtThird,
-               "You Must Enter Numbers From 1 to 47 to Play In 5 Boxes and Bonus Number From 1 "
-               "to 27 in Gold Box!"},
+    BoxMessage{
+        TextBox::txtText6,
+        FORM_TEXT("GameForm",
+                  " You must Enter Numbers from 1  to 47 to play in 5 boxes & Bonus Number from 1 "
+                  "to 27 in Gold Box!")},
+    BoxMessage{
+        TextBox::txtSec,
+        FORM_TEXT("GameForm",
+                  " You Must Enter Numbers from 1 to 47 to Play in 5 Boxes & Bonus Number From 1 "
+                  "to 27 in Gold Box!")},
+    BoxMessage{
+        TextBox::txtThird,
+        FORM_TEXT("GameForm",
+                  "You Must Enter Numbers From 1 to 47 to Play In 5 Boxes and Bonus Number From 1 "
+                  "to 27 in Gold Box!")},
 };
 
-constexpr std::array kClearedBoxes{
-    TextBox::txtBonusTot, TextBox::txtSix,      TextBox::txtCost,   TextBox::txtText1,
-    TextBox::txtText2,    TextBox::txtText3,    TextBox::txtText4,  TextBox::txtText5,
-    TextBox::txtText6,    TextBox::txtSec,      TextBox::txtThird,  TextBox::txtFourth,
-    TextBox::txtFith,     TextBox::txtyears,    TextBox::txtWeeks,  TextBox::txtTotalwon,
-    TextBox::txtTotalGames};
+constexpr std::array kClearedBoxes{TextBox::txtBonusTot, TextBox::txtSix,       TextBox::txtCost,
+                                   TextBox::txtText1,    TextBox::txtText2,     TextBox::txtText3,
+                                   TextBox::txtText4,    TextBox::txtText5,     TextBox::txtText6,
+                                   TextBox::txtSec,      TextBox::txtThird,     TextBox::txtFourth,
+                                   TextBox::txtFith,     TextBox::txtyears,     TextBox::txtWeeks,
+                                   TextBox::txtTotalwon, TextBox::txtTotalGames};
 
 constexpr std::array kCaptionedLabels{Label::lbl5Times, Label::lbl5PlusMega};
 
@@ -71,8 +77,7 @@ const GameTraits kTraits{
 
 bool inDraw(const Simulation& sim, Number n)
 {
-    return std::find(sim.drawnNumbers.begin(), sim.drawnNumbers.end(), n) !=
-           sim.drawnNumbers.end();
+    return std::find(sim.drawnNumbers.begin(), sim.drawnNumbers.end(), n) != sim.drawnNumbers.end();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ public:
 
 namespace vantor {
 inline constexpr std::string_view kJackpotMessage =
-    " You Got 5 of 5 Plus The Mega Number! You Won!";
-inline constexpr std::string_view kBonusMessage = " You Must Enter A Bonus Number From 1 to 27!";
+    FORM_TEXT("GameForm", " You Got 5 of 5 Plus The Mega Number! You Won!");
+inline constexpr std::string_view kBonusMessage =
+    FORM_TEXT("GameForm", " You Must Enter A Bonus Number From 1 to 27!");
 }  // namespace vantor

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -94,6 +97,56 @@ TEST(NumberTextTest, ChancesReadAsOneInSoMany)
     for (const auto& c : cases) {
         EXPECT_EQ(oneIn(c.chance), c.text) << c.chance;
     }
+}
+
+// Every figure takes the reader's marks, one byte or several (the Swiss group mark is a
+// right single quotation mark), and gives English's back once they are restored.
+TEST(NumberTextTest, FiguresTakeTheReadersMarks)
+{
+    struct Case {
+        NumberMarks marks;
+        const char* grouped;
+        const char* fixed;
+        const char* percent;
+        const char* nearlyAll;
+    };
+    const Case cases[] = {
+        {{".", ","}, "-1.234.567", "12.486,1", "0,0053 %", "more than 99,9999 %"},
+        {{"\u2019", "."},
+         "-1\u2019234\u2019567",
+         "12\u2019486.1",
+         "0.0053 %",
+         "more than 99.9999 %"},
+        {{}, "-1,234,567", "12,486.1", "0.0053 %", "more than 99.9999 %"},
+    };
+    for (const Case& c : cases) {
+        useNumberMarks(c.marks);
+        EXPECT_EQ(groupDigits(std::int64_t{-1234567}), c.grouped);
+        EXPECT_EQ(groupFixed(12486.1, 1), c.fixed);
+        EXPECT_EQ(percentText(0.000053), c.percent);
+        EXPECT_EQ(percentText(1 - 1e-12), c.nearlyAll);
+    }
+    EXPECT_EQ(numberMarks(), NumberMarks{});
+}
+
+// The locale's own marks, read from the environment without touching the program's locale; a
+// German locale is built for the test (the machine need not have one installed).
+TEST(NumberTextTest, TheEnvironmentsLocaleGivesItsMarks)
+{
+#ifdef LOTTERY_TEST_LOCALES
+    setenv("LOCPATH", LOTTERY_TEST_LOCALES, 1);
+    setenv("LC_ALL", "de_DE.UTF-8", 1);
+    EXPECT_EQ(environmentNumberMarks(), (NumberMarks{".", ","}));
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+    setenv("LC_ALL", "C", 1);
+    EXPECT_EQ(environmentNumberMarks(), NumberMarks{});
+    setenv("LC_ALL", "xx_NOWHERE.UTF-8", 1);
+    EXPECT_EQ(environmentNumberMarks(), NumberMarks{});
+    unsetenv("LC_ALL");
+    unsetenv("LOCPATH");
+#else
+    GTEST_SKIP() << "no German locale source to build one from (Debian: locales)";
+#endif
 }
 
 }  // namespace

@@ -35,3 +35,4 @@ lottery_window_test(jackpot_notice_tests windows/jackpot_notice_test.cpp LABELS 
 target_link_libraries(jackpot_notice_tests PRIVATE Qt6::DBus)
 lottery_window_test(many_players_window_tests windows/many_players_window_test.cpp)
 lottery_window_test(control_check_tests windows/control_check_test.cpp)
+lottery_window_test(translated_form_tests windows/translated_form_test.cpp)

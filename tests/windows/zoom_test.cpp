@@ -128,7 +128,14 @@ private slots:
                   std::pair(place.height(), design.height() * scale)}) {
                 QVERIFY2(std::abs(zoomed - planned) <= 1.0, qPrintable(nameOf(row)));
             }
-            if (!qobject_cast<FigureBox*>(control)) {
+            if (qobject_cast<QLabel*>(control)) {
+                // A label steps its face down where the scaled face would cut its caption, as
+                // the title does by a hair at some scales: so the face at 100 % may be a step
+                // below the table's, and the zoomed one a step or two either side of its scale.
+                const double face = original->font().pointSizeF() * scale;
+                QVERIFY2(std::abs(control->font().pointSizeF() - face) <= 1.0 * scale,
+                         qPrintable(nameOf(row)));
+            } else if (!qobject_cast<FigureBox*>(control)) {
                 QCOMPARE(control->font().pointSizeF(), original->font().pointSizeF() * scale);
             }
             if (auto* button = qobject_cast<QAbstractButton*>(control)) {
