@@ -1437,6 +1437,14 @@ Jetzt: %2</translation>
         <source>%1 and Mega</source>
         <translation>%1 und Mega</translation>
     </message>
+    <message>
+        <source> (millions)</source>
+        <translation> (Millionen)</translation>
+    </message>
+    <message>
+        <source> (thousands)</source>
+        <translation> (Tausend)</translation>
+    </message>
 </context>
 <context>
     <name>SummaryTableModel</name>

@@ -157,10 +157,10 @@ struct AxisScale {
 AxisScale scaleFor(double largest)
 {
     if (largest >= 2e6) {
-        return {1e6, QStringLiteral(" (millions)")};
+        return {1e6, QCoreApplication::translate("StatisticsWindow", " (millions)")};
     }
     if (largest >= 2e3) {
-        return {1e3, QStringLiteral(" (thousands)")};
+        return {1e3, QCoreApplication::translate("StatisticsWindow", " (thousands)")};
     }
     return {1.0, {}};
 }
