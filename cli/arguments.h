@@ -12,6 +12,7 @@
 #include "core/conversions.h"
 #include "core/output_file.h"
 #include "core/players.h"
+#include "core/words.h"
 
 // What lottery-sim's commands share to read their arguments: how a bad one is reported, the
 // checks of whole numbers, and the work a parse chooses.
@@ -44,13 +45,14 @@ std::string integerProblem(std::string_view option, std::string_view text, T low
     // A negative number for an unsigned option, or one beyond the type, is out of range.
     const bool negative = text.starts_with('-') && text.size() > 1 &&
                           text.find_first_not_of("0123456789", 1) == std::string_view::npos;
-    const std::string range = std::string(option) + " must be from " + std::to_string(low) +
-                              " to " + std::to_string(high) + ", not " + printableName(text);
+    const std::string range =
+        filled(words("Usage", "%1 must be from %2 to %3, not %4"),
+               {option, std::to_string(low), std::to_string(high), printableName(text)});
     if (error == std::errc::result_out_of_range || (error != std::errc{} && negative)) {
         return range;
     }
     if (error != std::errc{} || !digits) {
-        return std::string(option) + " takes a whole number, not " + typed(text);
+        return filled(words("Usage", "%1 takes a whole number, not %2"), {option, typed(text)});
     }
     if (value < low || value > high) {
         return range;

@@ -54,19 +54,6 @@ bool writeGameCsv(const PlayOptions& options, const FileGameRun& fileGame,
     });
 }
 
-// That a run was stopped before its end, and how to play it again.
-void reportInterrupted(const CliContext& context, std::int64_t done, const PlayOptions& options)
-{
-    // TRANSLATORS: %1 players done of %2.
-    context.err << "lottery-sim: "
-                << filled(words("FileGame", "interrupted after %1 of %2 players; nothing written"),
-                          {std::to_string(done), std::to_string(options.setup.players)})
-                << '\n'
-                << "lottery-sim: "
-                << filled(words("FileGame", "to play it again: %1"), {replayCommand(options)})
-                << '\n';
-}
-
 }  // namespace
 
 void printFileGameSummary(std::ostream& out, bool json, const Report& report,

@@ -114,21 +114,23 @@ void declareHorizons(CLI::App& app, PlayOptions& o)
 void checkTogether(PlayOptions& o)
 {
     if (o.gameFile && !o.game.empty()) {
-        throw UsageError("--game plays a game file in place of vantor or tindra, not with " +
-                         typed(o.game));
+        throw UsageError(filled(
+            words("Usage", "--game plays a game file in place of vantor or tindra, not with %1"),
+            {typed(o.game)}));
     }
     if (o.game.empty() && !o.gameFile) {
-        throw UsageError("which game: vantor or tindra?");
+        throw UsageError(words("Usage", "which game: vantor or tindra?"));
     }
     PlayersSetup& setup = o.setup;
     setup.ticketsPerWeek = std::to_string(o.ticketsPerWeek);
     if (setup.first > std::numeric_limits<std::int64_t>::max() - setup.players) {
-        throw UsageError("--first plus --players is too large");
+        throw UsageError(words("Usage", "--first plus --players is too large"));
     }
     if (o.runPlayers > 0 && setup.first + setup.players > o.runPlayers) {
-        throw UsageError("players " + std::to_string(setup.first) + " to " +
-                         std::to_string(setup.first + setup.players - 1) +
-                         " are not among the --of " + std::to_string(o.runPlayers));
+        throw UsageError(filled(words("Usage", "players %1 to %2 are not among the --of %3"),
+                                {std::to_string(setup.first),
+                                 std::to_string(setup.first + setup.players - 1),
+                                 std::to_string(o.runPlayers)}));
     }
     if (o.numbers && !o.wayGiven) {
         setup.way = WayOfPlay::OwnNumbers;
@@ -136,28 +138,30 @@ void checkTogether(PlayOptions& o)
     if (o.gameFile) {
         // The game file's shape checks the numbers, once the file is read.
         if (setup.way == WayOfPlay::OwnNumbers && !o.numbers) {
-            throw UsageError("--way own needs --numbers");
+            throw UsageError(words("Usage", "--way own needs --numbers"));
         }
         if (setup.way != WayOfPlay::OwnNumbers && o.numbers) {
-            throw UsageError("--numbers goes with --way own only");
+            throw UsageError(words("Usage", "--numbers goes with --way own only"));
         }
         return;
     }
     if (o.secondNumbers) {
-        throw UsageError(o.game + " has no second drum: --numbers takes no '+'");
+        throw UsageError(
+            filled(words("Usage", "%1 has no second drum: --numbers takes no '+'"), {o.game}));
     }
     if (setup.way == WayOfPlay::OwnNumbers) {
         const std::size_t wanted = o.game == "vantor" ? 6 : 5;
         if (!o.numbers) {
-            throw UsageError("--way own needs --numbers");
+            throw UsageError(words("Usage", "--way own needs --numbers"));
         }
         if (o.numbers->size() != wanted) {
-            throw UsageError("--numbers takes " + std::to_string(wanted) + " numbers for " +
-                             o.game + ", not " + std::to_string(o.numbers->size()));
+            throw UsageError(filled(words("Usage", "--numbers takes %1 numbers for %2, not %3"),
+                                    {std::to_string(wanted), o.game,
+                                     std::to_string(o.numbers->size())}));
         }
         std::copy(o.numbers->begin(), o.numbers->end(), setup.ownNumbers.begin());
     } else if (o.numbers) {
-        throw UsageError("--numbers goes with --way own only");
+        throw UsageError(words("Usage", "--numbers goes with --way own only"));
     }
     if (const auto problem = horizonProblem(setup)) {
         throw UsageError(*problem);
@@ -218,6 +222,19 @@ std::string replayCommand(const PlayOptions& options)
     return command;
 }
 
+// That a run was stopped before its end, and how to play it again.
+void reportInterrupted(const CliContext& context, std::int64_t done, const PlayOptions& options)
+{
+    // TRANSLATORS: %1 players done of %2.
+    context.err << "lottery-sim: "
+                << filled(words("Run", "interrupted after %1 of %2 players; nothing written"),
+                          {std::to_string(done), std::to_string(options.setup.players)})
+                << '\n'
+                << "lottery-sim: "
+                << filled(words("Run", "to play it again: %1"), {replayCommand(options)})
+                << '\n';
+}
+
 namespace {
 
 // Writes the players' rows; false with the reason on standard error when it cannot.
@@ -273,9 +290,7 @@ int play(const PlayOptions& options, const CliContext& context)
     const bool written =
         run.cancelled() || !options.csv || writeCsv(options, report, rows, context);
     if (run.cancelled() || interrupted(context)) {
-        context.err << "lottery-sim: interrupted after " << run.playersDone() << " of "
-                    << options.setup.players << " players; nothing written\n"
-                    << "lottery-sim: to play it again: " << replayCommand(options) << '\n';
+        reportInterrupted(context, run.playersDone(), options);
         return interruptedStatus(context);
     }
     // The figures are printed even when the file could not be written: the work is not lost.
@@ -300,7 +315,8 @@ void setupPlay(CLI::App& app, Command& chosen)
         ->check(checkedBy(
             [](const std::string& game) {
                 if (game != "vantor" && game != "tindra") {
-                    throw UsageError("the game is vantor or tindra, not " + typed(game));
+                    throw UsageError(
+                        filled(words("Usage", "the game is vantor or tindra, not %1"), {typed(game)}));
                 }
             },
             ""));
@@ -334,7 +350,9 @@ void setupPlay(CLI::App& app, Command& chosen)
         ->check(checkedBy(
             [](const std::string& way) {
                 if (!wayNamed(way)) {
-                    throw UsageError("--way is quick-pick, every-game or own, not " + typed(way));
+                    throw UsageError(filled(
+                        words("Usage", "--way is quick-pick, every-game or own, not %1"),
+                        {typed(way)}));
                 }
             },
             ""));
@@ -358,7 +376,7 @@ void setupPlay(CLI::App& app, Command& chosen)
         ->check(checkedBy(
             [](const std::string& path) {
                 if (path.empty()) {
-                    throw UsageError("--game needs a file name");
+                    throw UsageError(words("Usage", "--game needs a file name"));
                 }
             },
             ""));
@@ -369,7 +387,7 @@ void setupPlay(CLI::App& app, Command& chosen)
         ->check(checkedBy(
             [](const std::string& path) {
                 if (path.empty()) {
-                    throw UsageError("--csv needs a file name");
+                    throw UsageError(words("Usage", "--csv needs a file name"));
                 }
             },
             ""));
@@ -443,5 +461,5 @@ std::optional<std::string> horizonClash(const CLI::App& app)
     if (given.size() < 2) {
         return std::nullopt;
     }
-    return given[0] + " excludes " + given[1];
+    return filled(words("Usage", "%1 excludes %2"), {given[0], given[1]});
 }

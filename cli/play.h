@@ -97,5 +97,8 @@ bool writeChunked(std::string chunk, std::span<const Row> rows, const CliContext
 // The command that plays the run again, the same to the last figure.
 std::string replayCommand(const PlayOptions& options);
 
+// That a run was stopped before its end, and how to play it again.
+void reportInterrupted(const CliContext& context, std::int64_t done, const PlayOptions& options);
+
 // Two horizons given, said as the user would read it ("--years excludes --weeks"), or nothing.
 std::optional<std::string> horizonClash(const CLI::App& app);
