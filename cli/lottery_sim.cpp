@@ -115,14 +115,17 @@ std::string messageOf(const CLI::ParseError& error, const CLI::App& app)
     const auto colon = what.find(": ");
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
         const std::string option = what.substr(0, colon);
-        return option + (option == "--csv" ? " needs a file name" : " needs a value");
+        return filled(option == "--csv" ? words("Usage", "%1 needs a file name")
+                                        : words("Usage", "%1 needs a value"),
+                      {option});
     }
     if (dynamic_cast<const CLI::ConversionError*>(&error) != nullptr) {
         // Only a flag's value gets this far unchecked: --json=maybe.
         const auto equals = what.find(" = ");
         if (colon != std::string::npos && equals != std::string::npos) {
-            return what.substr(colon + 2, equals - colon - 2) + " is on or off, not " +
-                   typed(what.substr(equals + 3));
+            return filled(words("Usage", "%1 is on or off, not %2"),
+                          {what.substr(colon + 2, equals - colon - 2),
+                           typed(what.substr(equals + 3))});
         }
     }
     if (dynamic_cast<const CLI::ValidationError*>(&error) != nullptr &&
@@ -139,12 +142,14 @@ void refuseExtras(const std::vector<std::string>& args)
     const auto end = std::find(args.begin(), args.end(), "--");
     for (auto arg = args.begin(); arg != end; ++arg) {
         if (arg->size() > 1 && arg->starts_with('-') && *arg != "--") {
-            throw UsageError("unknown option " + printableName(arg->substr(0, arg->find('='))));
+            throw UsageError(filled(words("Usage", "unknown option %1"),
+                                    {printableName(arg->substr(0, arg->find('=')))}));
         }
     }
     for (const std::string& extra : args) {
         if (extra != "--") {
-            throw UsageError("one game only, not " + typed(extra) + " as well");
+            throw UsageError(
+                filled(words("Usage", "one game only, not %1 as well"), {typed(extra)}));
         }
     }
 }
@@ -204,8 +209,11 @@ int checkedOutput(int status, const CliContext& context)
         return status;
     }
     const int error = errno;
-    context.err << "lottery-sim: cannot write standard output: "
-                << (error != 0 ? std::strerror(error) : "write failed") << '\n';
+    context.err << "lottery-sim: "
+                << filled(words("Output", "cannot write standard output: %1"),
+                          {error != 0 ? std::string(std::strerror(error))
+                                      : words("Output", "write failed")})
+                << '\n';
     return status == kExitOk ? kExitFailure : status;
 }
 

@@ -73,7 +73,10 @@ int main(int argc, char* argv[])
     int status = runLotterySim(args, context);
     // What the C library still holds, and the close itself, may fail too (a full disk, NFS).
     if (std::fflush(stdout) != 0 || close(STDOUT_FILENO) != 0) {
-        std::cerr << "lottery-sim: cannot write standard output: " << std::strerror(errno) << '\n';
+        std::cerr << "lottery-sim: "
+                  << filled(words("Output", "cannot write standard output: %1"),
+                            {std::strerror(errno)})
+                  << '\n';
         status = status == kExitOk ? kExitFailure : status;
     }
     return status;
