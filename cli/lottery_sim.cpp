@@ -123,9 +123,9 @@ std::string messageOf(const CLI::ParseError& error, const CLI::App& app)
         // Only a flag's value gets this far unchecked: --json=maybe.
         const auto equals = what.find(" = ");
         if (colon != std::string::npos && equals != std::string::npos) {
-            return filled(words("Usage", "%1 is on or off, not %2"),
-                          {what.substr(colon + 2, equals - colon - 2),
-                           typed(what.substr(equals + 3))});
+            return filled(
+                words("Usage", "%1 is on or off, not %2"),
+                {what.substr(colon + 2, equals - colon - 2), typed(what.substr(equals + 3))});
         }
     }
     if (dynamic_cast<const CLI::ValidationError*>(&error) != nullptr &&

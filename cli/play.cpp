@@ -127,10 +127,10 @@ void checkTogether(PlayOptions& o)
         throw UsageError(words("Usage", "--first plus --players is too large"));
     }
     if (o.runPlayers > 0 && setup.first + setup.players > o.runPlayers) {
-        throw UsageError(filled(words("Usage", "players %1 to %2 are not among the --of %3"),
-                                {std::to_string(setup.first),
-                                 std::to_string(setup.first + setup.players - 1),
-                                 std::to_string(o.runPlayers)}));
+        throw UsageError(
+            filled(words("Usage", "players %1 to %2 are not among the --of %3"),
+                   {std::to_string(setup.first), std::to_string(setup.first + setup.players - 1),
+                    std::to_string(o.runPlayers)}));
     }
     if (o.numbers && !o.wayGiven) {
         setup.way = WayOfPlay::OwnNumbers;
@@ -155,9 +155,9 @@ void checkTogether(PlayOptions& o)
             throw UsageError(words("Usage", "--way own needs --numbers"));
         }
         if (o.numbers->size() != wanted) {
-            throw UsageError(filled(words("Usage", "--numbers takes %1 numbers for %2, not %3"),
-                                    {std::to_string(wanted), o.game,
-                                     std::to_string(o.numbers->size())}));
+            throw UsageError(
+                filled(words("Usage", "--numbers takes %1 numbers for %2, not %3"),
+                       {std::to_string(wanted), o.game, std::to_string(o.numbers->size())}));
         }
         std::copy(o.numbers->begin(), o.numbers->end(), setup.ownNumbers.begin());
     } else if (o.numbers) {
@@ -231,8 +231,7 @@ void reportInterrupted(const CliContext& context, std::int64_t done, const PlayO
                           {std::to_string(done), std::to_string(options.setup.players)})
                 << '\n'
                 << "lottery-sim: "
-                << filled(words("Run", "to play it again: %1"), {replayCommand(options)})
-                << '\n';
+                << filled(words("Run", "to play it again: %1"), {replayCommand(options)}) << '\n';
 }
 
 namespace {
@@ -315,8 +314,8 @@ void setupPlay(CLI::App& app, Command& chosen)
         ->check(checkedBy(
             [](const std::string& game) {
                 if (game != "vantor" && game != "tindra") {
-                    throw UsageError(
-                        filled(words("Usage", "the game is vantor or tindra, not %1"), {typed(game)}));
+                    throw UsageError(filled(words("Usage", "the game is vantor or tindra, not %1"),
+                                            {typed(game)}));
                 }
             },
             ""));
@@ -350,9 +349,9 @@ void setupPlay(CLI::App& app, Command& chosen)
         ->check(checkedBy(
             [](const std::string& way) {
                 if (!wayNamed(way)) {
-                    throw UsageError(filled(
-                        words("Usage", "--way is quick-pick, every-game or own, not %1"),
-                        {typed(way)}));
+                    throw UsageError(
+                        filled(words("Usage", "--way is quick-pick, every-game or own, not %1"),
+                               {typed(way)}));
                 }
             },
             ""));

@@ -14,6 +14,7 @@
 
 #include "game_odds.h"
 #include "number_text.h"
+#include "words.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ constexpr std::size_t kMaxNameBytes = 100;
 // A game file's lines are short; a longer one is not something a person wrote by hand.
 constexpr std::size_t kMaxLineBytes = 1000;
 constexpr std::string_view kJackpotAmount = "jackpot";
+// Where a key of the file's top level is missing or unknown: the game itself, no table.
+constexpr std::string_view kTheGame;
 
 // A mistake found in the file, at a line of it.
 struct Mistake {
@@ -42,8 +45,11 @@ void onlyKeys(const toml::table& table, std::initializer_list<std::string_view> 
 {
     for (const auto& [key, node] : table) {
         if (std::find(known.begin(), known.end(), key.str()) == known.end()) {
+            const std::string name(key.str());
             throw Mistake{std::max(1, static_cast<int>(key.source().begin.line)),
-                          "unknown key `" + std::string(key.str()) + "` in " + std::string(where)};
+                          where == kTheGame
+                              ? filled(words("GameFile", "unknown key `%1` in the game"), {name})
+                              : filled(words("GameFile", "unknown key `%1` in %2"), {name, where})};
         }
     }
 }
@@ -52,7 +58,9 @@ const toml::node& required(const toml::table& table, std::string_view key, std::
 {
     const toml::node* node = table.get(key);
     if (!node) {
-        throw Mistake{lineOf(table), std::string(where) + " needs `" + std::string(key) + "`"};
+        throw Mistake{lineOf(table),
+                      where == kTheGame ? filled(words("GameFile", "the game needs `%1`"), {key})
+                                        : filled(words("GameFile", "%1 needs `%2`"), {where, key})};
     }
     return *node;
 }
@@ -62,8 +70,9 @@ std::int64_t wholeIn(const toml::node& node, std::string_view key, std::int64_t 
 {
     const auto* value = node.as_integer();
     if (!value || value->get() < low || value->get() > high) {
-        throw Mistake{lineOf(node), "`" + std::string(key) + "` must be a whole number from " +
-                                        groupDigits(low) + " to " + groupDigits(high)};
+        throw Mistake{lineOf(node),
+                      filled(words("GameFile", "`%1` must be a whole number from %2 to %3"),
+                             {key, groupDigits(low), groupDigits(high)})};
     }
     return value->get();
 }
@@ -72,7 +81,7 @@ bool flag(const toml::node& node, std::string_view key)
 {
     const auto* value = node.as_boolean();
     if (!value) {
-        throw Mistake{lineOf(node), "`" + std::string(key) + "` must be true or false"};
+        throw Mistake{lineOf(node), filled(words("GameFile", "`%1` must be true or false"), {key})};
     }
     return value->get();
 }
@@ -83,9 +92,9 @@ bool flag(const toml::node& node, std::string_view key)
 // size), inside the 10^-3 allowed, while a third or fourth decimal leaves 10^-2 or more.
 std::int64_t cents(const toml::node& node, std::string_view key)
 {
-    const std::string range = "`" + std::string(key) +
-                              "` must be an amount more than 0 and at most " +
-                              groupDigits(kMaxCents / 100);
+    const std::string range =
+        filled(words("GameFile", "`%1` must be an amount more than 0 and at most %2"),
+               {key, groupDigits(kMaxCents / 100)});
     if (const auto* whole = node.as_integer()) {
         if (whole->get() <= 0 || whole->get() > kMaxCents / 100) {
             throw Mistake{lineOf(node), range};
@@ -102,7 +111,8 @@ std::int64_t cents(const toml::node& node, std::string_view key)
     }
     const double rounded = std::round(hundredfold);
     if (std::abs(hundredfold - rounded) > 1e-3 || rounded < 1.0) {
-        throw Mistake{lineOf(node), "`" + std::string(key) + "` has more than two decimals"};
+        throw Mistake{lineOf(node),
+                      filled(words("GameFile", "`%1` has more than two decimals"), {key})};
     }
     return static_cast<std::int64_t>(rounded);
 }
@@ -111,8 +121,7 @@ const toml::table& tableAt(const toml::node& node, std::string_view key)
 {
     const auto* table = node.as_table();
     if (!table) {
-        throw Mistake{lineOf(node),
-                      "`" + std::string(key) + "` must be a table: [" + std::string(key) + "]"};
+        throw Mistake{lineOf(node), filled(words("GameFile", "`%1` must be a table: [%1]"), {key})};
     }
     return *table;
 }
@@ -146,7 +155,8 @@ PrizeTier tierOf(const toml::node& node, const GameShape& shape)
 {
     const auto* table = node.as_table();
     if (!table) {
-        throw Mistake{lineOf(node), "`prize` must be a list of [[prize]] tables"};
+        throw Mistake{lineOf(node),
+                      words("GameFile", "`prize` must be a list of [[prize]] tables")};
     }
     constexpr std::string_view where = "[[prize]]";
     if (shape.second) {
@@ -170,20 +180,23 @@ PrizeTier tierOf(const toml::node& node, const GameShape& shape)
     const toml::node& amount = required(*table, "amount", where);
     if (const auto* text = amount.as_string()) {
         if (text->get() != kJackpotAmount) {
-            throw Mistake{lineOf(amount), "`amount` must be money or \"jackpot\""};
+            throw Mistake{lineOf(amount),
+                          words("GameFile", "`amount` must be money or \"jackpot\"")};
         }
         tier.jackpot = true;
     } else {
         tier.cents = cents(amount, "amount");
     }
     if (drawsMatching(shape, tier.main, tier.second, tier.bonus) == 0) {
-        throw Mistake{tier.line, "no draw can give a ticket " + matchText(tier, shape)};
+        throw Mistake{tier.line, filled(words("GameFile", "no draw can give a ticket %1"),
+                                        {matchText(tier, shape)})};
     }
     const bool top =
         tier.main == shape.main.pick && (!shape.second || tier.second == shape.second->pick);
     if (tier.jackpot && !top) {
         throw Mistake{tier.line,
-                      "the jackpot is for matching every number, not " + matchText(tier, shape)};
+                      filled(words("GameFile", "the jackpot is for matching every number, not %1"),
+                             {matchText(tier, shape)})};
     }
     return tier;
 }
@@ -196,7 +209,7 @@ bool overlaps(const PrizeTier& a, const PrizeTier& b)
 
 LotteryGame gameOf(const toml::table& root)
 {
-    constexpr std::string_view where = "the game";
+    constexpr std::string_view where = kTheGame;
     onlyKeys(root, {"name", "price", "draws_per_week", "jackpot", "main", "second", "prize"},
              where);
     LotteryGame game;
@@ -205,8 +218,11 @@ LotteryGame gameOf(const toml::table& root)
     if (!nameText || nameText->get().empty() || nameText->get().size() > kMaxNameBytes ||
         std::any_of(nameText->get().begin(), nameText->get().end(),
                     [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; })) {
-        throw Mistake{lineOf(name), "`name` must be text of 1 to " + std::to_string(kMaxNameBytes) +
-                                        " bytes without control characters"};
+        throw Mistake{
+            lineOf(name),
+            filled(words("GameFile",
+                         "`name` must be text of 1 to %1 bytes without control characters"),
+                   {std::to_string(kMaxNameBytes)})};
     }
     game.name = nameText->get();
     game.priceCents = cents(required(root, "price", where), "price");
@@ -220,33 +236,38 @@ LotteryGame gameOf(const toml::table& root)
         game.shape.bonusBall = flag(*bonus, "bonus_ball");
         if (game.shape.bonusBall && game.shape.main.pick == game.shape.main.of) {
             throw Mistake{lineOf(*bonus),
-                          "a bonus ball needs a number left in the drum: `pick` "
-                          "must be less than `of`"};
+                          words("GameFile",
+                                "a bonus ball needs a number left in the drum: `pick` "
+                                "must be less than `of`")};
         }
     }
     if (const toml::node* second = root.get("second")) {
         const toml::table& table = tableAt(*second, "second");
         if (game.shape.bonusBall) {
-            throw Mistake{lineOf(table), "a game has a second drum or a bonus ball, not both"};
+            throw Mistake{lineOf(table),
+                          words("GameFile", "a game has a second drum or a bonus ball, not both")};
         }
         game.shape.second = drumOf(table, "[second]", false);
     }
     if (!allDraws(game.shape)) {
-        throw Mistake{lineOf(main), "too many possible draws to count exactly (over 2^120)"};
+        throw Mistake{lineOf(main),
+                      words("GameFile", "too many possible draws to count exactly (over 2^120)")};
     }
 
     const toml::node& prizes = required(root, "prize", where);
     const auto* list = prizes.as_array();
     if (!list) {
-        throw Mistake{lineOf(prizes), "`prize` must be a list of [[prize]] tables"};
+        throw Mistake{lineOf(prizes),
+                      words("GameFile", "`prize` must be a list of [[prize]] tables")};
     }
     for (const toml::node& node : *list) {
         PrizeTier tier = tierOf(node, game.shape);
         for (const PrizeTier& before : game.tiers) {
             if (overlaps(before, tier)) {
-                throw Mistake{tier.line, "this prize pays for " + matchText(tier, game.shape) +
-                                             ", as the prize at line " +
-                                             std::to_string(before.line) + " does"};
+                throw Mistake{tier.line,
+                              filled(words("GameFile",
+                                           "this prize pays for %1, as the prize at line %2 does"),
+                                     {matchText(tier, game.shape), std::to_string(before.line)})};
             }
         }
         if (tier.jackpot) {
@@ -256,9 +277,9 @@ LotteryGame gameOf(const toml::table& root)
     }
     if (std::none_of(game.tiers.begin(), game.tiers.end(),
                      [](const PrizeTier& tier) { return tier.jackpot; })) {
-        throw Mistake{lineOf(prizes),
-                      "no prize is the jackpot: add a [[prize]] for every "
-                      "number matched with amount = \"jackpot\""};
+        throw Mistake{lineOf(prizes), words("GameFile",
+                                            "no prize is the jackpot: add a [[prize]] for every "
+                                            "number matched with amount = \"jackpot\"")};
     }
     return game;
 }
@@ -298,12 +319,10 @@ std::size_t appendNonAscii(std::string& ascii, std::string_view text, std::size_
 {
     const auto decoded = utf8At(text, i);
     if (!decoded) {
-        throw Mistake{line, "not UTF-8 text"};
+        throw Mistake{line, words("GameFile", "not UTF-8 text")};
     }
     const auto [codePoint, length] = *decoded;
-    const auto refuse = [&](const char* where) {
-        throw Mistake{line, std::string("a character other than ASCII ") + where};
-    };
+    const auto refuse = [&](const std::string& what) { throw Mistake{line, what}; };
     if (in == In::Basic) {
         char escape[12];
         std::snprintf(escape, sizeof escape, codePoint > 0xFFFF ? "\\U%08X" : "\\u%04X",
@@ -312,9 +331,12 @@ std::size_t appendNonAscii(std::string& ascii, std::string_view text, std::size_
     } else if (in == In::Comment) {
         ascii += '?';
     } else if (in == In::Literal) {
-        refuse("in a 'literal' string: write it in a \"double-quoted\" one");
+        refuse(words("GameFile",
+                     "a character other than ASCII in a 'literal' string: write it "
+                     "in a \"double-quoted\" one"));
     } else {
-        refuse("outside a one-line \"string\" or a comment");
+        refuse(words("GameFile",
+                     "a character other than ASCII outside a one-line \"string\" or a comment"));
     }
     return length;
 }
@@ -335,9 +357,7 @@ std::string asciiForToml(std::string_view text)
     ascii.reserve(text.size());
     int line = 1;
     const auto at = [&](std::size_t i, std::string_view what) { return text.substr(i, 3) == what; };
-    const auto refuse = [&](const char* where) {
-        throw Mistake{line, std::string("a character other than ASCII ") + where};
-    };
+    const auto refuse = [&](const std::string& what) { throw Mistake{line, what}; };
     for (std::size_t i = text.starts_with("\xEF\xBB\xBF") ? 3 : 0; i < text.size(); ++i) {
         const char c = text[i];
         if (static_cast<unsigned char>(c) >= 0x80) {
@@ -373,7 +393,7 @@ std::string asciiForToml(std::string_view text)
                 // \u escape written for it makes the file mean something.
                 if (c == '\\' && i + 1 < text.size() && text[i + 1] != '\n') {
                     if (static_cast<unsigned char>(text[i + 1]) >= 0x80) {
-                        refuse("after a backslash");
+                        refuse(words("GameFile", "a character other than ASCII after a backslash"));
                     }
                     ascii += text[++i];
                 } else if (c == '"') {
@@ -426,21 +446,22 @@ GameRead parseGameText(std::string_view text, const std::string& fileName)
         return GameRead{std::nullopt, oneLine(fileName + ':' + std::to_string(line) + ": " + what)};
     };
     if (text.size() > kMaxGameFileBytes) {
-        return refuse(1, "over " + groupDigits(static_cast<std::int64_t>(kMaxGameFileBytes)) +
-                             " bytes: not a game file");
+        return refuse(1, filled(words("GameFile", "over %1 bytes: not a game file"),
+                                {groupDigits(static_cast<std::int64_t>(kMaxGameFileBytes))}));
     }
     // TOML forbids a NUL byte anyway; named here, since it marks a file that is not text.
     if (const auto nul = text.find('\0'); nul != std::string_view::npos) {
         const auto line =
             std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(nul), '\n');
-        return refuse(static_cast<int>(line) + 1, "not a text file (a NUL byte)");
+        return refuse(static_cast<int>(line) + 1,
+                      words("GameFile", "not a text file (a NUL byte)"));
     }
     for (std::size_t start = 0, line = 1; start < text.size(); ++line) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
         if (end - start > kMaxLineBytes) {
             return refuse(static_cast<int>(line),
-                          "a line over " + groupDigits(static_cast<std::int64_t>(kMaxLineBytes)) +
-                              " bytes: not a game file");
+                          filled(words("GameFile", "a line over %1 bytes: not a game file"),
+                                 {groupDigits(static_cast<std::int64_t>(kMaxLineBytes))}));
         }
         start = end + 1;
     }
@@ -449,7 +470,7 @@ GameRead parseGameText(std::string_view text, const std::string& fileName)
         return GameRead{gameOf(root), {}};
     } catch (const toml::parse_error& error) {
         return refuse(std::max(1, static_cast<int>(error.source().begin.line)),
-                      "not TOML: " + std::string(error.description()));
+                      filled(words("GameFile", "not TOML: %1"), {error.description()}));
     } catch (const Mistake& mistake) {
         return refuse(mistake.line, mistake.what);
     }
