@@ -9,6 +9,7 @@
 #include "players.h"
 #include "players_seed.h"
 #include "weeks.h"
+#include "words.h"
 
 namespace {
 
@@ -25,22 +26,42 @@ PlayersSetup runSetup(const GamePlayersSetup& setup)
     return run;
 }
 
-std::optional<std::string> drumProblem(const char* which, const Drum& drum,
+std::optional<std::string> drumProblem(bool second, const Drum& drum,
                                        const std::vector<Number>& numbers)
 {
-    const std::string range = " numbers of 1 to " + std::to_string(drum.of) + ", each once";
+    const std::string pick = std::to_string(drum.pick);
+    const std::string of = std::to_string(drum.of);
     if (static_cast<int>(numbers.size()) != drum.pick) {
-        return std::string("The ticket takes ") + std::to_string(drum.pick) + " " + which + range +
-               ", not " + std::to_string(numbers.size()) + " numbers.";
+        const std::string given = std::to_string(numbers.size());
+        return second ? filled(words("GamePlayers",
+                                     "The ticket takes %1 second-drum numbers of 1 "
+                                     "to %2, each once, not %3 numbers."),
+                               {pick, of, given})
+                      : filled(words("GamePlayers",
+                                     "The ticket takes %1 main numbers of 1 to %2, "
+                                     "each once, not %3 numbers."),
+                               {pick, of, given});
     }
     for (auto it = numbers.begin(); it != numbers.end(); ++it) {
+        const std::string number = std::to_string(*it);
         if (*it < 1 || *it > drum.of) {
-            return std::string("The ticket's ") + which + " numbers run from 1 to " +
-                   std::to_string(drum.of) + ", not " + std::to_string(*it) + ".";
+            return second
+                       ? filled(words("GamePlayers",
+                                      "The ticket's second-drum numbers run from 1 to %1, not %2."),
+                                {of, number})
+                       : filled(words("GamePlayers",
+                                      "The ticket's main numbers run from 1 to %1, not %2."),
+                                {of, number});
         }
         if (std::find(it + 1, numbers.end(), *it) != numbers.end()) {
-            return std::string("The ticket's ") + which +
-                   " numbers must differ: " + std::to_string(*it) + " is there twice.";
+            return second
+                       ? filled(words("GamePlayers",
+                                      "The ticket's second-drum numbers must "
+                                      "differ: %1 is there twice."),
+                                {number})
+                       : filled(words("GamePlayers",
+                                      "The ticket's main numbers must differ: %1 is there twice."),
+                                {number});
         }
     }
     return std::nullopt;
@@ -50,14 +71,15 @@ std::optional<std::string> drumProblem(const char* which, const Drum& drum,
 
 std::optional<std::string> ticketProblem(const LotteryGame& game, const GameTicket& ticket)
 {
-    if (auto problem = drumProblem("main", game.shape.main, ticket.main)) {
+    if (auto problem = drumProblem(false, game.shape.main, ticket.main)) {
         return problem;
     }
     if (game.shape.second) {
-        return drumProblem("second-drum", *game.shape.second, ticket.second);
+        return drumProblem(true, *game.shape.second, ticket.second);
     }
     if (!ticket.second.empty()) {
-        return "This game has no second drum: the ticket takes main numbers only.";
+        return words("GamePlayers",
+                     "This game has no second drum: the ticket takes main numbers only.");
     }
     return std::nullopt;
 }
@@ -65,12 +87,13 @@ std::optional<std::string> ticketProblem(const LotteryGame& game, const GameTick
 std::optional<std::string> gameSetupProblem(const LotteryGame& game, const GamePlayersSetup& setup)
 {
     if (setup.ticketsAWeek < 1) {
-        return "Play at least 1 ticket a week, not " + std::to_string(setup.ticketsAWeek) + ".";
+        return filled(words("GamePlayers", "Play at least 1 ticket a week, not %1."),
+                      {std::to_string(setup.ticketsAWeek)});
     }
     if (setup.ticketsAWeek > std::numeric_limits<std::int32_t>::max()) {
-        return "Play at most " +
-               groupDigits(std::int64_t{std::numeric_limits<std::int32_t>::max()}) +
-               " tickets a week, not " + groupDigits(setup.ticketsAWeek) + ".";
+        return filled(words("GamePlayers", "Play at most %1 tickets a week, not %2."),
+                      {groupDigits(std::int64_t{std::numeric_limits<std::int32_t>::max()}),
+                       groupDigits(setup.ticketsAWeek)});
     }
     if (setup.run.way == WayOfPlay::OwnNumbers) {
         if (auto problem = ticketProblem(game, setup.own)) {
@@ -84,11 +107,12 @@ std::optional<std::string> gameSetupProblem(const LotteryGame& game, const GameP
     const std::string amount = groupDigits(horizon.amount);
     std::int64_t cents = 0;
     if (__builtin_mul_overflow(horizon.amount, std::int64_t{100}, &cents)) {
-        return "A budget of " + amount + " is more money than a player can count.";
+        return filled(words("GamePlayers", "A budget of %1 is more money than a player can count."),
+                      {amount});
     }
     if (cents < game.priceCents) {
-        return "A budget of " + amount + " buys no ticket at " + centsText(game.priceCents) +
-               " a ticket.";
+        return filled(words("GamePlayers", "A budget of %1 buys no ticket at %2 a ticket."),
+                      {amount, centsText(game.priceCents)});
     }
     return std::nullopt;
 }

@@ -16,6 +16,7 @@
 #include "players_law.h"
 #include "players_seed.h"
 #include "weeks.h"
+#include "words.h"
 
 namespace {
 
@@ -121,8 +122,9 @@ std::optional<std::string> impossibleSetup(const GameRules& rules, const Players
         const RangeCheck& check = *traits.bonusCheck;
         const Number mega = setup.ownNumbers[kMegaElement];
         if (mega < check.low || mega > check.high) {
-            return "The Mega number must be from " + std::to_string(check.low) + " to " +
-                   std::to_string(check.high) + ", not " + numberText(mega) + ".";
+            return filled(
+                words("Players", "The Mega number must be from %1 to %2, not %3."),
+                {std::to_string(check.low), std::to_string(check.high), numberText(mega)});
         }
     }
     if (setup.horizon.kind != HorizonKind::Jackpot) {
@@ -142,15 +144,19 @@ std::optional<std::string> impossibleSetup(const GameRules& rules, const Players
     const auto low = std::find_if(weights.begin(), weights.end(), [](double w) { return w > 0; });
     const auto high =
         std::find_if(weights.rbegin(), weights.rend(), [](double w) { return w > 0; });
-    const auto range = " (numbers run from " + std::to_string(low - weights.begin()) + " to " +
-                       std::to_string(weights.rend() - high - 1) + ").";
+    const std::string lowest = std::to_string(low - weights.begin());
+    const std::string highest = std::to_string(weights.rend() - high - 1);
     const auto mains = ticket.first(model.mainElements);
     const auto never = std::find_if_not(mains.begin(), mains.end(), drawable);
     if (never != mains.end()) {
-        return "This ticket can never win the jackpot: " + numberText(*never) + " is never drawn" +
-               range;
+        return filled(words("Players",
+                            "This ticket can never win the jackpot: %1 is never drawn "
+                            "(numbers run from %2 to %3)."),
+                      {numberText(*never), lowest, highest});
     }
-    return std::string("This ticket can never win the jackpot") + range;
+    return filled(
+        words("Players", "This ticket can never win the jackpot (numbers run from %1 to %2)."),
+        {lowest, highest});
 }
 
 std::optional<std::string> horizonProblem(const PlayersSetup& setup)
@@ -163,33 +169,40 @@ std::optional<std::string> horizonProblem(const PlayersSetup& setup)
     if (horizon.amount < 1) {
         switch (horizon.kind) {
             case HorizonKind::Tickets:
-                return "Play for at least 1 ticket, not " + amount + ".";
+                return filled(words("Players", "Play for at least 1 ticket, not %1."), {amount});
             case HorizonKind::Weeks:
-                return "Play for at least 1 week, not " + amount + ".";
+                return filled(words("Players", "Play for at least 1 week, not %1."), {amount});
             case HorizonKind::Years:
-                return "Play for at least 1 year, not " + amount + ".";
+                return filled(words("Players", "Play for at least 1 year, not %1."), {amount});
             case HorizonKind::Budget:
             case HorizonKind::Jackpot:
                 break;
         }
-        return "Play with a budget of at least $1, not $" + amount + ".";
+        return filled(words("Players", "Play with a budget of at least $1, not $%1."), {amount});
     }
     if (horizon.kind == HorizonKind::Tickets || horizon.kind == HorizonKind::Budget) {
         return std::nullopt;
     }
     const std::int64_t perWeek = ticketsPerWeekOf(setup.ticketsPerWeek);
     if (perWeek < 1) {
-        return "Playing for weeks or years takes at least 1 ticket a week, not " +
-               std::to_string(perWeek) + ".";
+        return filled(
+            words("Players", "Playing for weeks or years takes at least 1 ticket a week, not %1."),
+            {std::to_string(perWeek)});
     }
     const std::int64_t weeksAYear = horizon.kind == HorizonKind::Years ? kWeeksAYear : 1;
     std::int64_t weeks = 0;
     std::int64_t tickets = 0;
     if (__builtin_mul_overflow(horizon.amount, weeksAYear, &weeks) ||
         __builtin_mul_overflow(weeks, perWeek, &tickets)) {
-        return amount + (horizon.kind == HorizonKind::Years ? " years" : " weeks") + " at " +
-               std::to_string(perWeek) + " a week is more tickets than a player can count (" +
-               std::to_string(std::numeric_limits<std::int64_t>::max()) + ").";
+        const std::string most = std::to_string(std::numeric_limits<std::int64_t>::max());
+        return filled(horizon.kind == HorizonKind::Years
+                          ? words("Players",
+                                  "%1 years at %2 a week is more tickets than a player "
+                                  "can count (%3).")
+                          : words("Players",
+                                  "%1 weeks at %2 a week is more tickets than a player "
+                                  "can count (%3)."),
+                      {amount, std::to_string(perWeek), most});
     }
     return std::nullopt;
 }
