@@ -331,7 +331,7 @@ void printLifetimeTable(std::ostream& out, const Report& report, const PlayersSu
     printColumns(out, kName, {kColumn}, spread);
     if (!law.hasDistribution()) {
         out << filled(words("TextReport", "only the exact mean is given: %1"),
-                      {lowerFirst(law.why)})
+                      {lowerFirst(words("Law", law.why.c_str()))})
             << '\n';
     }
 
@@ -349,7 +349,7 @@ void printLifetimeTable(std::ostream& out, const Report& report, const PlayersSu
     printColumns(out, kName, {kColumn, kColumn, 24, kColumn}, shares);
     if (!law.jackpotChanceExact) {
         out << filled(words("TextReport", "the exact chance of a jackpot is about that: %1"),
-                      {lowerFirst(law.jackpotNote)})
+                      {lowerFirst(words("Law", law.jackpotNote.c_str()))})
             << '\n';
     }
 

@@ -35,13 +35,16 @@ constexpr double kLeast = 1e-20;
 constexpr double kMaxWork = 4e9;
 constexpr std::size_t kMaxCombinations = 1'000'000;
 
-constexpr const char* kSharedDraws =
+// Said in English here (the JSON keeps them so); words("Law", ...) where they are shown.
+constexpr const char* kSharedDraws = WORDS_NOOP(
+    "Law",
     "A week's quick picks share its draws at three or more tickets a week, so their results "
     "are not independent and the spread of net results cannot be worked out exactly; the "
-    "players' own figures show it.";
-constexpr const char* kFreeWins =
+    "players' own figures show it.");
+constexpr const char* kFreeWins = WORDS_NOOP(
+    "Law",
     "A ticket that costs nothing can win here, so a budget's spread of net results is not "
-    "worked out exactly; the players' own figures show it.";
+    "worked out exactly; the players' own figures show it.");
 
 struct TooLong {};
 
@@ -586,9 +589,10 @@ LifetimeLaw lifetimeLaw(const GameRules& rules, const PlayersSetup& setup)
         // As JackpotLaw has it: the week's tickets taken as independent, off by far less
         // than any figure shows.
         law.jackpotChanceExact = false;
-        law.jackpotNote =
+        law.jackpotNote = WORDS_NOOP(
+            "Law",
             "A week's quick picks share its draws; this takes them as independent, which moves "
-            "the chance by less than 0.00001 percentage points.";
+            "the chance by less than 0.00001 percentage points.");
         law.why = kSharedDraws;
         return law;
     }

@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "words.h"
+
 // The law of a sum of independent tickets' nets, worked out exactly (by convolution, each
 // chance a sum of products of chances) for every lifetime law: the built-in games' and the
 // file games'. Nets are whole numbers of some unit of money the caller chooses.
@@ -22,10 +24,12 @@ using NetLaw = std::vector<Net>;
 // two threads.
 std::optional<NetLaw> sumOfIndependent(const NetLaw& one, std::int64_t n);
 
-// Why a spread of net results is not given when sumOfIndependent gives up, as a user reads it.
+// Why a spread of net results is not given when sumOfIndependent gives up, as a user reads it
+// (in English: words("Law", ...) says it in the reader's language where it is shown).
 inline constexpr const char* kSpreadTooLong =
-    "Working out the spread of net results exactly would take too long for this many "
-    "tickets; the players' own figures show it.";
+    WORDS_NOOP("Law",
+               "Working out the spread of net results exactly would take too long for this many "
+               "tickets; the players' own figures show it.");
 
 // The chance of at least one jackpot in `trials` independent trials of this chance each.
 double anyJackpot(double chance, double trials);

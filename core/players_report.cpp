@@ -171,7 +171,8 @@ std::string exactSentence(const LifetimeLaw& law)
     const std::string net = dollarsAndCentsText(law.net);
     // Where the law has no spread, its reason says so and why.
     const bool spread = law.hasDistribution();
-    const std::string last = spread ? sharePercentText(law.chanceAhead()) : wholeSentence(law.why);
+    const std::string last =
+        spread ? sharePercentText(law.chanceAhead()) : wholeSentence(words("Law", law.why.c_str()));
     std::string pattern;
     // TRANSLATORS: %1 spent, %2 won, %3 lost or gained; %4 the chance of ending ahead, or a
     // sentence saying why no more is given.
@@ -416,7 +417,7 @@ std::string lifetimeText(const LifetimeWords& words)
         text.push_back(playersSentence(words, law));
         // By how much a chance called "about" may be off, after the sentence that gives it.
         if (law && !law->jackpotNote.empty()) {
-            text.push_back(wholeSentence(law->jackpotNote));
+            text.push_back(wholeSentence(::words("Law", law->jackpotNote.c_str())));
         }
     }
     if (words.leftOfChart == 1) {
@@ -439,7 +440,7 @@ std::string lifetimeText(const LifetimeWords& words)
         text.push_back(exactSentence(*law));
     } else if (words.law) {
         text.push_back(::words("PlayersReport", "The exact odds are not shown."));
-        text.push_back(wholeSentence(words.law->why));
+        text.push_back(wholeSentence(::words("Law", words.law->why.c_str())));
     } else if (!words.lawError.empty()) {
         text.push_back(::words("PlayersReport", "The exact odds are not shown."));
         text.push_back(words.lawError);
