@@ -73,7 +73,7 @@ void printRepeatedNumberNote(std::ostream& out, const Report& report)
     const PlayersSetup& setup = report.setup;
     if (report.fileGame == nullptr && setup.way == WayOfPlay::OwnNumbers &&
         repeatsANumber(*rulesOf(report.game), setup.ownNumbers)) {
-        out << kRepeatedNumberNote << '\n';
+        out << words("Players", kRepeatedNumberNote) << '\n';
     }
 }
 

@@ -16,6 +16,7 @@
 #include "players_run.h"
 #include "players_setup.h"
 #include "simulation.h"
+#include "words.h"
 
 // What a player's window shows on its jackpot ticket, or on the last ticket of its horizon.
 // Nothing else of a player is kept.
@@ -38,10 +39,12 @@ struct PlayerResult {
 // Whether a ticket's main numbers hold one number more than once. The game plays such a
 // ticket as it stands, every copy drawn counting as a match.
 bool repeatsANumber(const GameRules& rules, std::span<const Number> ticket);
-// One sentence on such a ticket, for every place that shows one.
-inline constexpr std::string_view kRepeatedNumberNote =
-    "a number repeats on this ticket: each copy drawn counts as a match, so it wins far more "
-    "often than any ticket a real lottery sells";
+// One sentence on such a ticket, for every place that shows one: in English here, and in the
+// reader's language through words("Players", kRepeatedNumberNote) where it is shown.
+inline constexpr const char* kRepeatedNumberNote =
+    WORDS_NOOP("Players",
+               "a number repeats on this ticket: each copy drawn counts as a match, so it wins far "
+               "more often than any ticket a real lottery sells");
 
 // Why the setup cannot be played: a Mega number the game refuses, or, played until the
 // jackpot, a ticket that can never win it (within a horizon such a ticket plays, as the game

@@ -10,6 +10,7 @@
 #include "core/number_text.h"
 #include "core/players.h"
 #include "core/weeks.h"
+#include "core/words.h"
 #include "ui/spoken_notice.h"
 
 namespace {
@@ -175,8 +176,7 @@ QString GameStatusBar::noteOnNumbers(std::span<const Number> numbers,
     }
     if (repeated) {
         // The same sentence as Many Players and lottery-sim give.
-        notes << QString::fromUtf8(kRepeatedNumberNote.data(),
-                                   static_cast<qsizetype>(kRepeatedNumberNote.size()));
+        notes << QString::fromStdString(words("Players", kRepeatedNumberNote));
     }
     return notes.join(QStringLiteral("; "));
 }

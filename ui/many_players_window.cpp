@@ -20,6 +20,7 @@
 #include "core/players_report.h"
 #include "core/players_summary.h"
 #include "core/time_left.h"
+#include "core/words.h"
 #include "ui/main_window.h"
 #include "ui/many_players_chart.h"
 #include "ui/players_run_model.h"
@@ -340,7 +341,7 @@ void ManyPlayersWindow::showYourRun()
         // Numbers never drawn win nothing at all, repeated or not.
         if (setup.way != WayOfPlay::EveryGame && m_play.ticket.canWinJackpot &&
             repeatsANumber(m_rules, ticket)) {
-            line += QStringLiteral(". ") + sentence(kRepeatedNumberNote);
+            line += QStringLiteral(". ") + sentence(words("Players", kRepeatedNumberNote));
         }
     }
     if (m_yourRun->text() != line) {

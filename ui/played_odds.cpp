@@ -13,6 +13,7 @@
 #include "core/players.h"
 #include "core/players_law.h"
 #include "core/ticket_in_play.h"
+#include "core/words.h"
 #include "info/help_pages.h"
 
 namespace {
@@ -83,9 +84,7 @@ QString ticketText(const GameRules& rules, const DrawModel& model, const TicketI
             "can never win the jackpot)");
     } else if (repeatsANumber(rules, ticket)) {
         text += QStringLiteral(" (") +
-                QString::fromUtf8(kRepeatedNumberNote.data(),
-                                  static_cast<qsizetype>(kRepeatedNumberNote.size())) +
-                QLatin1Char(')');
+                QString::fromStdString(words("Players", kRepeatedNumberNote)) + QLatin1Char(')');
     }
     return text;
 }

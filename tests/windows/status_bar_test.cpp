@@ -93,7 +93,7 @@ private slots:
             {true,
              {"3", "14", "22", "35", "48"},
              "48 is not a Vantor number: this ticket can never win the jackpot"},
-            {true, {"3", "3", "22", "35", "41"}, QString::fromUtf8(kRepeatedNumberNote.data())},
+            {true, {"3", "3", "22", "35", "41"}, QString::fromUtf8(kRepeatedNumberNote)},
             {false,
              {"0", "12", "41", "12", "40"},
              "0 and 41 are not Tindra numbers: this ticket can never win the jackpot; a number "
