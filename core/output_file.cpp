@@ -15,6 +15,8 @@
 #include <fstream>
 #include <utility>
 
+#include "words.h"
+
 namespace {
 
 constexpr std::size_t kBufferSize = std::size_t{1} << 16;
@@ -187,7 +189,8 @@ int problemOf(const Target& target)
 
 std::string cannotWrite(const std::string& path, const std::string& reason)
 {
-    return "cannot write " + printableName(path) + ": " + reason;
+    // TRANSLATORS: %1 a file's name, %2 why it cannot be written.
+    return filled(words("Output", "cannot write %1: %2"), {printableName(path), reason});
 }
 
 // The mode a new file gets from open(2): what the umask leaves of rw-rw-rw-. Read from
@@ -343,7 +346,7 @@ bool OutputFile::write(std::string_view bytes)
         return false;
     }
     if (m_fd < 0) {
-        return fail("the file is not open");
+        return fail(words("Output", "the file is not open"));
     }
     m_buffer += bytes;
     return m_buffer.size() < kBufferSize || flushBuffer();
@@ -353,7 +356,7 @@ bool OutputFile::commit()
 {
     if (failed() || m_fd < 0 || !flushBuffer()) {
         if (!failed()) {
-            fail("the file is not open");
+            fail(words("Output", "the file is not open"));
         }
         discard();
         return false;
