@@ -12,6 +12,7 @@
 #include "csv_lines.h"
 #include "players_law.h"
 #include "weeks.h"
+#include "words.h"
 
 namespace {
 
@@ -310,7 +311,8 @@ std::vector<Column> columnsOfHeader(std::string_view header, PlayersCsv& file)
             }
         }
     }
-    throw std::runtime_error("line 1: not the header of a lottery-sim CSV");
+    throw std::runtime_error(filled(words("Csv", "line %1: %2"),
+                                    {"1", words("Csv", "not the header of a lottery-sim CSV")}));
 }
 
 // The fields of a line, split at commas; as many as `count` or a fault.
@@ -328,7 +330,7 @@ std::vector<std::string_view> fieldsOf(std::int64_t number, std::string_view lin
         start = comma + 1;
     }
     if (fields.size() != count) {
-        throw LineFault(number, "has not " + std::to_string(count) + " fields");
+        throw LineFault(number, filled(words("Csv", "has not %1 fields"), {std::to_string(count)}));
     }
     return fields;
 }
@@ -350,14 +352,14 @@ std::string horizonProblemOf(const PlayersCsvRun& run, const PlayerResult& r)
     setup.ticketsPerWeek = std::to_string(run.ticketsPerWeek);
     setup.horizon = run.horizon;
     if (const auto problem = horizonProblem(setup)) {
-        return "a horizon no run plays: " + *problem;
+        return filled(words("Csv", "a horizon no run plays: %1"), {*problem});
     }
     if (const auto tickets = horizonTickets(setup); tickets && *tickets != r.tickets) {
-        return "the horizon plays " + std::to_string(*tickets) + " tickets, not " +
-               std::to_string(r.tickets);
+        return filled(words("Csv", "the horizon plays %1 tickets, not %2"),
+                      {std::to_string(*tickets), std::to_string(r.tickets)});
     }
     if (run.horizon.kind == HorizonKind::Budget && r.money.spent > run.horizon.amount) {
-        return "more spent than the budget";
+        return words("Csv", "more spent than the budget");
     }
     return {};
 }
@@ -367,32 +369,33 @@ std::string rowProblem(const PlayersCsvRun& run, const PlayerResult& r, std::siz
                        bool horizonColumns)
 {
     if ((run.game == "vantor") != (elements > kMegaElement)) {
-        return "the numbers are not " + run.game + "'s";
+        return filled(words("Csv", "the numbers are not %1's"), {run.game});
     }
     if (!horizonColumns && r.tickets < 1) {
-        return "a player to the jackpot plays a ticket at least, not " + std::to_string(r.tickets);
+        return filled(words("Csv", "a player to the jackpot plays a ticket at least, not %1"),
+                      {std::to_string(r.tickets)});
     }
     if (r.weeks != weeksOf(r.tickets, run.ticketsPerWeek)) {
-        return "weeks are not the tickets over the tickets a week";
+        return words("Csv", "weeks are not the tickets over the tickets a week");
     }
     // Years are written to seven digits: compared as the writer writes them.
     float years = 0;
     const std::string_view written = FigureText(yearsAfter(r.tickets, run.ticketsPerWeek)).view();
     if (!parsed(written, years) || r.years != years) {
-        return "years are not the weeks over 52";
+        return words("Csv", "years are not the weeks over 52");
     }
     if (std::int64_t net = 0;
         __builtin_sub_overflow(r.money.spent, r.money.won, &net) || net != r.money.net) {
-        return "net is not spent - won";
+        return words("Csv", "net is not spent - won");
     }
     // A ticket costs a dollar in every game, a free replay nothing.
     if (r.money.spent > r.tickets) {
-        return "more dollars spent than tickets played";
+        return words("Csv", "more dollars spent than tickets played");
     }
     std::int64_t tallied = 0;
     for (const std::int64_t tally : r.tally) {
         if (__builtin_add_overflow(tallied, tally, &tallied) || tallied > r.tickets) {
-            return "more tickets tallied than played";
+            return words("Csv", "more tickets tallied than played");
         }
     }
     return horizonColumns ? horizonProblemOf(run, r) : std::string();
@@ -407,7 +410,7 @@ RowRead readRow(std::int64_t number, std::string_view line, const std::vector<Co
     read.result.jackpots = file.horizonColumns ? 0 : 1;
     for (std::size_t c = 0; c < columns.size(); ++c) {
         if (!columns[c].read(fields[c], read.run, read.result, columns[c].index)) {
-            throw LineFault(number, "bad " + columns[c].name);
+            throw LineFault(number, filled(words("Csv", "bad %1"), {columns[c].name}));
         }
     }
     return read;
@@ -426,7 +429,7 @@ RangeRead readRangeLine(std::int64_t number, std::string_view line,
     const auto value = [&](std::string_view key) {
         const std::string_view field = fields[at++];
         if (!field.starts_with(key) || field.substr(key.size(), 1) != "=") {
-            throw LineFault(number, "not '" + std::string(key) + "=' where it comes");
+            throw LineFault(number, filled(words("Csv", "not '%1=' where it comes"), {key}));
         }
         return field.substr(key.size() + 1);
     };
@@ -434,13 +437,13 @@ RangeRead readRangeLine(std::int64_t number, std::string_view line,
     PlayersCsvRange& range = read.range;
     const auto count = [&](std::string_view key, std::int64_t& to, std::int64_t low) {
         if (!parsed(value(key), to) || to < low) {
-            throw LineFault(number, "bad " + std::string(key));
+            throw LineFault(number, filled(words("Csv", "bad %1"), {key}));
         }
     };
     count("first", range.first, 0);
     count("players", range.players, 1);
     if (range.first > std::numeric_limits<std::int64_t>::max() - range.players) {
-        throw LineFault(number, "bad players");
+        throw LineFault(number, filled(words("Csv", "bad %1"), {"players"}));
     }
     if (shard) {
         count("run_players", range.runPlayers, range.first + range.players);
@@ -448,7 +451,7 @@ RangeRead readRangeLine(std::int64_t number, std::string_view line,
     PlayerResult unused;
     for (const Column& column : run) {
         if (!column.read(value(column.name), read.run, unused, column.index)) {
-            throw LineFault(number, "bad " + column.name);
+            throw LineFault(number, filled(words("Csv", "bad %1"), {column.name}));
         }
     }
     return read;
@@ -477,13 +480,18 @@ public:
         }
         const std::int64_t player = read.result.player;
         if (m_rangeAt != 0 && player - m_range.first >= m_range.players) {
-            throw LineFault(number, "player " + std::to_string(player) + " is beyond players " +
-                                        rangeText() + " of line " + std::to_string(m_rangeAt));
+            throw LineFault(
+                number,
+                filled(words("Csv", "player %1 is beyond players %2 to %3 of line %4"),
+                       {std::to_string(player), first(), last(), std::to_string(m_rangeAt)}));
         }
         if (m_rangeAt != 0 && player != m_next) {
-            throw LineFault(number, "player " + std::to_string(player) + " where player " +
-                                        std::to_string(m_next) + " comes (players " + rangeText() +
-                                        " of line " + std::to_string(m_rangeAt) + ")");
+            throw LineFault(
+                number,
+                filled(
+                    words("Csv", "player %1 where player %2 comes (players %3 to %4 of line %5)"),
+                    {std::to_string(player), std::to_string(m_next), first(), last(),
+                     std::to_string(m_rangeAt)}));
         }
         m_next = player + 1;
         file.rows.push_back(read.result);
@@ -493,11 +501,14 @@ public:
     void end()
     {
         if (m_rangeAt != 0 && m_next != m_range.first + m_range.players) {
-            throw LineFault(m_rangeAt,
-                            "says players " + rangeText() + ", yet " +
-                                (m_next == m_range.first
-                                     ? std::string("no rows follow")
-                                     : "its rows end after player " + std::to_string(m_next - 1)));
+            throw LineFault(
+                m_rangeAt,
+                m_next == m_range.first
+                    ? filled(words("Csv", "says players %1 to %2, yet no rows follow"),
+                             {first(), last()})
+                    : filled(
+                          words("Csv", "says players %1 to %2, yet its rows end after player %3"),
+                          {first(), last(), std::to_string(m_next - 1)}));
         }
         m_rangeAt = 0;
     }
@@ -510,16 +521,16 @@ private:
             file.described = true;
             m_describedAt = number;
         } else if (!(run == file.run)) {
-            throw LineFault(number, "from another run than line " + std::to_string(m_describedAt) +
-                                        " (game, way, tickets a week, seed or horizon)");
+            throw LineFault(number, filled(words("Csv",
+                                                 "from another run than line %1 (game, way, "
+                                                 "tickets a week, seed or horizon)"),
+                                           {std::to_string(m_describedAt)}));
         }
     }
 
-    std::string rangeText() const
-    {
-        return std::to_string(m_range.first) + " to " +
-               std::to_string(m_range.first + m_range.players - 1);
-    }
+    // The first and the last player of the "#" line's range.
+    std::string first() const { return std::to_string(m_range.first); }
+    std::string last() const { return std::to_string(m_range.first + m_range.players - 1); }
 
     std::int64_t m_describedAt = 0;
     std::int64_t m_rangeAt = 0;  // the "#" line whose players come, if any
@@ -560,7 +571,8 @@ PlayersCsv readPlayersCsv(std::istream& in, const std::atomic<bool>* stop)
     LineReader lines(in, stop);
     const auto header = lines.next();
     if (!header) {
-        throw std::runtime_error("line 1: empty, not a lottery-sim CSV");
+        throw std::runtime_error(filled(words("Csv", "line %1: %2"),
+                                        {"1", words("Csv", "empty, not a lottery-sim CSV")}));
     }
     PlayersCsv file;
     const std::vector<Column> columns = columnsOfHeader(*header, file);
@@ -572,7 +584,7 @@ PlayersCsv readPlayersCsv(std::istream& in, const std::atomic<bool>* stop)
             if (line->empty()) {
                 empty = empty == 0 ? number : empty;
             } else if (empty != 0) {
-                throw LineFault(empty, "empty, among the rows");
+                throw LineFault(empty, words("Csv", "empty, among the rows"));
             } else if (line->starts_with('#')) {
                 checks.range(number, readRangeLine(number, *line, columns), file);
             } else {
@@ -581,10 +593,11 @@ PlayersCsv readPlayersCsv(std::istream& in, const std::atomic<bool>* stop)
         }
         checks.end();
     } catch (const LineFault& fault) {
-        throw std::runtime_error("line " + std::to_string(fault.line) + ": " + fault.what());
+        throw std::runtime_error(
+            filled(words("Csv", "line %1: %2"), {std::to_string(fault.line), fault.what()}));
     }
     if (in.bad()) {
-        throw std::runtime_error("cannot be read");
+        throw std::runtime_error(words("Csv", "cannot be read"));
     }
     return file;
 }
