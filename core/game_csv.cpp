@@ -9,12 +9,13 @@
 #include "csv_lines.h"
 #include "game_file.h"
 #include "weeks.h"
+#include "words.h"
 
 namespace {
 
 std::runtime_error fault(std::int64_t line, const std::string& what)
 {
-    return std::runtime_error("line " + std::to_string(line) + ": " + what);
+    return std::runtime_error(filled(words("Csv", "line %1: %2"), {std::to_string(line), what}));
 }
 
 std::vector<std::string_view> split(std::string_view text, char by)
@@ -41,8 +42,8 @@ std::int64_t integer(std::int64_t line, std::string_view field, std::string_view
                        end == field.data() + field.size() && (field.front() != '-' || low < 0) &&
                        field.front() != '+';
     if (!whole || value < low || value > high) {
-        throw fault(line, std::string(name) + " is not a whole number from " + std::to_string(low) +
-                              " to " + std::to_string(high));
+        throw fault(line, filled(words("Csv", "%1 is not a whole number from %2 to %3"),
+                                 {name, std::to_string(low), std::to_string(high)}));
     }
     return value;
 }
@@ -113,15 +114,16 @@ RunLine runLineOf(std::int64_t line, std::string_view text)
                                                  "players", "of"};
     const std::vector<std::string_view> fields = split(text.substr(1), ',');
     if (fields.size() != std::size(kKeys)) {
-        throw fault(line, "not a run's line: " + std::to_string(std::size(kKeys)) +
-                              " fields wanted, not " + std::to_string(fields.size()));
+        throw fault(line,
+                    filled(words("Csv", "not a run's line: %1 fields wanted, not %2"),
+                           {std::to_string(std::size(kKeys)), std::to_string(fields.size())}));
     }
     std::map<std::string_view, std::string_view> values;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const std::size_t equals = fields[i].find('=');
         if (fields[i].substr(0, equals) != kKeys[i] || equals == std::string_view::npos) {
-            throw fault(line, "not a run's line: field " + std::to_string(i + 1) + " is not " +
-                                  std::string(kKeys[i]) + "=");
+            throw fault(line, filled(words("Csv", "not a run's line: field %1 is not %2="),
+                                     {std::to_string(i + 1), kKeys[i]}));
         }
         values[kKeys[i]] = fields[i].substr(equals + 1);
     }
@@ -129,12 +131,12 @@ RunLine runLineOf(std::int64_t line, std::string_view text)
     run.digest = values["digest"];
     if (run.digest.size() != 16 ||
         run.digest.find_first_not_of("0123456789abcdef") != std::string::npos) {
-        throw fault(line, "the digest is not 16 hex digits");
+        throw fault(line, words("Csv", "the digest is not 16 hex digits"));
     }
     const auto way = wayNamed(values["way"]);
     const auto horizon = horizonNamed(values["horizon"]);
     if (!way || !horizon) {
-        throw fault(line, "no such way of play or horizon");
+        throw fault(line, words("Csv", "no such way of play or horizon"));
     }
     run.setup.run.way = *way;
     run.setup.ticketsAWeek =
@@ -144,7 +146,7 @@ RunLine runLineOf(std::int64_t line, std::string_view text)
     const auto [end, error] =
         std::from_chars(seedText.data(), seedText.data() + seedText.size(), seed);
     if (seedText.empty() || error != std::errc{} || end != seedText.data() + seedText.size()) {
-        throw fault(line, "seed is not a whole number of 64 bits");
+        throw fault(line, words("Csv", "seed is not a whole number of 64 bits"));
     }
     run.setup.run.seed = seed;
     run.setup.run.horizon = {*horizon, integer(line, values["amount"], "amount", 0)};
@@ -159,7 +161,7 @@ RunLine runLineOf(std::int64_t line, std::string_view text)
     run.range.runPlayers = integer(line, values["of"], "of", 0);
     if (run.range.first > std::numeric_limits<std::int64_t>::max() - run.range.players ||
         (run.range.runPlayers > 0 && run.range.first + run.range.players > run.range.runPlayers)) {
-        throw fault(line, "the players are not within the run's");
+        throw fault(line, words("Csv", "the players are not within the run's"));
     }
     run.run = std::string(text.substr(0, text.find(",first=")));
     return run;
@@ -171,7 +173,8 @@ GamePlayerResult rowOf(std::int64_t line, std::string_view text, const GameCsvRu
 {
     const std::vector<std::string_view> fields = split(text, ',');
     if (fields.size() != 9) {
-        throw fault(line, "a row has 9 fields, not " + std::to_string(fields.size()));
+        throw fault(line, filled(words("Csv", "a row has 9 fields, not %1"),
+                                 {std::to_string(fields.size())}));
     }
     const LotteryGame& game = run.game;
     GamePlayerResult result;
@@ -184,13 +187,14 @@ GamePlayerResult rowOf(std::int64_t line, std::string_view text, const GameCsvRu
     totals.draws = integer(line, fields[3], "draws", 1, totals.tickets);
     std::int64_t spent = 0;
     if (__builtin_mul_overflow(totals.tickets, game.priceCents, &spent)) {
-        throw fault(line, "the tickets cost more than 64 bits count");
+        throw fault(line, words("Csv", "the tickets cost more than 64 bits count"));
     }
     totals.spentCents = integer(line, fields[4], "spent_cents", spent, spent);
     const std::vector<std::string_view> counts = split(fields[8], ' ');
     if (counts.size() != game.tiers.size()) {
-        throw fault(line, "tier_counts holds " + std::to_string(game.tiers.size()) +
-                              " counts, not " + std::to_string(counts.size()));
+        throw fault(line,
+                    filled(words("Csv", "tier_counts holds %1 counts, not %2"),
+                           {std::to_string(game.tiers.size()), std::to_string(counts.size())}));
     }
     std::int64_t won = 0;
     std::int64_t paid = 0;
@@ -201,22 +205,23 @@ GamePlayerResult rowOf(std::int64_t line, std::string_view text, const GameCsvRu
         if (__builtin_mul_overflow(count, game.tiers[i].cents, &prize) ||
             __builtin_add_overflow(won, prize, &won) ||
             __builtin_add_overflow(paid, count, &paid)) {
-            throw fault(line, "the prizes pass 64 bits");
+            throw fault(line, words("Csv", "the prizes pass 64 bits"));
         }
         if (game.tiers[i].jackpot) {
             totals.jackpots += count;
         }
     }
     if (paid > totals.tickets) {
-        throw fault(line, "more tickets won a prize than were played");
+        throw fault(line, words("Csv", "more tickets won a prize than were played"));
     }
     totals.wonCents = integer(line, fields[5], "won_cents", won, won);
     integer(line, fields[6], "net_cents", spent - won, spent - won);
     integer(line, fields[7], "jackpots", totals.jackpots, totals.jackpots);
     const auto horizon = gameHorizonTickets(game, run.setup);
     if (horizon ? totals.tickets != *horizon : totals.jackpots != 1) {
-        throw fault(line, horizon ? "the tickets are not the horizon's " + std::to_string(*horizon)
-                                  : "a player played to the jackpot won it once");
+        throw fault(line, horizon ? filled(words("Csv", "the tickets are not the horizon's %1"),
+                                           {std::to_string(*horizon)})
+                                  : words("Csv", "a player played to the jackpot won it once"));
     }
     return result;
 }
@@ -305,7 +310,7 @@ GameCsv readGameCsv(std::istream& in, const std::atomic<bool>* stop)
     LineReader lines(in, stop);
     const auto header = lines.next();
     if (!header || *header != kGameCsvHeader) {
-        throw fault(1, "not the header of a file game's players");
+        throw fault(1, words("Csv", "not the header of a file game's players"));
     }
     GameCsv csv;
     std::optional<RunLine> first;  // the file's first run line, which every other must match
@@ -325,17 +330,19 @@ GameCsv readGameCsv(std::istream& in, const std::atomic<bool>* stop)
         blockOpen = false;
         if (gameRead) {
             if (blockText != csv.run.gameText) {
-                throw fault(line,
-                            "another game file than line " + std::to_string(firstLine) + "'s run");
+                throw fault(line, filled(words("Csv", "another game file than line %1's run"),
+                                         {std::to_string(firstLine)}));
             }
             return;
         }
         const GameRead read = parseGameText(blockText, "game");
         if (!read.game) {
-            throw fault(line, "the game file in it is not a game: " + read.error);
+            throw fault(
+                line, filled(words("Csv", "the game file in it is not a game: %1"), {read.error}));
         }
         if (gameDigest(blockText) != first->digest) {
-            throw fault(line, "the game file's digest is not " + first->digest);
+            throw fault(line,
+                        filled(words("Csv", "the game file's digest is not %1"), {first->digest}));
         }
         csv.run.gameText = blockText;
         csv.run.game = *read.game;
@@ -349,9 +356,9 @@ GameCsv readGameCsv(std::istream& in, const std::atomic<bool>* stop)
     };
     const auto closeRange = [&](std::int64_t line) {
         if (rangeLine != 0 && nextPlayer != rangeEnd) {
-            throw fault(line, "players " + std::to_string(nextPlayer) + " to " +
-                                  std::to_string(rangeEnd - 1) + " of line " +
-                                  std::to_string(rangeLine) + " are missing");
+            throw fault(line, filled(words("Csv", "players %1 to %2 of line %3 are missing"),
+                                     {std::to_string(nextPlayer), std::to_string(rangeEnd - 1),
+                                      std::to_string(rangeLine)}));
         }
     };
     while (const auto next = lines.next()) {
@@ -362,11 +369,11 @@ GameCsv readGameCsv(std::istream& in, const std::atomic<bool>* stop)
             continue;
         }
         if (ended) {
-            throw fault(number, "a line after an empty one");
+            throw fault(number, words("Csv", "a line after an empty one"));
         }
         if (line.starts_with("#|")) {
             if (!blockOpen) {
-                throw fault(number, "a game file's line away from a run's line");
+                throw fault(number, words("Csv", "a game file's line away from a run's line"));
             }
             blockText += std::string(line.substr(2)) + "\n";
             continue;
@@ -380,7 +387,8 @@ GameCsv readGameCsv(std::istream& in, const std::atomic<bool>* stop)
                 firstRunText = run.run;
                 firstLine = number;
             } else if (run.run != firstRunText) {
-                throw fault(number, "another run than line " + std::to_string(firstLine) + "'s");
+                throw fault(number, filled(words("Csv", "another run than line %1's"),
+                                           {std::to_string(firstLine)}));
             }
             blockOpen = true;
             csv.players.ranges.push_back(run.range);
@@ -392,11 +400,12 @@ GameCsv readGameCsv(std::istream& in, const std::atomic<bool>* stop)
             continue;
         }
         if (rangeLine == 0) {
-            throw fault(number, "a player's row before the run's line");
+            throw fault(number, words("Csv", "a player's row before the run's line"));
         }
         closeBlock(number);
         if (nextPlayer >= rangeEnd) {
-            throw fault(number, "more players than line " + std::to_string(rangeLine) + " says");
+            throw fault(number, filled(words("Csv", "more players than line %1 says"),
+                                       {std::to_string(rangeLine)}));
         }
         GamePlayerResult result = rowOf(number, line, csv.run, nextPlayer++);
         csv.players.rows.push_back(playerResultOf(result));
@@ -405,7 +414,7 @@ GameCsv readGameCsv(std::istream& in, const std::atomic<bool>* stop)
     closeBlock(lines.number());
     closeRange(lines.number());
     if (!first) {
-        throw fault(lines.number(), "no run's line");
+        throw fault(lines.number(), words("Csv", "no run's line"));
     }
     return csv;
 }
