@@ -4,6 +4,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "words.h"
+
 namespace {
 
 // A player's row: which file, which row.
@@ -18,11 +20,32 @@ std::runtime_error fault(const std::string& what)
     return std::runtime_error(what);
 }
 
-// "player 4 is" or "players 4 to 9 are".
-std::string missing(std::int64_t from, std::int64_t to)
+// Where players are missing: between two files, before the first or after the last.
+enum class Gap : std::uint8_t { Between, Before, After };
+
+// "player 4 is missing, between a.csv and b.csv", or "players 4 to 9 are missing, ...".
+std::string missing(std::int64_t from, std::int64_t to, Gap gap, const std::string& file,
+                    const std::string& next = {})
 {
-    return from == to ? "player " + std::to_string(from) + " is"
-                      : "players " + std::to_string(from) + " to " + std::to_string(to) + " are";
+    const std::string first = std::to_string(from);
+    const std::string last = std::to_string(to);
+    const bool one = from == to;
+    switch (gap) {
+        case Gap::Between:
+            return one ? filled(words("Shards", "player %1 is missing, between %2 and %3"),
+                                {first, file, next})
+                       : filled(words("Shards", "players %1 to %2 are missing, between %3 and %4"),
+                                {first, last, file, next});
+        case Gap::Before:
+            return one ? filled(words("Shards", "player %1 is missing, before %2"), {first, file})
+                       : filled(words("Shards", "players %1 to %2 are missing, before %3"),
+                                {first, last, file});
+        case Gap::After:
+            break;
+    }
+    return one ? filled(words("Shards", "player %1 is missing, after %2"), {first, file})
+               : filled(words("Shards", "players %1 to %2 are missing, after %3"),
+                        {first, last, file});
 }
 
 // Every file is of the run of the first that names one; a file without rows or "#" line
@@ -32,7 +55,7 @@ const PlayersShard& sameRun(std::span<const PlayersShard> shards, const RunDescr
     const auto named = std::find_if(shards.begin(), shards.end(),
                                     [](const PlayersShard& s) { return s.csv.described; });
     if (named == shards.end()) {
-        throw fault("the files hold no players");
+        throw fault(words("Shards", "the files hold no players"));
     }
     const PlayersCsv& run = named->csv;
     for (const PlayersShard& shard : shards) {
@@ -40,12 +63,13 @@ const PlayersShard& sameRun(std::span<const PlayersShard> shards, const RunDescr
         const bool columns =
             csv.elements == run.elements && csv.horizonColumns == run.horizonColumns;
         if (csv.described && (csv.run != run.run || !columns)) {
-            throw fault(shard.name + " is from another run (" + describe(csv.run) + ") than " +
-                        named->name + " (" + describe(run.run) + ")");
+            throw fault(filled(words("Shards", "%1 is from another run (%2) than %3 (%4)"),
+                               {shard.name, describe(csv.run), named->name, describe(run.run)}));
         }
         if (!columns) {
-            throw fault(shard.name + " holds the columns of another game or horizon than " +
-                        named->name + " (" + describe(run.run) + ")");
+            throw fault(filled(
+                words("Shards", "%1 holds the columns of another game or horizon than %2 (%3)"),
+                {shard.name, named->name, describe(run.run)}));
         }
     }
     return *named;
@@ -62,7 +86,7 @@ std::vector<Seat> seats(std::span<const PlayersShard> shards)
         }
     }
     if (all.empty()) {
-        throw fault("the files hold no players");
+        throw fault(words("Shards", "the files hold no players"));
     }
     std::stable_sort(all.begin(), all.end(),
                      [](const Seat& a, const Seat& b) { return a.player < b.player; });
@@ -71,12 +95,14 @@ std::vector<Seat> seats(std::span<const PlayersShard> shards)
         const Seat& a = all[i - 1];
         const Seat& b = all[i];
         if (b.player == a.player) {
-            throw fault("player " + std::to_string(a.player) + " is in " + name(a) +
-                        (a.file == b.file ? " twice" : " and in " + name(b)));
+            const std::string player = std::to_string(a.player);
+            throw fault(a.file == b.file
+                            ? filled(words("Shards", "player %1 is in %2 twice"), {player, name(a)})
+                            : filled(words("Shards", "player %1 is in %2 and in %3"),
+                                     {player, name(a), name(b)}));
         }
         if (b.player != a.player + 1) {
-            throw fault(missing(a.player + 1, b.player - 1) + " missing, between " + name(a) +
-                        " and " + name(b));
+            throw fault(missing(a.player + 1, b.player - 1, Gap::Between, name(a), name(b)));
         }
     }
     return all;
@@ -90,9 +116,10 @@ void wholeRun(std::span<const PlayersShard> shards, const std::vector<Seat>& all
     for (const PlayersShard& shard : shards) {
         for (const PlayersCsvRange& range : shard.csv.ranges) {
             if (range.runPlayers != 0 && players != 0 && range.runPlayers != players) {
-                throw fault(shard.name + " is a shard of a run of " +
-                            std::to_string(range.runPlayers) + " players, " + sayer->name + " of " +
-                            std::to_string(players));
+                throw fault(
+                    filled(words("Shards", "%1 is a shard of a run of %2 players, %3 of %4"),
+                           {shard.name, std::to_string(range.runPlayers), sayer->name,
+                            std::to_string(players)}));
             }
             if (range.runPlayers != 0) {
                 players = range.runPlayers;
@@ -103,11 +130,10 @@ void wholeRun(std::span<const PlayersShard> shards, const std::vector<Seat>& all
     const Seat& first = all.front();
     const Seat& last = all.back();
     if (players != 0 && first.player != 0) {
-        throw fault(missing(0, first.player - 1) + " missing, before " + shards[first.file].name);
+        throw fault(missing(0, first.player - 1, Gap::Before, shards[first.file].name));
     }
     if (players != 0 && last.player != players - 1) {
-        throw fault(missing(last.player + 1, players - 1) + " missing, after " +
-                    shards[last.file].name);
+        throw fault(missing(last.player + 1, players - 1, Gap::After, shards[last.file].name));
     }
 }
 
@@ -125,13 +151,13 @@ MergedPlayers mergePlayersShards(std::span<const PlayersShard> shards,
         const PlayerResult& row = shards[seat.file].csv.rows[seat.row];
         if (merged.run.way == WayOfPlay::OwnNumbers && !merged.rows.empty() &&
             row.numbers != merged.rows.front().numbers) {
-            throw fault("player " + std::to_string(row.player) +
-                        " played other own numbers than player " +
-                        std::to_string(merged.rows.front().player));
+            throw fault(
+                filled(words("Shards", "player %1 played other own numbers than player %2"),
+                       {std::to_string(row.player), std::to_string(merged.rows.front().player)}));
         }
         if (__builtin_add_overflow(merged.ticketsPlayed, row.tickets, &merged.ticketsPlayed)) {
-            throw fault("the files' tickets add up to more than " +
-                        std::to_string(std::numeric_limits<std::int64_t>::max()));
+            throw fault(filled(words("Shards", "the files' tickets add up to more than %1"),
+                               {std::to_string(std::numeric_limits<std::int64_t>::max())}));
         }
         merged.rows.push_back(row);
     }
