@@ -439,13 +439,15 @@ void showProgress(std::ostream& err, std::int64_t players, std::int64_t done, st
                   double seconds)
 {
     constexpr int kWidth = 24;
-    const auto filled = static_cast<int>(kWidth * done / players);
-    err << "\r[" << std::string(static_cast<std::size_t>(filled), '#')
-        << std::string(static_cast<std::size_t>(kWidth - filled), '.') << "] " << done << '/'
-        << players << " players, "
-        << fixed(static_cast<double>(tickets) / std::max(seconds, 1e-9) / 1e6, 1)
-        << " M tickets/s, " << clockText(secondsLeft(seconds, done, players)) << " left\x1b[K"
-        << std::flush;
+    const auto bar = static_cast<int>(kWidth * done / players);
+    // TRANSLATORS: %1 players done of %2, at %3 million tickets a second, %4 the time left.
+    err << "\r[" << std::string(static_cast<std::size_t>(bar), '#')
+        << std::string(static_cast<std::size_t>(kWidth - bar), '.') << "] "
+        << filled(words("Run", "%1/%2 players, %3 M tickets/s, %4 left"),
+                  {std::to_string(done), std::to_string(players),
+                   fixed(static_cast<double>(tickets) / std::max(seconds, 1e-9) / 1e6, 1),
+                   clockText(secondsLeft(seconds, done, players))})
+        << "\x1b[K" << std::flush;
 }
 
 std::optional<std::string> horizonClash(const CLI::App& app)
