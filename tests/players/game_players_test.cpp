@@ -18,10 +18,9 @@ LotteryGame gameNamed(const char* file)
     return *read.game;
 }
 
-// A game small enough that a player wins its jackpot within a few dozen tickets.
-LotteryGame tinyGame()
-{
-    const GameRead read = parseGameText(R"(name = "Two of 6"
+// A game small enough that a player wins its jackpot within a few dozen tickets, in the
+// text its CSV carries.
+constexpr const char* kTinyText = R"(name = "Two of 6"
 price = 2.50
 draws_per_week = 2
 jackpot = 100
@@ -34,8 +33,11 @@ amount = "jackpot"
 [[prize]]
 main = 1
 amount = 1.25
-)",
-                                        "tiny.toml");
+)";
+
+LotteryGame tinyGame()
+{
+    const GameRead read = parseGameText(kTinyText, "tiny.toml");
     EXPECT_TRUE(read.game) << read.error;
     return *read.game;
 }
@@ -181,22 +183,6 @@ TEST(GamePlayersTest, RunRefusesABadSetup)
     EXPECT_THROW(GamePlayersRun(tinyGame(), setupOf(WayOfPlay::QuickPick, {}, 0)),
                  std::invalid_argument);
 }
-
-// The tiny game's text, as its CSV carries it.
-constexpr const char* kTinyText = R"(name = "Two of 6"
-price = 2.50
-draws_per_week = 2
-jackpot = 100
-[main]
-pick = 2
-of = 6
-[[prize]]
-main = 2
-amount = "jackpot"
-[[prize]]
-main = 1
-amount = 1.25
-)";
 
 // A run of three players written as lottery-sim writes it.
 std::string tinyCsv(std::vector<GamePlayerResult>* results = nullptr)
